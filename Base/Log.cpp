@@ -1,0 +1,3 @@
+#include "Base/Log.h"
+
+std::ofstream logStream;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+// Where the game's files lie: the read-only base data folder (pictures under
+// "Textures/", sounds under "Audio/") and the per-user data folder holding
+// the log, options, profiles, high scores and saved games.
+class UserPaths {
+public:
+    // The one instance, created on first use.
+    static UserPaths* getInstance();
+    static void destroyInstance();
+
+    void setBaseFolder(const std::string& folder) { baseFolder = folder; }
+    const std::string& getBaseFolder() const { return baseFolder; }
+    void setAppFolderName(const std::string& name) { appFolderName = name; }
+
+    // The user data folder without a trailing separator, both of its levels
+    // created if missing; "." when there is no application-data folder.
+    std::string getUserDataFolder() const;
+    static std::string getPathSeparator();
+
+    static int createDirectory(const std::string& path);
+    static bool fileExists(const std::string& path);
+    static bool fileExistsInBaseFolder(const std::string& name);
+    static int deleteFile(const std::string& path);
+    static void getScreenSize(int* width, int* height);
+
+private:
+    UserPaths() = default;
+
+    static UserPaths* instance;  // owned; see destroyInstance
+
+    std::string baseFolder;
+    std::string appFolderName;
+};

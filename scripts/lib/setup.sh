@@ -1,0 +1,38 @@
+# Shared set-up of scripts/play and scripts/test: install the Debian packages
+# that are missing, then configure and build into the given folder.
+# Usage: jj_setup BUILD_DIR BUILD_TYPE [extra cmake arguments...]
+
+JJ_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+JJ_PACKAGES=(
+    cmake g++ make pkg-config
+    libsdl1.2-dev libsdl-mixer1.2-dev libfreeimage-dev
+    libgl-dev libglu1-mesa-dev libgl1-mesa-dri libgtest-dev
+    xvfb xauth
+    libcairo2-dev fonts-dejavu-core
+    libvorbis-dev libfluidsynth-dev timgm6mb-soundfont
+)
+
+jj_install_packages() {
+    local missing=()
+    local package
+    for package in "${JJ_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -q || return 1
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+jj_setup() {
+    local build_dir=$1 build_type=$2
+    shift 2
+    jj_install_packages || { echo "Could not install the packages the game needs." >&2; return 1; }
+    cmake -S "$JJ_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" "$@" || return 1
+    cmake --build "$build_dir" --parallel "$(nproc)"
+}

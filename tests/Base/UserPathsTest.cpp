@@ -1,0 +1,99 @@
+#include "Base/UserPaths.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "Base/Log.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+bool isFolder(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Runs each test with its own application-data folder.
+class UserPathsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/jjpaths-XXXXXX";
+        dataHome = mkdtemp(name);
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    }
+    void TearDown() override {
+        UserPaths::destroyInstance();
+        std::system(("rm -rf " + dataHome).c_str());
+    }
+    std::string dataHome;
+};
+
+TEST_F(UserPathsTest, UserDataFolderIsMakerThenAppFolderAndBothExist) {
+    UserPaths::getInstance()->setAppFolderName("JaxJetley");
+    const std::string folder = UserPaths::getInstance()->getUserDataFolder();
+    EXPECT_EQ(folder, dataHome + "/Hollowpine/JaxJetley");
+    EXPECT_TRUE(isFolder(dataHome + "/Hollowpine"));
+    EXPECT_TRUE(isFolder(folder));
+    EXPECT_EQ(UserPaths::getPathSeparator(), "/");
+}
+
+TEST_F(UserPathsTest, RelativeDataHomeFallsBackToHome) {
+    setenv("XDG_DATA_HOME", "relative/path", 1);
+    const std::string home = dataHome + "/home";
+    setenv("HOME", home.c_str(), 1);
+    UserPaths::getInstance()->setAppFolderName("JaxJetley");
+    EXPECT_EQ(UserPaths::getInstance()->getUserDataFolder(),
+              home + "/.local/share/Hollowpine/JaxJetley");
+}
+
+TEST_F(UserPathsTest, UnusableDataFolderGivesCurrentFolder) {
+    const std::string blocker = dataHome + "/file";
+    std::ofstream(blocker) << "not a folder";
+    setenv("XDG_DATA_HOME", (blocker + "/inside").c_str(), 1);
+    EXPECT_EQ(UserPaths::getInstance()->getUserDataFolder(), ".");
+}
+
+TEST_F(UserPathsTest, SingletonIsSharedUntilDestroyed) {
+    UserPaths* first = UserPaths::getInstance();
+    first->setBaseFolder("./");
+    EXPECT_EQ(UserPaths::getInstance(), first);
+    UserPaths::destroyInstance();
+    EXPECT_EQ(UserPaths::getInstance()->getBaseFolder(), "");
+}
+
+TEST_F(UserPathsTest, FileOperations) {
+    const std::string path = dataHome + "/save1.dat";
+    EXPECT_FALSE(UserPaths::fileExists(path));
+    EXPECT_EQ(UserPaths::deleteFile(path), 0);
+    std::ofstream(path) << "1";
+    EXPECT_TRUE(UserPaths::fileExists(path));
+    UserPaths::getInstance()->setBaseFolder(dataHome + "/");
+    EXPECT_TRUE(UserPaths::fileExistsInBaseFolder("save1.dat"));
+    EXPECT_EQ(UserPaths::deleteFile(path), 0);
+    EXPECT_FALSE(UserPaths::fileExists(path));
+}
+
+TEST(LogTest, LineHasSourceLineMessageAndValue) {
+    LogCapture log;
+    const std::string path = "./Audio/missing.ogg";
+    const int line = __LINE__ + 1;
+    LOG("Failed to read sound: ", path);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], "tests/Base/UserPathsTest.cpp : " + std::to_string(line) +
+                                  " : Failed to read sound: ./Audio/missing.ogg");
+}
+
+TEST(LogTest, ReopeningEmptiesTheLog) {
+    LogCapture log;
+    LOG("first run");
+    log.clear();
+    LOG("second run");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("second run"), std::string::npos);
+}
+
+}  // namespace
