@@ -1,0 +1,103 @@
+#include "Base/Snd/SndSound.h"
+
+#include <cstdlib>
+#include <new>
+#include <utility>
+
+#include "Base/Log.h"
+
+namespace {
+const int kFatalExitCode = 1;
+const int kFreeReader = 1;
+
+// Allocates or, when memory has run out, ends the process with a log line.
+template <typename T, typename... Args>
+T* newOrExit(Args&&... args) {
+    T* object = new (std::nothrow) T(std::forward<Args>(args)...);
+    if (object == nullptr) {
+        LOG("New failed");
+        std::exit(kFatalExitCode);
+    }
+    return object;
+}
+}  // namespace
+
+std::map<std::string, SndSound*>* SndSound::soundCache = nullptr;
+
+SndSound* SndSound::load(const std::string& path) {
+    if (soundCache == nullptr) {
+        soundCache = newOrExit<std::map<std::string, SndSound*>>();
+    }
+    if (path.empty()) {
+        return nullptr;
+    }
+    const auto cached = soundCache->find(path);
+    if (cached != soundCache->end()) {
+        cached->second->addRef();
+        return cached->second;
+    }
+    SndSound* sound = newOrExit<SndSound>(path);
+    if (sound->readFile() != 0) {
+        LOG("Failed to read sound: ", path);
+        delete sound;
+        return nullptr;
+    }
+    (*soundCache)[path] = sound;
+    return sound;
+}
+
+void SndSound::release(SndSound** holder) {
+    SndSound* sound = *holder;
+    *holder = nullptr;
+    if (sound == nullptr) {
+        return;
+    }
+    sound->removeRef();
+    if (sound->getUseCount() > 0) {
+        return;
+    }
+    if (!removeFromCache(sound)) {
+        LOG("ERROR! Failed to find sound in map");
+    }
+    delete sound;
+}
+
+bool SndSound::removeFromCache(const SndSound* sound) {
+    if (soundCache == nullptr) {
+        return false;
+    }
+    const auto entry = soundCache->find(sound->fileName);
+    if (entry == soundCache->end() || entry->second != sound) {
+        return false;
+    }
+    soundCache->erase(entry);
+    if (soundCache->empty()) {
+        delete soundCache;
+        soundCache = nullptr;
+    }
+    return true;
+}
+
+SndSound::SndSound(const std::string& path) : fileName(path) {}
+
+SndSound::~SndSound() {
+    freeChunk();
+}
+
+void SndSound::freeChunk() {
+    if (chunk != nullptr) {
+        Mix_FreeChunk(chunk);
+        chunk = nullptr;
+    }
+}
+
+int SndSound::readFile() {
+    freeChunk();
+    chunk = Mix_LoadWAV_RW(SDL_RWFromFile(fileName.c_str(), "rb"), kFreeReader);
+    if (chunk == nullptr) {
+        LOG("ERROR! Failed to load ", fileName);
+        LOG_SDL_ERROR();
+        return -1;
+    }
+    return 0;
+}

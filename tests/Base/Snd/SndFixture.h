@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+class SndManager;
+
+// A private base folder with an "Audio/" folder for the test's own sounds,
+// a sound manager, and the sound switches, volumes and distances put back
+// to their start values afterwards. The device is opened by openDevice().
+class SndFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens the device with the dummy driver; the test fails if it cannot.
+    void openDevice(int channels = 64);
+    // Writes a mono 16-bit WAV tone of the given length into "Audio/".
+    void writeWav(const std::string& name, int milliseconds) const;
+    // Writes raw bytes into "Audio/" (for broken files).
+    void writeFile(const std::string& name, const std::string& bytes) const;
+    // The full path of a file in "Audio/".
+    std::string audioPath(const std::string& name) const;
+
+    SndManager* manager = nullptr;  // owned
+    std::string folder;
+
+private:
+    std::string oldBaseFolder;
+};
+
+// The same with the device open at the start of every test.
+class SndDeviceTest : public SndFolderTest {
+protected:
+    void SetUp() override;
+};
+
+// Polls the condition for up to the given time, sleeping between tries.
+bool waitFor(const std::function<bool()>& condition, int timeoutMs);
