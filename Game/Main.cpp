@@ -1,1 +1,46 @@
-int main() { return 0; }
+#include <cstdlib>
+#include <ctime>
+#include <ios>
+
+#include "Base/Log.h"
+#include "Base/UserPaths.h"
+#include "Game/Application.h"
+
+namespace {
+
+const char* const kAppFolderName = "JaxJetley";
+const char* const kLogFileName = "jjlog.txt";
+// Pictures and sounds lie below the working folder.
+const char* const kBaseFolder = "./";
+
+// Starts the application and runs its main loop. EXIT_SUCCESS after a
+// normal quit; EXIT_FAILURE when start-up failed or the loop ended on an
+// exception.
+int runApplication() {
+    Application application;
+    if (application.initialize() != 0) {
+        return EXIT_FAILURE;
+    }
+    const int result = application.run();
+    application.shutdown();
+    return result == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+// The program takes no command-line options: its settings live in the user
+// data folder.
+int main() {
+    UserPaths* paths = UserPaths::getInstance();
+    paths->setAppFolderName(kAppFolderName);
+    // The log is emptied at every start; without it the game runs silently.
+    logStream.open(paths->getUserDataFolder() + UserPaths::getPathSeparator() + kLogFileName,
+                   std::ios::out | std::ios::trunc);
+    paths->setBaseFolder(kBaseFolder);
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+    const int exitCode = runApplication();
+
+    UserPaths::destroyInstance();
+    return exitCode;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 // The engine's point: x to the right, y upward, z the depth.
 class ShpCoord {
 public:
@@ -37,6 +39,12 @@ public:
     }
     // The Euclidean distance in three dimensions.
     double distance(const ShpCoord& other) const;
+
+    // Reads the rest of a "<COORD>" block (its opening tag consumed); 0, or
+    // -1 for an unknown tag or a block cut short.
+    int read(std::istream& in);
+    // Writes a "<COORD>" block; 0, or -1 when the stream fails.
+    int write(std::ostream& out) const;
 
 private:
     double x = 0;

@@ -1,10 +1,14 @@
 #include "Base/Snd/SndSound.h"
 
 #include <cstdlib>
+#include <istream>
 #include <new>
+#include <ostream>
 #include <utility>
 
 #include "Base/Log.h"
+#include "Base/TagReader.h"
+#include "Base/TagWriter.h"
 
 namespace {
 const int kFatalExitCode = 1;
@@ -100,4 +104,28 @@ int SndSound::readFile() {
         return -1;
     }
     return 0;
+}
+
+SndSound* SndSound::read(std::istream& in) {
+    std::string path;
+    TagReader reader(in, "</SOUND>");
+    while (reader.next()) {
+        if (reader.tag() == "<FILENAME>") {
+            reader.value(path);
+        } else {
+            LOG("Unknown tag: ", reader.tag());
+            reader.fail();
+        }
+    }
+    // Loaded only once the whole block is known to be good, so a failed
+    // block holds no use of a sample.
+    return reader.result() == 0 ? load(path) : nullptr;
+}
+
+int SndSound::write(std::ostream& out) const {
+    TagWriter writer(out);
+    writer.tag("<SOUND>");
+    writer.entry("<FILENAME>", fileName);
+    writer.tag("</SOUND>");
+    return writer.result();
 }

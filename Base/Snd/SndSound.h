@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <map>
 #include <string>
 
@@ -14,8 +15,15 @@ public:
     static SndSound* load(const std::string& path);
     // Gives back one use of *holder and sets *holder to null.
     static void release(SndSound** holder);
+    // Reads the rest of a "<SOUND>" block (its opening tag consumed) and
+    // loads or shares its sample as load does; null for an unknown tag, a
+    // block cut short or a sample that does not load.
+    static SndSound* read(std::istream& in);
 
     explicit SndSound(const std::string& path);
+    // Writes a "<SOUND>" block naming the sample's file; 0, or -1 when the
+    // stream fails.
+    virtual int write(std::ostream& out) const;
     virtual ~SndSound();
     SndSound(const SndSound&) = delete;
     SndSound& operator=(const SndSound&) = delete;

@@ -1,0 +1,224 @@
+#include "Base/App/AppBase.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "Base/App/AppInputMap.h"
+#include "Base/App/JoystickInput.h"
+#include "Base/App/SpecialKey.h"
+#include "Base/Gph/GphWindow.h"
+#include "Base/Log.h"
+#include "Base/Snd/SndSoundEffect.h"
+#include "Base/Ui/UiWindow.h"
+
+namespace {
+
+// No pass advances the world by more than this.
+const unsigned kMaxFrameMs = 30;
+// Each pass gives the processor away for this long.
+const Uint32 kPassDelayMs = 1;
+
+}  // namespace
+
+AppBase::~AppBase() {
+    currentWindow = nullptr;
+    delete window;
+    window = nullptr;
+}
+
+int AppBase::initialize() {
+    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
+        LOG("ERROR! Failed to initialize SDL!");
+        LOG_SDL_ERROR();
+        return -1;
+    }
+    if (SDL_NumJoysticks() > 0) {
+        joystick = SDL_JoystickOpen(0);
+    }
+    std::atexit(SDL_Quit);
+    onInit();
+    if (window) {
+        return 0;
+    }
+    if (joystick) {
+        SDL_JoystickClose(joystick);
+        joystick = nullptr;
+    }
+    return -1;
+}
+
+int AppBase::run() {
+    try {
+        unsigned last = getTicks();
+        unsigned minFrameTime = 0;
+        while (!quitFlag) {
+            runPass(&last, &minFrameTime);
+        }
+    } catch (...) {
+        LOG("Received unknown exception!");
+        return -1;
+    }
+    return 0;
+}
+
+void AppBase::runPass(unsigned* last, unsigned* minFrameTime) {
+    unsigned now = getTicks();
+    unsigned elapsed = now - *last;
+    if (getMinFrameTime(minFrameTime) && elapsed < *minFrameTime && active) {
+        while (elapsed < *minFrameTime) {
+            now = getTicks();
+            elapsed = now - *last;
+        }
+    }
+    if (elapsed > kMaxFrameMs) {
+        elapsed = kMaxFrameMs;
+    }
+    processEvents();
+    if (elapsed > 0) {
+        onFrame(elapsed);
+    }
+    SndSoundEffect::updateAll();
+    *last = now;
+    SDL_Delay(kPassDelayMs);
+}
+
+void AppBase::shutdown() {
+    onShutdown();
+    if (joystick) {
+        SDL_JoystickClose(joystick);
+        joystick = nullptr;
+    }
+}
+
+unsigned AppBase::getTicks() const {
+    return SDL_GetTicks();
+}
+
+void AppBase::processEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        handleEvent(event);
+    }
+    pollStick();
+}
+
+void AppBase::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_ACTIVEEVENT:
+            handleActivation(event.active);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            handleKey(event.key);
+            break;
+        case SDL_MOUSEMOTION:
+            if (currentWindow) {
+                currentWindow->dispatchMouseMove(event.motion.x, event.motion.y);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            handleMouseButton(event.button);
+            break;
+        case SDL_JOYBUTTONDOWN:
+        case SDL_JOYBUTTONUP:
+            handleJoystickButton(event.jbutton);
+            break;
+        case SDL_QUIT:
+            quit();
+            break;
+        default:
+            break;
+    }
+}
+
+void AppBase::handleActivation(const SDL_ActiveEvent& event) {
+    const bool gained = event.gain == 1;
+    if (event.state & SDL_APPACTIVE) {
+        active = gained;
+        if (currentWindow) {
+            gained ? currentWindow->dispatchAppShown() : currentWindow->dispatchAppHidden();
+        }
+    } else if (event.state & SDL_APPINPUTFOCUS) {
+        active = gained;
+        if (currentWindow) {
+            gained ? currentWindow->dispatchInputFocusGained()
+                   : currentWindow->dispatchInputFocusLost();
+        }
+    }
+}
+
+void AppBase::handleKey(const SDL_KeyboardEvent& event) {
+    if (!currentWindow) {
+        return;
+    }
+    const bool down = event.type == SDL_KEYDOWN;
+    const int symbol = event.keysym.sym;
+    const int special = AppInputMap::specialKey(symbol);
+    if (special != NO_SPECIAL_KEY) {
+        down ? currentWindow->dispatchSpecialKeyDown(special)
+             : currentWindow->dispatchSpecialKeyUp(special);
+    } else if (!AppInputMap::isLockKey(symbol)) {
+        const int modifiers = event.keysym.mod;
+        down ? currentWindow->dispatchKeyDown(AppInputMap::keyDownChar(symbol, modifiers))
+             : currentWindow->dispatchKeyUp(AppInputMap::keyUpChar(symbol, modifiers));
+    }
+}
+
+void AppBase::handleMouseButton(const SDL_MouseButtonEvent& event) {
+    if (!currentWindow) {
+        return;
+    }
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    const double px = event.x;
+    const double py = event.y;
+    switch (event.button) {
+        case SDL_BUTTON_LEFT:
+            down ? currentWindow->dispatchLeftDown(px, py) : currentWindow->dispatchLeftUp(px, py);
+            break;
+        case SDL_BUTTON_MIDDLE:
+            down ? currentWindow->dispatchMiddleDown(px, py)
+                 : currentWindow->dispatchMiddleUp(px, py);
+            break;
+        case SDL_BUTTON_RIGHT:
+            down ? currentWindow->dispatchRightDown(px, py)
+                 : currentWindow->dispatchRightUp(px, py);
+            break;
+        default:
+            break;
+    }
+}
+
+void AppBase::handleJoystickButton(const SDL_JoyButtonEvent& event) {
+    const int code = AppInputMap::joystickButton(event.button);
+    if (!currentWindow || code == JoystickInput::NONE) {
+        return;
+    }
+    event.type == SDL_JOYBUTTONDOWN ? currentWindow->dispatchJoyDown(code)
+                                    : currentWindow->dispatchJoyUp(code);
+}
+
+void AppBase::pollStick() {
+    if (!joystick) {
+        return;
+    }
+    SDL_JoystickUpdate();
+    pollAxis(0, &lastAxisX, AppInputMap::kAxisXDeadZone, JoystickInput::LEFT, JoystickInput::RIGHT);
+    pollAxis(1, &lastAxisY, AppInputMap::kAxisYDeadZone, JoystickInput::UP, JoystickInput::DOWN);
+}
+
+void AppBase::pollAxis(int axis, int* lastValue, int deadZone, int lowCode, int highCode) {
+    const AppInputMap::AxisChange change = AppInputMap::mapAxis(
+        SDL_JoystickGetAxis(joystick, axis), *lastValue, deadZone, lowCode, highCode);
+    *lastValue = change.lastValue;
+    if (!currentWindow) {
+        return;
+    }
+    if (change.downCode != JoystickInput::NONE) {
+        currentWindow->dispatchJoyDown(change.downCode);
+    }
+    if (change.upCode != JoystickInput::NONE) {
+        currentWindow->dispatchJoyUp(change.upCode);
+    }
+}

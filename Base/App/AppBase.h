@@ -1,0 +1,76 @@
+#pragma once
+
+#include <SDL_events.h>
+#include <SDL_joystick.h>
+
+class GphWindow;
+class UiWindow;
+
+// The application frame: starts SDL, owns the graphics window, holds the one
+// screen that receives input, runs the main loop and turns SDL events into
+// calls on that screen. A game derives from it and fills in the hooks.
+// Calling order: initialize; only when it returns 0, run and then shutdown.
+class AppBase {
+public:
+    AppBase() = default;
+    AppBase(const AppBase&) = delete;
+    AppBase& operator=(const AppBase&) = delete;
+    virtual ~AppBase();
+
+    // Starts SDL, opens the first joystick and runs onInit. Returns 0, or -1
+    // when SDL cannot start or onInit left no window.
+    int initialize();
+    // The main loop, until quit is called. Returns 0 after a quit, or -1
+    // when an exception escaped a pass and ended the loop.
+    int run();
+    // Runs onShutdown and closes the joystick.
+    void shutdown();
+    // Empties SDL's event queue into the current window, then polls the
+    // first joystick's stick.
+    void processEvents();
+
+    GphWindow* getWindow() const { return window; }
+    void setCurrentWindow(UiWindow* screen) { currentWindow = screen; }
+    UiWindow* getCurrentWindow() const { return currentWindow; }
+    // Ends the loop before its next pass.
+    void quit() { quitFlag = true; }
+    // False while the application is hidden or has lost the input focus.
+    bool isActive() const { return active; }
+
+protected:
+    // Must create the window and store it in `window`; should make a
+    // screen current.
+    virtual void onInit() {}
+    // Advances and draws one frame covering ms milliseconds.
+    virtual void onFrame(unsigned ms) { (void)ms; }
+    virtual void onShutdown() {}
+    // Answers true and writes a minimum frame duration in milliseconds to
+    // make the loop wait for it.
+    virtual bool getMinFrameTime(unsigned* ms) {
+        (void)ms;
+        return false;
+    }
+    // The millisecond counter the loop measures time with.
+    virtual unsigned getTicks() const;
+
+    GphWindow* window = nullptr;  // owned; created by onInit
+
+private:
+    // One pass of the main loop; `last` is the tick count of the pass before.
+    void runPass(unsigned* last, unsigned* minFrameTime);
+    void handleEvent(const SDL_Event& event);
+    void handleActivation(const SDL_ActiveEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    void handleMouseButton(const SDL_MouseButtonEvent& event);
+    void handleJoystickButton(const SDL_JoyButtonEvent& event);
+    void pollStick();
+    // Sends the codes of one stick axis leaving or re-entering its dead zone.
+    void pollAxis(int axis, int* lastValue, int deadZone, int lowCode, int highCode);
+
+    UiWindow* currentWindow = nullptr;  // not owned
+    bool quitFlag = false;
+    SDL_Joystick* joystick = nullptr;  // closed by shutdown
+    int lastAxisX = 0;
+    int lastAxisY = 0;
+    bool active = true;
+};

@@ -1,0 +1,140 @@
+#include "Base/App/AppInputMap.h"
+
+#include <SDL_keyboard.h>
+
+#include <cctype>
+
+#include "Base/App/JoystickInput.h"
+#include "Base/App/SpecialKey.h"
+
+namespace {
+
+struct KeyCode {
+    SDLKey symbol;
+    SpecialKey code;
+};
+
+const KeyCode kSpecialKeys[] = {
+    {SDLK_RSHIFT, SHIFT},  {SDLK_LSHIFT, SHIFT}, {SDLK_RCTRL, CTRL}, {SDLK_LCTRL, CTRL},
+    {SDLK_RALT, ALT},      {SDLK_LALT, ALT},     {SDLK_TAB, TAB},    {SDLK_LEFT, LEFT},
+    {SDLK_RIGHT, RIGHT},   {SDLK_UP, UP},        {SDLK_DOWN, DOWN},  {SDLK_INSERT, INS},
+    {SDLK_DELETE, DEL},    {SDLK_HOME, HOME},    {SDLK_END, END},    {SDLK_PAGEUP, PGUP},
+    {SDLK_PAGEDOWN, PGDN}, {SDLK_F1, F1},        {SDLK_F2, F2},      {SDLK_F3, F3},
+    {SDLK_F4, F4},         {SDLK_F5, F5},        {SDLK_F6, F6},      {SDLK_F7, F7},
+    {SDLK_F8, F8},         {SDLK_F9, F9},        {SDLK_F10, F10},    {SDLK_F11, F11},
+    {SDLK_F12, F12},
+};
+
+const SDLKey kLockKeys[] = {SDLK_NUMLOCK, SDLK_CAPSLOCK, SDLK_SCROLLOCK};
+
+// The shifted symbols of a US keyboard.
+const char kShiftedSymbols[][2] = {
+    {'\'', '"'}, {',', '<'}, {'-', '_'}, {'.', '>'}, {'/', '?'},  {'0', ')'}, {'1', '!'},
+    {'2', '@'},  {'3', '#'}, {'4', '$'}, {'5', '%'}, {'6', '^'},  {'7', '&'}, {'8', '*'},
+    {'9', '('},  {';', ':'}, {'=', '+'}, {'[', '{'}, {'\\', '|'}, {']', '}'}, {'`', '~'},
+};
+
+const int kButtonCount = 10;
+
+// The character of a key symbol: its low eight bits.
+char keyChar(int keySymbol) {
+    return static_cast<char>(keySymbol & 0xFF);
+}
+
+char toUpper(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+char toLower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+}  // namespace
+
+int AppInputMap::specialKey(int keySymbol) {
+    for (const KeyCode& entry : kSpecialKeys) {
+        if (entry.symbol == keySymbol) {
+            return entry.code;
+        }
+    }
+    return NO_SPECIAL_KEY;
+}
+
+bool AppInputMap::isLockKey(int keySymbol) {
+    for (SDLKey lock : kLockKeys) {
+        if (lock == keySymbol) {
+            return true;
+        }
+    }
+    return false;
+}
+
+char AppInputMap::keyDownChar(int keySymbol, int modifiers) {
+    const char c = keyChar(keySymbol);
+    const bool capsLock = isCapsLockOn(modifiers);
+    if (!isShiftHeld(modifiers)) {
+        return capsLock ? toUpper(c) : c;
+    }
+    char shifted;
+    if (shiftedSymbol(c, &shifted)) {
+        return shifted;
+    }
+    return capsLock ? toLower(c) : toUpper(c);
+}
+
+char AppInputMap::keyUpChar(int keySymbol, int modifiers) {
+    const char c = keyChar(keySymbol);
+    char shifted;
+    if (isShiftHeld(modifiers) && shiftedSymbol(c, &shifted)) {
+        return shifted;
+    }
+    return c;
+}
+
+int AppInputMap::joystickButton(int button) {
+    if (button < 0 || button >= kButtonCount) {
+        return JoystickInput::NONE;
+    }
+    return JoystickInput::BUTTON1 + button;
+}
+
+AppInputMap::AxisChange AppInputMap::mapAxis(int value, int lastValue, int deadZone, int lowCode,
+                                             int highCode) {
+    AxisChange change = {JoystickInput::NONE, JoystickInput::NONE, lastValue};
+    if (value > deadZone) {
+        if (lastValue <= 0) {
+            change.downCode = highCode;
+        }
+        change.lastValue = value;
+    } else if (value < -deadZone) {
+        if (lastValue >= 0) {
+            change.downCode = lowCode;
+        }
+        change.lastValue = value;
+    } else if (lastValue < -deadZone) {
+        change.upCode = lowCode;
+        change.lastValue = 0;
+    } else if (lastValue > deadZone) {
+        change.upCode = highCode;
+        change.lastValue = 0;
+    }
+    return change;
+}
+
+bool AppInputMap::shiftedSymbol(char c, char* shifted) {
+    for (const auto& entry : kShiftedSymbols) {
+        if (entry[0] == c) {
+            *shifted = entry[1];
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AppInputMap::isShiftHeld(int modifiers) {
+    return (modifiers & KMOD_SHIFT) != 0;
+}
+
+bool AppInputMap::isCapsLockOn(int modifiers) {
+    return (modifiers & KMOD_CAPS) != 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// Turns SDL's key symbols, modifier states and joystick values into the
+// engine's characters, special key codes and joystick codes.
+class AppInputMap {
+public:
+    // Dead-zone limits of the first joystick's two stick axes.
+    static constexpr int kAxisXDeadZone = 10000;
+    static constexpr int kAxisYDeadZone = 15000;
+
+    // What one poll of a stick axis sends: a down code, an up code (each
+    // JoystickInput::NONE when nothing is sent) and the value to keep for
+    // the next poll.
+    struct AxisChange {
+        int downCode;
+        int upCode;
+        int lastValue;
+    };
+
+    // The special key code of an SDL key symbol, or NO_SPECIAL_KEY.
+    static int specialKey(int keySymbol);
+    // Num lock, caps lock and scroll lock produce nothing.
+    static bool isLockKey(int keySymbol);
+    // The character a key delivers going down: shifted through the US table,
+    // letters folded by Shift and Caps Lock.
+    static char keyDownChar(int keySymbol, int modifiers);
+    // The character a key delivers coming up: shifted through the US table
+    // with Shift held, never folded by Caps Lock.
+    static char keyUpChar(int keySymbol, int modifiers);
+    // The JoystickInput code of a joystick button index, or NONE.
+    static int joystickButton(int button);
+    // One poll of a stick axis: the codes for its low and high side are sent
+    // when the value leaves the dead zone (beyond deadZone) and when it
+    // comes back.
+    static AxisChange mapAxis(int value, int lastValue, int deadZone, int lowCode, int highCode);
+
+private:
+    // Looks the character up in the US keyboard's shifted symbols.
+    static bool shiftedSymbol(char c, char* shifted);
+    static bool isShiftHeld(int modifiers);
+    static bool isCapsLockOn(int modifiers);
+};

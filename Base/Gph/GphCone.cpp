@@ -1,0 +1,148 @@
+#include "Base/Gph/GphCone.h"
+
+#include <GL/glu.h>
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "Base/Gph/GphAnimatedTexture.h"
+#include "Base/Gph/GphWindow.h"
+#include "Base/Log.h"
+#include "Base/TagReader.h"
+#include "Base/TagWriter.h"
+
+namespace {
+// The cone's material: a grey highlight, as sharp as OpenGL allows.
+const float kSpecular[4] = {0.4f, 0.4f, 0.4f, 1.0f};
+const int kShininess = 128;
+
+const bool kConeCloner =
+    GphObject::registerCloner(GphObjectType::Cone, [](const GphObject& source) -> GphObject* {
+        return new GphCone(static_cast<const GphCone&>(source));
+    });
+}  // namespace
+
+GphCone::GphCone() : GphObject(GphObjectType::Cone), quadric(gluNewQuadric()) {}
+
+GphCone::GphCone(double innerRadius, double outerRadius, double height, int slices, int stacks,
+                 const ShpCoord* coord, GphAnimatedTexture* texture, bool ownsTexture)
+    : GphObject(GphObjectType::Cone, coord, texture, ownsTexture),
+      quadric(gluNewQuadric()),
+      innerRadius(innerRadius),
+      outerRadius(outerRadius),
+      height(height),
+      slices(slices),
+      stacks(stacks) {}
+
+GphCone::GphCone(const GphCone& other) : GphObject(other), quadric(gluNewQuadric()) {
+    operator=(other);
+}
+
+GphCone& GphCone::operator=(const GphCone& other) {
+    if (this == &other) {
+        return *this;
+    }
+    innerRadius = other.innerRadius;
+    outerRadius = other.outerRadius;
+    height = other.height;
+    slices = other.slices;
+    stacks = other.stacks;
+    GphObject::operator=(other);
+    return *this;
+}
+
+GphCone::~GphCone() {
+    if (quadric != nullptr) {
+        gluDeleteQuadric(quadric);
+    }
+}
+
+bool GphCone::isInView() const {
+    return isBoxInView(outerRadius, outerRadius);
+}
+
+void GphCone::setSegments(int newSlices, int newStacks) {
+    slices = newSlices;
+    stacks = newStacks;
+}
+
+void GphCone::getSegments(int& outSlices, int& outStacks) const {
+    outSlices = slices;
+    outStacks = stacks;
+}
+
+int GphCone::draw() {
+    if (quadric == nullptr) {
+        return 0;
+    }
+    GphWindow* window = GphWindow::getInstance();
+    applyModelTransform();
+    if (texture != nullptr) {
+        window->enableTexturing();
+        gluQuadricTexture(quadric, GL_TRUE);
+        texture->bind();
+    } else {
+        gluQuadricTexture(quadric, GL_FALSE);
+    }
+    gluQuadricDrawStyle(quadric, GLU_FILL);
+    gluQuadricNormals(quadric, GLU_SMOOTH);
+    gluQuadricOrientation(quadric, GLU_OUTSIDE);
+    glMaterialfv(GL_FRONT, GL_SPECULAR, kSpecular);
+    glMateriali(GL_FRONT, GL_SHININESS, kShininess);
+    const bool translucent = alpha < 1.0f;
+    if (translucent) {
+        window->enableBlending();
+        if (alpha != window->getCurrentAlpha()) {
+            glColor4f(1.0f, 1.0f, 1.0f, alpha);
+            window->setCurrentAlpha(alpha);
+        }
+    }
+    gluCylinder(quadric, outerRadius, innerRadius, height, slices, stacks);
+    if (translucent) {
+        window->disableBlending();
+    }
+    window->disableTexturing();
+    glFlush();
+    return 0;
+}
+
+int GphCone::read(std::istream& in) {
+    TagReader reader(in, "</CONE>");
+    while (reader.next()) {
+        const std::string& tag = reader.tag();
+        if (tag == "<INNER_RADIUS>") {
+            reader.value(innerRadius);
+        } else if (tag == "<OUTER_RADIUS>") {
+            reader.value(outerRadius);
+        } else if (tag == "<HEIGHT>") {
+            reader.value(height);
+        } else if (tag == "<SLICES>") {
+            reader.value(slices);
+        } else if (tag == "<STACKS>") {
+            reader.value(stacks);
+        } else if (tag == "<BASE_GRAPHIC>") {
+            reader.nested(GphObject::read(in));
+        } else {
+            LOG("Unknown tag: ", tag);
+            reader.fail();
+        }
+    }
+    return reader.result();
+}
+
+int GphCone::write(std::ostream& out) const {
+    TagWriter writer(out);
+    writer.tag("<CONE>");
+    writer.entry("<INNER_RADIUS>", innerRadius);
+    writer.entry("<OUTER_RADIUS>", outerRadius);
+    writer.entry("<HEIGHT>", height);
+    writer.entry("<SLICES>", slices);
+    writer.entry("<STACKS>", stacks);
+    const int result = GphObject::write(out);
+    if (result != 0) {
+        return result;
+    }
+    writer.tag("</CONE>");
+    return writer.result();
+}

@@ -1,0 +1,218 @@
+#include "Base/Gph/GphDisk.h"
+
+#include <GL/glu.h>
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "Base/Gph/GphAnimatedTexture.h"
+#include "Base/Gph/GphTexture.h"
+#include "Base/Gph/GphWindow.h"
+#include "Base/Log.h"
+#include "Base/TagReader.h"
+#include "Base/TagWriter.h"
+
+namespace {
+const double kDegreesToRadians = 0.017453292519943295;
+// Below the opaque limit a disk blends.
+const double kOpaqueAlpha = 0.995;
+
+const bool kDiskCloner =
+    GphObject::registerCloner(GphObjectType::Disk, [](const GphObject& source) -> GphObject* {
+        return new GphDisk(static_cast<const GphDisk&>(source));
+    });
+
+// A point of a circle of the given radius at an angle (radians), with its
+// texture coordinate.
+struct RingVertex {
+    double radius;
+    double angle;
+    float s;
+    float t;
+};
+}  // namespace
+
+GphDisk::GphDisk() : GphObject(GphObjectType::Disk), quadric(gluNewQuadric()) {}
+
+GphDisk::GphDisk(double outerRadius, double innerRadius, int slices, int loops, double startAngle,
+                 double sweepAngle, const ShpCoord* coord, GphAnimatedTexture* texture,
+                 bool ownsTexture)
+    : GphObject(GphObjectType::Disk, coord, texture, ownsTexture),
+      quadric(gluNewQuadric()),
+      outerRadius(outerRadius),
+      innerRadius(innerRadius),
+      slices(slices),
+      loops(loops),
+      startAngle(startAngle),
+      sweepAngle(sweepAngle) {}
+
+GphDisk::GphDisk(const GphDisk& other) : GphObject(other), quadric(gluNewQuadric()) {
+    operator=(other);
+}
+
+GphDisk& GphDisk::operator=(const GphDisk& other) {
+    if (this == &other) {
+        return *this;
+    }
+    outerRadius = other.outerRadius;
+    innerRadius = other.innerRadius;
+    slices = other.slices;
+    loops = other.loops;
+    startAngle = other.startAngle;
+    sweepAngle = other.sweepAngle;
+    for (int axis = 0; axis < 3; ++axis) {
+        normal[axis] = other.normal[axis];
+    }
+    needsRebuild = other.needsRebuild;
+    GphObject::operator=(other);
+    return *this;
+}
+
+GphDisk::~GphDisk() {
+    if (quadric != nullptr) {
+        gluDeleteQuadric(quadric);
+    }
+}
+
+bool GphDisk::isInView() const {
+    return isBoxInView(outerRadius, outerRadius);
+}
+
+GphDisk::Sweep GphDisk::sweep() const {
+    const double first = startAngle * kDegreesToRadians;
+    const double end = (startAngle + sweepAngle) * kDegreesToRadians;
+    return {first, end, (end - first) / slices};
+}
+
+int GphDisk::draw() {
+    // Without slices there is no segment to draw (and no step to take).
+    if (slices <= 0) {
+        return 0;
+    }
+    GphWindow* window = GphWindow::getInstance();
+    applyModelTransform();
+    if (needsRebuild) {
+        rebuild();
+    }
+    const GphTexture* frame = nullptr;
+    if (texture != nullptr) {
+        window->enableTexturing();
+        texture->bind();
+        frame = texture->getCurrentTexture();
+    } else {
+        // Never show the picture bound last.
+        window->disableTexturing();
+    }
+    if (alpha < kOpaqueAlpha || (frame != nullptr && frame->getEnvMode() != GL_DECAL)) {
+        window->enableBlending();
+    } else {
+        window->disableBlending();
+    }
+    if (alpha != window->getCurrentAlpha()) {
+        glColor4f(1.0f, 1.0f, 1.0f, alpha);
+        window->setCurrentAlpha(alpha);
+    }
+    const Sweep angles = sweep();
+    glBegin(GL_TRIANGLES);
+    // The bound half a step short of the end keeps rounding from adding a
+    // segment; the count stops a step too small to advance the angle.
+    const double bound = angles.end - angles.step / 2;
+    double a = angles.first;
+    for (int segment = 0; segment < slices && a < bound; ++segment) {
+        drawSegment(a, a + angles.step);
+        a += angles.step;
+    }
+    glEnd();
+    return 0;
+}
+
+void GphDisk::drawSegment(double a, double b) const {
+    const RingVertex innerA = {innerRadius, a, 1.0f, 0.0f};
+    const RingVertex innerB = {innerRadius, b, 0.0f, 0.0f};
+    const RingVertex outerA = {outerRadius, a, 1.0f, 1.0f};
+    const RingVertex outerB = {outerRadius, b, 0.0f, 1.0f};
+    // The last two triangles are the first two wound the other way, so the
+    // ring shows from both sides.
+    const RingVertex* triangles[4][3] = {
+        {&innerA, &outerB, &innerB},
+        {&innerA, &outerA, &outerB},
+        {&innerA, &innerB, &outerB},
+        {&innerA, &outerB, &outerA},
+    };
+    const bool textured = texture != nullptr;
+    for (const auto& triangle : triangles) {
+        glNormal3fv(normal);
+        for (const RingVertex* vertex : triangle) {
+            if (textured) {
+                glTexCoord2f(vertex->s, vertex->t);
+            }
+            glVertex3f(static_cast<float>(vertex->radius * std::cos(vertex->angle)),
+                       static_cast<float>(vertex->radius * std::sin(vertex->angle)), 0.0f);
+        }
+    }
+}
+
+void GphDisk::rebuild() {
+    const Sweep angles = sweep();
+    const double second = angles.first + angles.step;
+    // Two edges: along the inner circle, and from it out to the end of the
+    // outer circle; their cross product points along z.
+    const double e1x = innerRadius * std::cos(angles.first) - innerRadius * std::cos(second);
+    const double e1y = innerRadius * std::sin(angles.first) - innerRadius * std::sin(second);
+    const double e2x = innerRadius * std::cos(second) - outerRadius * std::cos(angles.end);
+    const double e2y = innerRadius * std::sin(second) - outerRadius * std::sin(angles.end);
+    // Normalised, that is its sign; a degenerate ring (no length, no
+    // slices) gets no normal.
+    const float z = static_cast<float>(e1x * e2y - e1y * e2x);
+    normal[0] = 0.0f;
+    normal[1] = 0.0f;
+    normal[2] = z > 0.0f ? 1.0f : (z < 0.0f ? -1.0f : 0.0f);
+    needsRebuild = false;
+}
+
+int GphDisk::read(std::istream& in) {
+    TagReader reader(in, "</DISK>");
+    while (reader.next()) {
+        const std::string& tag = reader.tag();
+        if (tag == "<OUTER_RADIUS>") {
+            reader.value(outerRadius);
+        } else if (tag == "<INNER_RADIUS>") {
+            reader.value(innerRadius);
+        } else if (tag == "<SLICES>") {
+            reader.value(slices);
+        } else if (tag == "<LOOPS>") {
+            reader.value(loops);
+        } else if (tag == "<START_ANGLE>") {
+            reader.value(startAngle);
+        } else if (tag == "<SWEEP_ANGLE>") {
+            reader.value(sweepAngle);
+        } else if (tag == "<BASE_GRAPHIC>") {
+            reader.nested(GphObject::read(in));
+        } else {
+            LOG("Unknown tag: ", tag);
+            reader.fail();
+        }
+    }
+    // The new shape needs its normal again.
+    needsRebuild = true;
+    return reader.result();
+}
+
+int GphDisk::write(std::ostream& out) const {
+    TagWriter writer(out);
+    writer.tag("<DISK>");
+    writer.entry("<OUTER_RADIUS>", outerRadius);
+    writer.entry("<INNER_RADIUS>", innerRadius);
+    writer.entry("<SLICES>", slices);
+    writer.entry("<LOOPS>", loops);
+    writer.entry("<START_ANGLE>", startAngle);
+    writer.entry("<SWEEP_ANGLE>", sweepAngle);
+    const int result = GphObject::write(out);
+    if (result != 0) {
+        return result;
+    }
+    writer.tag("</DISK>");
+    return writer.result();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Base/Gph/GphObject.h"
+
+struct GLUquadric;
+
+// A flat ring or ring sector in the plane z = 0 of its own frame, built from
+// its own triangles and visible from both sides: the rings of a planet. Each
+// segment of the sweep carries the whole picture.
+class GphDisk : public GphObject {
+public:
+    GphDisk();
+    GphDisk(double outerRadius, double innerRadius, int slices, int loops, double startAngle,
+            double sweepAngle, const ShpCoord* coord, GphAnimatedTexture* texture,
+            bool ownsTexture);
+    // The copy makes its own quadric and shares the texture.
+    GphDisk(const GphDisk& other);
+    GphDisk& operator=(const GphDisk& other);
+    ~GphDisk() override;
+
+    bool isInView() const override;
+    // Drawn whatever its place and alpha; a disk without slices draws nothing.
+    int draw() override;
+    // Reads the rest of a "<DISK>" block (its opening tag consumed); 0, or -1
+    // for an unknown tag or a block cut short.
+    int read(std::istream& in) override;
+    // Writes a "<DISK>" block; 0, or the first failure.
+    int write(std::ostream& out) const override;
+    // Recomputes the face normal.
+    void rebuild() override;
+
+    void setOuterRadius(double value) { outerRadius = value; }
+    double getOuterRadius() const { return outerRadius; }
+    void setInnerRadius(double value) { innerRadius = value; }
+    double getInnerRadius() const { return innerRadius; }
+    void setSlices(int value) { slices = value; }
+    int getSlices() const { return slices; }
+    void setLoops(int value) { loops = value; }
+    int getLoops() const { return loops; }
+    void setStartAngle(double value) { startAngle = value; }
+    double getStartAngle() const { return startAngle; }
+    void setSweepAngle(double value) { sweepAngle = value; }
+    double getSweepAngle() const { return sweepAngle; }
+    const float* getNormal() const { return normal; }
+
+private:
+    // The sweep in radians: first angle, end angle and the angle of one slice.
+    struct Sweep {
+        double first;
+        double end;
+        double step;
+    };
+    Sweep sweep() const;
+    void drawSegment(double a, double b) const;
+
+    GLUquadric* quadric = nullptr;  // owned; kept with the shape, not used to draw
+    double outerRadius = 0;
+    double innerRadius = 0;  // 0 gives a full disk
+    int slices = 0;          // segments of the sweep
+    int loops = 0;           // kept and written only
+    double startAngle = 0;   // degrees, counter-clockwise from +x
+    double sweepAngle = 0;   // degrees
+    float normal[3] = {0, 0, 0};
+    bool needsRebuild = true;
+};

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "Base/Shp/ShpCoord.h"
+
+class GphAnimatedTexture;
+class GphCamera;
+
+// The kind of a graphic; it decides which class `clone` copies an object as.
+enum class GphObjectType : int {
+    Billboard = 0,
+    Cone = 1,
+    Disk = 2,
+    Light = 3,
+    Object = 4,  // preset by the copy constructor before the copy
+    Point = 5,
+    Rect = 6,  // GphRect and every game class derived from it
+    Sphere = 7,
+    Undefined = 8,
+};
+
+// The abstract drawable graphic: a centre in world units, an optional
+// animated picture, an orientation and a spin, an opacity, and the size of
+// the visible area at the object's depth that every visibility test uses.
+// All objects are seen through one camera that the window publishes.
+class GphObject {
+public:
+    // Makes a copy of the object as the class its type names; the copy is
+    // owned by the caller. The concrete classes register here (see
+    // registerCloner) so the family can grow without touching this class.
+    using Cloner = GphObject* (*)(const GphObject& source);
+
+    explicit GphObject(GphObjectType type);
+    GphObject(const GphObject& other);
+    GphObject(GphObjectType type, const ShpCoord* coord, GphAnimatedTexture* texture,
+              bool ownsTexture);
+    GphObject& operator=(const GphObject& other);
+
+    virtual ~GphObject();
+    virtual bool isInView() const = 0;
+    // Draws the object through the window's state cache; 0 on success.
+    virtual int draw() = 0;
+    // Reads the rest of a "<BASE_GRAPHIC>" block (its opening tag consumed)
+    // into the object; 0, or -1 for an unknown tag or a block cut short.
+    virtual int read(std::istream& in);
+    // Writes a "<BASE_GRAPHIC>" block; 0, or -1 when a part or the stream
+    // fails.
+    virtual int write(std::ostream& out) const;
+    // Recomputes derived geometry after a change of shape or rotation.
+    virtual void rebuild() {}
+
+    // A new copy made by the class `type` names, or null (logged unless the
+    // type is Undefined).
+    GphObject* clone() const;
+    // Installs the copy function of one kind; returns true so a class can
+    // register itself from a namespace-scope initialiser.
+    static bool registerCloner(GphObjectType type, Cloner cloner);
+
+    static void setCamera(GphCamera* newCamera) { camera = newCamera; }
+    static GphCamera* getCamera() { return camera; }
+
+    // The previous texture is neither deleted nor is ownership changed.
+    void setTexture(GphAnimatedTexture* newTexture) { texture = newTexture; }
+    GphAnimatedTexture* getTexture() const { return texture; }
+    GphObjectType getType() const { return type; }
+
+    void setCoord(const ShpCoord& value);
+    // The owned centre; callers may change its values.
+    ShpCoord* getCoord() const { return coord; }
+    void move(double dx, double dy, double dz);
+
+    void setOrientation(double newAngle, double x, double y, double z);
+    void getOrientation(double& outAngle, double& x, double& y, double& z) const;
+    double getOrientAngle() const { return orientAngle; }
+    double getOrientAngleRadians() const;
+    void rotate(double delta);
+    void setAngle(double newAngle);
+    double getAngle() const { return angle; }
+    void setAxis(double x, double y, double z);
+
+    // Limited to 0..1.
+    void setAlpha(float value);
+    float getAlpha() const { return alpha; }
+
+    double getViewLength() const { return viewLength; }
+    double getViewWidth() const { return viewWidth; }
+    double getHalfViewLength() const { return halfViewLength; }
+    double getHalfViewWidth() const { return halfViewWidth; }
+
+protected:
+    // Loads the model-view matrix: the centre relative to the camera, then
+    // the orientation and the spin where they are not zero.
+    void applyModelTransform() const;
+    // The box test against the visible area around the camera, with the
+    // object's own half extents; NaN anywhere gives false.
+    bool isBoxInView(double halfX, double halfY) const;
+    // Recomputes the size of the visible area at the object's depth.
+    void updateViewExtent();
+
+    double viewLength = 0;
+    double viewWidth = 0;
+    double halfViewLength = 0;
+    double halfViewWidth = 0;
+    ShpCoord* coord = nullptr;  // owned
+    GphObjectType type;
+    GphAnimatedTexture* texture = nullptr;  // owned only when ownsTexture is set
+    double orientAngle = 0;
+    double orientX = 0;
+    double orientY = 0;
+    double orientZ = 0;
+    double angle = 0;
+    double axisX = 0;
+    double axisY = 0;
+    double axisZ = 0;
+    float alpha = 1.0f;
+    bool ownsTexture = false;
+
+    static GphCamera* camera;  // not owned; published by the window
+
+private:
+    // Read the "<COORD>" and "<ANIMATED_TEXTURE>" parts of the block.
+    int readCoord(std::istream& in);
+    int readTexture(std::istream& in);
+};

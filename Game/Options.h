@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+// The player-independent settings (full screen, music and sound switches and
+// volumes) and the seven control bindings, kept in "game.dat" and
+// "controls.dat" in the user data folder.
+class Options {
+public:
+    // The number of control bindings; each array below is indexed by ControlAction.
+    static const int kBindingCount = 7;
+
+    Options();
+
+    void setFullScreen(bool on) { fullScreen = on; }
+    bool isFullScreen() const { return fullScreen; }
+    void setSoundOn(bool on) { soundOn = on; }
+    bool isSoundOn() const { return soundOn; }
+    void setMusicOn(bool on) { musicOn = on; }
+    bool isMusicOn() const { return musicOn; }
+    void setSoundVolume(int volume) { soundVolume = volume; }
+    int getSoundVolume() const { return soundVolume; }
+    void setMusicVolume(int volume) { musicVolume = volume; }
+    int getMusicVolume() const { return musicVolume; }
+
+    // Reads "game.dat" and then "controls.dat". A file that is missing or
+    // damaged leaves its values as they were; 0 when both were read.
+    int read();
+    // Writes "game.dat" and then "controls.dat", each replacing the old file
+    // only once the new one is complete. With quiet set nothing is logged.
+    // 0 when both were written.
+    int write(bool quiet) const;
+
+    // The bindings, edited in place by the controls dialog.
+    char keys[kBindingCount];          // character key; 0 = none
+    int keyCodes[kBindingCount];       // SpecialKey code; -1 = none
+    int joystickCodes[kBindingCount];  // JoystickInput code; -1 = none
+
+private:
+    int readSettings(const std::string& path);
+    int readBindings(const std::string& path);
+    std::string settingsBytes() const;
+    std::string bindingsBytes() const;
+
+    bool fullScreen;
+    bool soundOn;
+    bool musicOn;
+    int soundVolume;
+    int musicVolume;
+};

@@ -1,0 +1,106 @@
+#include "Base/Gph/GphCamera.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "Base/Gph/GphViewportOrthogonal.h"
+#include "Base/Gph/GphViewportPerspective.h"
+#include "Base/Gph/GphWindow.h"
+#include "support/LogCapture.h"
+#include "support/TestWindow.h"
+
+namespace {
+
+// A camera of its own for the viewports under test; the window's camera and
+// projection are put back afterwards.
+class GphCameraTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = TestWindow::open();
+        ASSERT_NE(window, nullptr);
+        GphViewport::setCamera(&camera);
+    }
+    void TearDown() override {
+        if (window != nullptr) {
+            TestWindow::clear();
+        }
+    }
+    // The visible area as left, right, top, bottom.
+    static std::array<double, 4> area(const GphViewport& viewport) {
+        return {viewport.getLeft(), viewport.getRight(), viewport.getTop(), viewport.getBottom()};
+    }
+    static std::array<double, 4> projectionHalves() {
+        double m[16];
+        glGetDoublev(GL_PROJECTION_MATRIX, m);
+        return {1 / m[0], 1 / m[5], 0, 0};  // half extents of a centred glOrtho
+    }
+    GphWindow* window = nullptr;
+    GphCamera camera;
+    LogCapture log;
+};
+
+TEST_F(GphCameraTest, OrthographicAreaMatchesProjectionAroundTruncatedCamera) {
+    struct Case {
+        int width, height;
+        double cameraX, cameraY;
+        std::array<double, 4> area;  // left, right, top, bottom
+        double halfX, halfY, aspect;
+    };
+    const Case cases[] = {
+        {800, 600, 400, 300, {0, 800, 600, 0}, 400, 300, 0.75},
+        {800, 600, 400.9, -0.5, {0, 800, 300, -300}, 400, 300, 0.75},
+        {600, 800, 0, 0, {-300, 300, 400, -400}, 300, 400, 0.75},
+        {500, 500, 10, 20, {-390, 410, 420, -380}, 400, 400, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width * 10000 + c.height);
+        GphViewportOrthogonal viewport(0, 0, c.width, c.height, 1.0, 10000.0, 400.0);
+        camera.setViewport(&viewport);
+        camera.setPosition(ShpCoord(c.cameraX, c.cameraY, 7));
+        EXPECT_EQ(area(viewport), c.area);
+        EXPECT_DOUBLE_EQ(viewport.getAspectRatio(), c.aspect);
+        const auto halves = projectionHalves();
+        EXPECT_NEAR(halves[0], c.halfX, 1e-3);  // the matrix is kept in float
+        EXPECT_NEAR(halves[1], c.halfY, 1e-3);
+    }
+    EXPECT_TRUE(log.contains("Initializing base viewport"));
+}
+
+TEST_F(GphCameraTest, MovingTheCameraShiftsTheArea) {
+    GphViewportOrthogonal viewport(0, 0, 800, 600, 1.0, 10000.0, 400.0);
+    camera.setViewport(&viewport);
+    camera.setPosition(ShpCoord(400, 300, 0));
+    camera.move(100, -50, 3);
+    EXPECT_EQ(*camera.getPosition(), ShpCoord(500, 250, 3));
+    EXPECT_EQ(viewport.getLeft(), 100.0);
+    EXPECT_EQ(viewport.getBottom(), -50.0);
+    viewport.setHalfSize(200);
+    EXPECT_EQ(viewport.getLeft(), 300.0);
+    EXPECT_EQ(viewport.getTop(), 400.0);
+}
+
+TEST_F(GphCameraTest, PerspectiveAreaIsTheFarPlaneOnceTheCameraIsPlaced) {
+    GphViewportPerspective viewport(0, 0, 800, 600, 1.0, 10000.0, 45.0);
+    EXPECT_EQ(area(viewport), (std::array<double, 4>{0, 0, 0, 0}));
+    EXPECT_TRUE(log.contains("Initializing perspective viewport"));
+    camera.setViewport(&viewport);
+    camera.setPosition(ShpCoord(0, 0, -50));
+    const double e = std::tan(45.0 / 180 * M_PI / 2) * 10000.0;
+    EXPECT_NEAR(e, 4142.1356, 1e-3);
+    EXPECT_NEAR(viewport.getRight(), e * 800 / 600, 1e-9);
+    EXPECT_NEAR(viewport.getLeft(), -5522.85, 1e-2);
+    EXPECT_NEAR(viewport.getTop(), e, 1e-9);
+    EXPECT_DOUBLE_EQ(viewport.getAspectRatio(), 800.0 / 600.0);
+
+    GphViewportPerspective tall(0, 0, 600, 800, 1.0, 10000.0, 45.0);
+    camera.setViewport(&tall);
+    camera.move(0, 0, 0);
+    EXPECT_NEAR(tall.getRight(), e, 1e-9);
+    EXPECT_NEAR(tall.getTop(), e * 800 / 600, 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include "Base/Gph/GphObject.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "Base/Gph/GphAnimatedTexture.h"
+#include "Base/Gph/GphCamera.h"
+#include "Base/Gph/GphRect.h"
+#include "Base/Gph/GphViewportPerspective.h"
+#include "Base/Gph/GphWindow.h"
+#include "support/LogCapture.h"
+#include "support/TestWindow.h"
+
+namespace {
+
+// A game-style rectangle subclass, as the particles and stars are.
+class Particle : public GphRect {
+public:
+    Particle() : GphRect(6, 4, nullptr, nullptr, false, GphObjectType::Rect) {}
+    int draw() override { return GphRect::draw() + 1; }
+};
+
+class GphObjectTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(TestWindow::open(), nullptr); }
+    void TearDown() override {
+        if (GphWindow::getInstance() != nullptr) {
+            TestWindow::clear();
+        }
+    }
+    LogCapture log;
+};
+
+TEST_F(GphObjectTest, AlphaIsLimitedToZeroToOne) {
+    GphRect rect(1, 1, nullptr, nullptr, false, GphObjectType::Rect);
+    const float cases[][2] = {{1.5f, 1.0f}, {-0.2f, 0.0f}, {0.5f, 0.5f}};
+    for (const auto& c : cases) {
+        rect.setAlpha(c[0]);
+        EXPECT_EQ(rect.getAlpha(), c[1]);
+    }
+}
+
+TEST_F(GphObjectTest, OrthographicExtentsAreTheScreenSetOnceAtFirstPlacement) {
+    GphRect rect(1, 1, nullptr, nullptr, false, GphObjectType::Rect);
+    EXPECT_EQ(rect.getViewLength(), 0.0);
+    rect.setCoord(ShpCoord(10, 20, 0));
+    EXPECT_EQ(rect.getViewLength(), 800.0);
+    EXPECT_EQ(rect.getViewWidth(), 600.0);
+    EXPECT_EQ(rect.getHalfViewLength(), 400.0);
+    EXPECT_EQ(rect.getHalfViewWidth(), 300.0);
+    rect.move(0, 0, -5);
+    EXPECT_EQ(rect.getViewLength(), 800.0);
+    EXPECT_EQ(*rect.getCoord(), ShpCoord(10, 20, -5));
+}
+
+TEST_F(GphObjectTest, PerspectiveExtentsFollowTheDepth) {
+    GphCamera camera;
+    GphViewportPerspective viewport(0, 0, 800, 600, 1.0, 10000.0, 60.0);
+    camera.setViewport(&viewport);
+    GphObject::setCamera(&camera);
+
+    const ShpCoord deep(0, 0, -100);
+    GphRect rect(1, 1, &deep, nullptr, false, GphObjectType::Rect);
+    EXPECT_EQ(rect.getViewWidth(), 259.0);   // trunc(259.807...), no + 1
+    EXPECT_EQ(rect.getViewLength(), 347.0);  // trunc(346.41...) + 1
+    EXPECT_EQ(rect.getHalfViewLength(), 173.5);
+    rect.move(10, 0, 0);
+    EXPECT_EQ(rect.getViewLength(), 347.0);
+    rect.move(0, 0, 50);  // depth 50
+    EXPECT_EQ(rect.getViewWidth(), std::trunc(1.5 * 50 * std::tan(M_PI / 3)));
+    rect.move(0, 0, -5);
+    EXPECT_EQ(rect.getViewWidth(), std::trunc(1.5 * 55 * std::tan(M_PI / 3)));
+}
+
+TEST_F(GphObjectTest, CloneOfAGameRectangleIsAPlainRectangleWithItsState) {
+    GphAnimatedTexture texture;
+    Particle particle;
+    particle.setTexture(&texture);
+    particle.setCoord(ShpCoord(1, 2, 3));
+    particle.setTopRightColor(0.5f, 0.25f, 0.125f);
+    particle.setAlternateDiagonal(true);
+    particle.setOrientation(30, 0, 0, 1);
+    particle.setAngle(15);
+    particle.setAxis(1, 0, 0);
+    particle.setAlpha(0.4f);
+
+    std::unique_ptr<GphObject> copy(particle.clone());
+    auto* rect = dynamic_cast<GphRect*>(copy.get());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(dynamic_cast<Particle*>(copy.get()), nullptr);
+    EXPECT_EQ(rect->getType(), GphObjectType::Rect);
+    EXPECT_EQ(rect->getLength(), 6.0);
+    EXPECT_EQ(rect->getHalfWidth(), 2.0);
+    EXPECT_EQ(rect->getTopRightColor()[1], 0.25f);
+    EXPECT_TRUE(rect->getAlternateDiagonal());
+    EXPECT_EQ(rect->getNormal()[2], 1.0f);
+    EXPECT_EQ(rect->getOrientAngle(), 30.0);
+    EXPECT_EQ(rect->getAngle(), 15.0);
+    EXPECT_EQ(rect->getAlpha(), 0.4f);
+    EXPECT_EQ(*rect->getCoord(), ShpCoord(1, 2, 3));
+    EXPECT_NE(rect->getCoord(), particle.getCoord());
+    EXPECT_EQ(rect->getTexture(), &texture);
+    EXPECT_EQ(rect->getViewLength(), 800.0);
+}
+
+TEST_F(GphObjectTest, UnsupportedTypesCloneToNull) {
+    GphRect object(1, 1, nullptr, nullptr, false, GphObjectType::Object);
+    EXPECT_EQ(object.clone(), nullptr);
+    EXPECT_EQ(log.count("ERROR! Unsupported object type!"), 1);
+    GphRect undefined(1, 1, nullptr, nullptr, false, GphObjectType::Undefined);
+    EXPECT_EQ(undefined.clone(), nullptr);
+    GphRect outside(1, 1, nullptr, nullptr, false, static_cast<GphObjectType>(42));
+    EXPECT_EQ(outside.clone(), nullptr);
+    EXPECT_EQ(log.count("ERROR! Unsupported object type!"), 2);
+}
+
+TEST_F(GphObjectTest, CopiesShareButNeverOwnTheTexture) {
+    // Sanitizers catch a double delete or a leak here.
+    auto* texture = new GphAnimatedTexture();
+    auto owner = std::make_unique<GphRect>(2, 2, nullptr, texture, true, GphObjectType::Rect);
+    {
+        const GphRect copy(*owner);
+        EXPECT_EQ(copy.getTexture(), texture);
+        std::unique_ptr<GphObject> clone(owner->clone());
+        EXPECT_EQ(clone->getTexture(), texture);
+    }
+    EXPECT_EQ(owner->getTexture()->getFrameCount(), 0u);
+
+    // An owner that is assigned another picture lets its own go.
+    GphRect other(1, 1, nullptr, nullptr, false, GphObjectType::Rect);
+    *owner = other;
+    EXPECT_EQ(owner->getTexture(), nullptr);
+}
+
+TEST_F(GphObjectTest, OrientationAndSpinAccessors) {
+    GphRect rect(1, 1, nullptr, nullptr, false, GphObjectType::Rect);
+    rect.setOrientation(90, 0, 0, 1);
+    double angle = 0, x = 0, y = 0, z = 0;
+    rect.getOrientation(angle, x, y, z);
+    EXPECT_EQ(angle, 90.0);
+    EXPECT_EQ(z, 1.0);
+    EXPECT_DOUBLE_EQ(rect.getOrientAngleRadians(), M_PI / 2);
+    rect.setAngle(10);
+    rect.rotate(5);
+    EXPECT_EQ(rect.getAngle(), 15.0);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+// Small picture files written by the tests themselves into a private
+// temporary folder that holds a "Textures/" subfolder, which is made the
+// base data folder for the life of the object.
+class GphTestPictures {
+public:
+    // Red, green, blue, alpha of one pixel; x from the left, y from the
+    // bottom row.
+    using Rgba = std::array<unsigned char, 4>;
+    using PixelAt = std::function<Rgba(int x, int y)>;
+
+    GphTestPictures();
+    ~GphTestPictures();
+
+    // The folder, ending in "/".
+    const std::string& folder() const { return root; }
+    // Writes "Textures/<name>" through FreeImage as PNG, BMP or JPEG (by the
+    // name's extension) at 24 or 32 bits; returns its path.
+    std::string write(const std::string& name, int width, int height, int bitsPerPixel,
+                      const PixelAt& pixelAt) const;
+    // Writes "Textures/<name>" as a 24-bit run-length PCX file, a format
+    // FreeImage reads but does not write; returns its path.
+    std::string writePcx(const std::string& name, int width, int height,
+                         const PixelAt& pixelAt) const;
+    // A picture of one colour.
+    static PixelAt solid(unsigned char red, unsigned char green, unsigned char blue,
+                         unsigned char alpha = 255);
+
+private:
+    std::string root;
+    std::string previousBaseFolder;
+};

@@ -1,0 +1,283 @@
+#include "Game/Application.h"
+
+#include <GL/gl.h>
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Base/Gph/GphCamera.h"
+#include "Base/Gph/GphWindow.h"
+#include "Base/Shp/ShpCoord.h"
+#include "Base/Snd/SndManager.h"
+#include "Base/Ui/UiWindow.h"
+#include "Base/UserPaths.h"
+#include "ChildProcess.h"
+#include "Game/Options.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+const int kServerStartTimeoutMs = 10000;
+// Servers started at the same moment may race for one display number; the
+// loser gives up and is started again.
+const int kServerStartAttempts = 5;
+
+// An X server of its own size, on a display number it picks itself.
+class PrivateDisplay {
+public:
+    explicit PrivateDisplay(const std::string& size) {
+        for (int attempt = 0; attempt < kServerStartAttempts && name.empty(); ++attempt) {
+            stop();
+            start(size);
+        }
+    }
+    ~PrivateDisplay() { stop(); }
+    // ":N", or empty when no server could be started.
+    const std::string& getName() const { return name; }
+
+private:
+    void start(const std::string& size) {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) {
+            return;
+        }
+        fcntl(pipeEnds[0], F_SETFD, FD_CLOEXEC);
+        server = std::make_unique<ChildProcess>(
+            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen",
+                                     "0", size + "x24", "+extension", "GLX", "-nolisten", "tcp",
+                                     "-noreset"},
+            ChildProcess::environmentWith({}));
+        close(pipeEnds[1]);
+        numberPipe = pipeEnds[0];
+        readDisplayNumber();
+    }
+
+    void stop() {
+        if (server != nullptr) {
+            int status = 0;
+            server->sendSignal(SIGTERM);
+            server->waitForExit(kServerStartTimeoutMs, &status);
+            server.reset();
+        }
+        if (numberPipe >= 0) {
+            close(numberPipe);
+            numberPipe = -1;
+        }
+        name.clear();
+    }
+
+    // The server writes its display number and a line feed once it listens.
+    void readDisplayNumber() {
+        std::string number;
+        pollfd ready = {numberPipe, POLLIN, 0};
+        char c = 0;
+        while (poll(&ready, 1, kServerStartTimeoutMs) == 1 && read(numberPipe, &c, 1) == 1) {
+            if (c == '\n') {
+                name = ":" + number;
+                return;
+            }
+            number.push_back(c);
+        }
+    }
+
+    std::unique_ptr<ChildProcess> server;
+    // The server writes its number again whenever it resets, so the pipe
+    // stays open as long as the server runs.
+    int numberPipe = -1;
+    std::string name;
+};
+
+// Stored options that ask for a window, music at volume 40 and no sound.
+void storeWindowedOptions() {
+    Options options;
+    options.setFullScreen(false);
+    options.setMusicVolume(40);
+    options.setSoundOn(false);
+    options.setSoundVolume(7);
+    options.keys[0] = 'J';
+    ASSERT_EQ(options.write(true), 0);
+}
+
+// Each test starts SDL afresh with its own user data folder, so that the
+// display and the files of one test do not reach the next.
+class ApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_Quit();
+        const char* display = std::getenv("DISPLAY");
+        savedDisplay = display != nullptr ? display : "";
+        char name[] = "/tmp/jjapplication-XXXXXX";
+        dataHome = mkdtemp(name);
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        UserPaths::getInstance()->setAppFolderName("JaxJetley");
+        UserPaths::getInstance()->setBaseFolder("./");
+    }
+    void TearDown() override {
+        SDL_Quit();
+        setenv("DISPLAY", savedDisplay.c_str(), 1);
+        UserPaths::destroyInstance();
+        std::filesystem::remove_all(dataHome);
+    }
+
+    std::string logText() const {
+        std::string text;
+        for (const std::string& line : log.lines()) {
+            text += line + "\n";
+        }
+        return text;
+    }
+
+    LogCapture log;
+    std::string savedDisplay;
+    std::string dataHome;
+};
+
+TEST_F(ApplicationTest, StartUpOpensTheWindowAndTheSoundDeviceAndShutDownReleasesThem) {
+    {
+        Application application;
+        ASSERT_EQ(application.initialize(), 0) << logText();
+        GphWindow* window = application.getWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->getCaption(), "The Vuvozudezo of Jax Jetley");
+        EXPECT_EQ(window->getWidth(), 800);
+        EXPECT_EQ(window->getHeight(), 600);
+        ASSERT_NE(window->getCamera(), nullptr);
+        const ShpCoord* camera = window->getCamera()->getPosition();
+        EXPECT_EQ(camera->getX(), 400.0);
+        EXPECT_EQ(camera->getY(), 300.0);
+        EXPECT_EQ(camera->getZ(), 0.0);
+        EXPECT_TRUE(SndManager::isOpen());
+
+        // Without stored options the first start is full screen with sound.
+        const Options* options = application.getOptions();
+        ASSERT_NE(options, nullptr);
+        EXPECT_TRUE(options->isFullScreen());
+        EXPECT_TRUE(window->isFullScreen());
+        EXPECT_TRUE(options->isMusicOn());
+        EXPECT_EQ(Mix_VolumeMusic(-1), 128);
+
+        const std::vector<std::string> lines = log.lines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().rfind("Game/Application.cpp : "), 0u) << lines.back();
+        EXPECT_EQ(lines.back().substr(lines.back().size() - 15), " : Initialized.");
+        EXPECT_NE(lines.front().find("Reading options from: "), std::string::npos);
+        application.shutdown();
+    }
+    EXPECT_FALSE(SndManager::isOpen());
+    EXPECT_EQ(GphWindow::getInstance(), nullptr);
+}
+
+TEST_F(ApplicationTest, StoredOptionsReachTheWindowAndTheSoundDevice) {
+    storeWindowedOptions();
+    Application application;
+    ASSERT_EQ(application.initialize(), 0) << logText();
+    const Options* options = application.getOptions();
+    EXPECT_FALSE(options->isFullScreen()) << "the test display is 1024 by 768";
+    EXPECT_FALSE(application.getWindow()->isFullScreen());
+    EXPECT_EQ(options->getMusicVolume(), 40);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 40);
+    EXPECT_FALSE(options->isSoundOn());
+    EXPECT_EQ(options->keys[0], 'J');
+    application.shutdown();
+}
+
+// A screen that records its updates and draws. Its first draw covers the
+// screen with the colour opposite to the clear colour; its second reads back
+// the centre pixel, then asks the application to quit.
+class FrameProbe : public UiWindow {
+public:
+    explicit FrameProbe(AppBase* owner) : UiWindow(owner, 0, true) {}
+
+    void update(int ms) override {
+        calls.push_back("update");
+        updateMs.push_back(ms);
+        UiWindow::update(ms);
+    }
+    void draw() override {
+        calls.push_back("draw");
+        if (calls.size() == 2) {
+            coverScreen();
+        } else {
+            glReadPixels(400, 300, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, pixelAtSecondDraw);
+            getOwner()->quit();
+        }
+    }
+
+    std::vector<std::string> calls;
+    std::vector<int> updateMs;
+    GLfloat clearColour[4] = {};
+    unsigned char pixelAtSecondDraw[3] = {};
+
+private:
+    void coverScreen() {
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+        glClearColor(1.0f - clearColour[0], 1.0f - clearColour[1], 1.0f - clearColour[2], 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+    }
+};
+
+TEST_F(ApplicationTest, EachFrameUpdatesThenDrawsTheCurrentScreenOnACleanScreen) {
+    storeWindowedOptions();
+    Application application;
+    ASSERT_EQ(application.initialize(), 0) << logText();
+    FrameProbe probe(&application);
+    application.setCurrentWindow(&probe);
+    EXPECT_EQ(application.run(), 0);
+    application.shutdown();
+    application.setCurrentWindow(nullptr);
+
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"update", "draw", "update", "draw"}));
+    for (int ms : probe.updateMs) {
+        EXPECT_GE(ms, 1);
+        EXPECT_LE(ms, 30);
+    }
+    for (int channel = 0; channel < 3; ++channel) {
+        EXPECT_EQ(probe.pixelAtSecondDraw[channel],
+                  static_cast<unsigned char>(probe.clearColour[channel] * 255.0f + 0.5f))
+            << "channel " << channel << " was not cleared before the second draw";
+    }
+}
+
+struct DesktopCase {
+    const char* size;
+    bool fullScreenForced;
+};
+
+class DesktopSizeTest : public ApplicationTest,
+                        public ::testing::WithParamInterface<DesktopCase> {};
+
+// Unless the desktop is larger than the window both ways, the stored choice
+// of a window is overruled.
+TEST_P(DesktopSizeTest, FullScreenIsForcedUnlessTheDesktopIsLarger) {
+    PrivateDisplay display(GetParam().size);
+    ASSERT_FALSE(display.getName().empty()) << "Xvfb did not start";
+    setenv("DISPLAY", display.getName().c_str(), 1);
+    storeWindowedOptions();
+
+    {
+        Application application;
+        ASSERT_EQ(application.initialize(), 0) << logText();
+        EXPECT_EQ(application.getOptions()->isFullScreen(), GetParam().fullScreenForced);
+        EXPECT_EQ(application.getWindow()->isFullScreen(), GetParam().fullScreenForced);
+        application.shutdown();
+    }
+    SDL_Quit();  // before the display goes away
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, DesktopSizeTest,
+    ::testing::Values(DesktopCase{"800x600", true}, DesktopCase{"1024x600", true},
+                      DesktopCase{"800x768", true}, DesktopCase{"801x601", false}),
+    [](const ::testing::TestParamInfo<DesktopCase>& info) { return std::string(info.param.size); });
+
+}  // namespace

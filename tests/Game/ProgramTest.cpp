@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "ChildProcess.h"
+
+namespace {
+
+// The program lies in the run folder, the tests' working folder.
+const char* const kProgram = "./jaxjetley";
+const int kStartTimeoutMs = 60000;
+const int kExitTimeoutMs = 30000;
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Runs the real program with a throw-away user data folder and no sound card.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::exists(kProgram)) << "build the jaxjetley target first";
+        char name[] = "/tmp/jjprogram-XXXXXX";
+        dataHome = mkdtemp(name);
+        userFolder = dataHome + "/Hollowpine/JaxJetley";
+    }
+    void TearDown() override { std::filesystem::remove_all(dataHome); }
+
+    std::vector<std::string> environment(const std::vector<std::string>& extra) const {
+        std::vector<std::string> entries = {"SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dataHome};
+        entries.insert(entries.end(), extra.begin(), extra.end());
+        return ChildProcess::environmentWith(entries);
+    }
+    std::string logText() const { return readFile(userFolder + "/jjlog.txt"); }
+
+    // Waits until the log holds the text or the program has ended.
+    bool waitForLog(ChildProcess* program, const std::string& text, int* status) {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (logText().find(text) != std::string::npos) {
+                return true;
+            }
+            if (program->waitForExit(0, status)) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    std::string dataHome;
+    std::string userFolder;
+};
+
+TEST_F(ProgramTest, StartsRunsUntilClosedAndExitsWithZero) {
+    // The log of an earlier run is emptied.
+    std::filesystem::create_directories(userFolder);
+    std::ofstream(userFolder + "/jjlog.txt") << "A line of an earlier run\n";
+
+    ChildProcess program({kProgram}, environment({}));
+    ASSERT_TRUE(program.isStarted());
+    int status = 0;
+    ASSERT_TRUE(waitForLog(&program, "Initialized.", &status))
+        << "exited early with status " << status << "; log:\n"
+        << logText();
+
+    // The main loop keeps the window open until the platform asks to close.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_FALSE(program.waitForExit(0, &status)) << "ended by itself; log:\n" << logText();
+    program.sendSignal(SIGTERM);
+    ASSERT_TRUE(program.waitForExit(kExitTimeoutMs, &status)) << "did not close";
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    const std::string log = logText();
+    EXPECT_EQ(log.find("Game/Options.cpp : "), 0u) << "the options are read first:\n" << log;
+    EXPECT_NE(log.find("Reading options from: " + userFolder + "/game.dat"), std::string::npos);
+    EXPECT_EQ(log.find("ERROR!"), std::string::npos) << log;
+    EXPECT_EQ(log.find("earlier run"), std::string::npos) << log;
+    // Closing the program does not write the options.
+    EXPECT_FALSE(std::filesystem::exists(userFolder + "/game.dat"));
+}
+
+TEST_F(ProgramTest, MissingPicturesAndSoundsDoNotStopStartUp) {
+    // A working folder without Textures/ and Audio/.
+    const std::string emptyFolder = dataHome + "/empty";
+    std::filesystem::create_directory(emptyFolder);
+    const std::string program = std::filesystem::absolute(kProgram).string();
+    ChildProcess running({program}, environment({}), emptyFolder);
+    int status = 0;
+    ASSERT_TRUE(waitForLog(&running, "Initialized.", &status))
+        << "exited early with status " << status << "; log:\n"
+        << logText();
+    running.sendSignal(SIGTERM);
+    ASSERT_TRUE(running.waitForExit(kExitTimeoutMs, &status));
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(logText().find("Window icon not found, the window has none: ./Textures/iconwin.bmp"),
+              std::string::npos)
+        << logText();
+}
+
+TEST_F(ProgramTest, FailedStartUpExitsWithOne) {
+    // No X server answers on this display.
+    ChildProcess program({kProgram}, environment({"SDL_VIDEODRIVER=x11", "DISPLAY=:65000"}));
+    ASSERT_TRUE(program.isStarted());
+    int status = 0;
+    ASSERT_TRUE(program.waitForExit(kStartTimeoutMs, &status));
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string log = logText();
+    EXPECT_NE(log.find("ERROR! Failed to initialize SDL!"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Initialized."), std::string::npos) << log;
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "support/TestWindow.h"
+
+#include <GL/gl.h>
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "Base/Gph/GphCamera.h"
+#include "Base/Gph/GphObject.h"
+#include "Base/Gph/GphViewport.h"
+#include "Base/Gph/GphWindow.h"
+#include "Base/Shp/ShpCoord.h"
+#include "Base/UserPaths.h"
+
+namespace {
+const int kDepth = 24;
+const double kNearPlane = 1.0;
+const double kFarPlane = 10000.0;
+const double kFieldOfView = 45.0;
+const double kHalfSize = 400.0;
+const char* const kIconFile = "./Textures/iconwin.bmp";
+
+// Closes the window when the test process ends. SDL's video stays up so the
+// graphics driver stays loaded and the leak checker can still name (and
+// ignore) the driver's own allocations.
+std::unique_ptr<GphWindow> openedWindow;
+
+// A virtual display busy with many test processes at once may turn a
+// connection away; it is tried again for a few seconds.
+const int kConnectAttempts = 50;
+const Uint32 kConnectPauseMs = 100;
+
+bool startVideo() {
+    for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
+        if (SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            return true;
+        }
+        SDL_Delay(kConnectPauseMs);
+    }
+    return false;
+}
+}  // namespace
+
+GphWindow* TestWindow::open() {
+    if (openedWindow) {
+        return openedWindow.get();
+    }
+    if (!startVideo()) {
+        std::fprintf(stderr, "TestWindow: no SDL video: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    int desktopWidth = 0;
+    int desktopHeight = 0;
+    UserPaths::getScreenSize(&desktopWidth, &desktopHeight);
+    const bool fullScreen = !(desktopWidth > kWidth && desktopHeight > kHeight);
+    GphWindow* window =
+        GphWindow::createInstance(kWidth, kHeight, kDepth, fullScreen, true, kNearPlane, kFarPlane,
+                                  kFieldOfView, kHalfSize, kIconFile);
+    if (window == nullptr) {
+        std::fprintf(stderr, "TestWindow: no window: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    openedWindow.reset(window);
+    clear();
+    return window;
+}
+
+void TestWindow::clear() {
+    GphWindow* window = GphWindow::getInstance();
+    // Undo what other tests' cameras and viewports may have changed.
+    GphObject::setCamera(window->getCamera());
+    GphViewport::setCamera(window->getCamera());
+    glViewport(0, 0, kWidth, kHeight);
+    window->getViewport()->apply();
+    window->getCamera()->setPosition(ShpCoord(kWidth / 2, kHeight / 2, 0));
+    window->setClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    window->clear();
+    window->setCurrentAlpha(1.0f);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+TestWindow::Pixel TestWindow::readPixel(int x, int y) {
+    Pixel pixel = {0, 0, 0};
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, &pixel);
+    return pixel;
+}
