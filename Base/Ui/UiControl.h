@@ -20,6 +20,9 @@ public:
     UiControl& operator=(const UiControl&) = delete;
     ~UiControl() override;
 
+    // The application the control belongs to; screens ask it to switch.
+    AppBase* getOwner() const { return owner; }
+
     // When visible: the own graphic, then every child in list order.
     void draw() override;
     // The visible flag stands in for the graphic's view test.
