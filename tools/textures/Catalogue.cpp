@@ -1,0 +1,372 @@
+#include "Catalogue.h"
+
+#include <string>
+
+#include "Canvas.h"
+#include "Fonts.h"
+#include "Hud.h"
+#include "Particles.h"
+#include "Planets.h"
+#include "Scenery.h"
+#include "Screens.h"
+#include "Ships.h"
+#include "Tiles.h"
+#include "Widgets.h"
+
+namespace {
+
+using Table = std::vector<PictureSpec>;
+using Draw = std::function<void(Canvas&)>;
+
+constexpr FileFormat kRgba = FileFormat::PngRgba;
+constexpr FileFormat kRgb = FileFormat::PngRgb;
+
+void add(Table& table, const std::string& name, int w, int h, FileFormat format, Draw draw) {
+    table.push_back(PictureSpec{name, w, h, format, std::move(draw)});
+}
+
+// A ship in region (0, 0, rw, rh) of a w x h canvas, intact.
+Draw craft(Craft kind, int rw, int rh, double damage = 0.0) {
+    return [=](Canvas& c) { drawCraft(c, kind, c.region(0, 0, rw, rh), damage); };
+}
+
+// A ship and its damage frames "<base>_damaged1.png" ... "_damaged<frames>.png";
+// the intact picture is "<base><intactSuffix>.png".
+void shipWithDamage(Table& table, const std::string& base, const std::string& intactSuffix, int w,
+                    int h, Craft kind, int rw, int rh, int frames) {
+    add(table, base + intactSuffix + ".png", w, h, kRgba, craft(kind, rw, rh));
+    for (int frame = 1; frame <= frames; ++frame) {
+        add(table, base + "_damaged" + std::to_string(frame) + ".png", w, h, kRgba,
+            craft(kind, rw, rh, double(frame) / frames));
+    }
+}
+
+void addShipsAndShots(Table& t) {
+    add(t, "player.png", 64, 32, kRgba, craft(Craft::Player, 40, 30));
+    add(t, "shield.png", 64, 64, kRgba,
+        [](Canvas& c) { drawShieldBubble(c, c.region(0, 0, 44, 34)); });
+    add(t, "emp.png", 256, 256, kRgba, drawEmpRing);
+    add(t, "bullet1.png", 16, 16, kRgba, [](Canvas& c) {
+        drawBolt(c, Colour{1, 1, 0.85}, Colour{1, 0.8, 0.2}, 0.9, 0.45);
+    });
+    add(t, "bullet2.png", 16, 16, kRgba, [](Canvas& c) {
+        drawPlasmaBall(c, Colour{0.85, 1, 1}, Colour{0.2, 0.8, 1});
+    });
+    add(t, "bullet3.png", 32, 32, kRgba, [](Canvas& c) {
+        drawPlasmaBall(c, Colour{1, 1, 0.8}, Colour{0.3, 1, 0.3});
+    });
+    add(t, "heatseeking.png", 32, 16, kRgba, drawHeatSeeker);
+    add(t, "concussion.png", 16, 16, kRgba, drawConcussionMissile);
+    add(t, "laser1.png", 16, 16, kRgba, [](Canvas& c) {
+        drawBolt(c, Colour{1, 0.85, 0.9}, Colour{1, 0.1, 0.3}, 0.95, 0.3);
+    });
+    add(t, "laser2.png", 16, 16, kRgba, [](Canvas& c) {
+        drawBolt(c, Colour{1, 0.85, 1}, Colour{0.95, 0.1, 0.9}, 0.95, 0.55);
+    });
+
+    add(t, "earthship.png", 64, 32, kRgba, craft(Craft::EarthShip, 40, 30));
+    shipWithDamage(t, "earthcommandship", "", 256, 256, Craft::EarthCommandShip, 200, 160, 19);
+    add(t, "earthstation.png", 256, 256, kRgba, craft(Craft::EarthStation, 200, 200));
+    add(t, "enemyship1.png", 64, 32, kRgba, craft(Craft::Scout, 40, 30));
+    add(t, "enemyship2.png", 64, 32, kRgba, craft(Craft::Bomber, 40, 30));
+    add(t, "enemyship3.png", 64, 64, kRgba, craft(Craft::Fighter, 40, 50));
+    shipWithDamage(t, "mothership", "_a", 256, 256, Craft::MotherShip, 200, 160, 12);
+    add(t, "mothership_b.png", 256, 256, kRgba, craft(Craft::MotherShipDeck, 200, 160));
+    const Craft aces[] = {Craft::Ace1, Craft::Ace2, Craft::Ace3};
+    for (int i = 0; i < 3; ++i) {
+        const int side = i < 2 ? 64 : 128;
+        const int rw = i < 2 ? 60 : 75;
+        const int rh = i < 2 ? 45 : 75;
+        const std::string base = "enemyshipbig" + std::to_string(i + 1);
+        add(t, base + ".png", side, side, kRgba, craft(aces[i], rw, rh));
+        add(t, base + "d.png", side, side, kRgba, craft(aces[i], rw, rh, 0.45));
+    }
+    shipWithDamage(t, "enemyassaultship", "", 128, 128, Craft::AssaultShip, 120, 105, 10);
+    shipWithDamage(t, "spidership", "", 256, 128, Craft::Spider, 130, 100, 21);
+    add(t, "spidershipsmall.png", 32, 32, kRgba, craft(Craft::SmallSpider, 20, 20));
+    // Head and segment damage frames must match level for level.
+    shipWithDamage(t, "centipede_head1", "", 64, 64, Craft::CentipedeHead, 60, 50, 7);
+    shipWithDamage(t, "centipede_section1", "", 64, 64, Craft::CentipedeSection, 50, 50, 7);
+    add(t, "centipede_head2.png", 64, 64, kRgba, craft(Craft::MillipedeHead, 60, 50));
+    add(t, "centipede_section2.png", 64, 64, kRgba, craft(Craft::MillipedeSection, 50, 50));
+    // The satellite classes show each other's number.
+    add(t, "aliensatellite2.png", 64, 64, kRgba, craft(Craft::GunSatellite, 40, 40));
+    add(t, "aliensatellite1.png", 64, 64, kRgba, craft(Craft::CaptureSatellite, 40, 40));
+    add(t, "alienmine.png", 64, 64, kRgba, craft(Craft::Mine, 40, 40));
+    shipWithDamage(t, "freighter", "", 128, 128, Craft::Freighter, 110, 100, 10);
+    shipWithDamage(t, "capitalship1", "", 512, 512, Craft::CapitalShip1, 400, 300, 27);
+    shipWithDamage(t, "capitalship2", "", 512, 256, Craft::CapitalShip2, 400, 254, 21);
+    shipWithDamage(t, "capitalship3", "", 512, 512, Craft::CapitalShip3, 400, 300, 28);
+    shipWithDamage(t, "alienstation2", "", 256, 256, Craft::AlienStation, 200, 200, 11);
+    add(t, "alienstation.png", 256, 256, kRgba, craft(Craft::AlienStationRing, 200, 200));
+    add(t, "alienbase.png", 128, 128, kRgba, craft(Craft::AlienBase, 68, 78));
+    shipWithDamage(t, "jovianbaseship", "", 128, 128, Craft::JovianBaseShip, 128, 128, 18);
+    add(t, "jovianship.png", 32, 32, kRgba, craft(Craft::JovianShip, 32, 32));
+    add(t, "mothership_construction.png", 256, 256, kRgba,
+        [](Canvas& c) { drawConstructionBay(c, Craft::MotherShip, c.region(0, 0, 200, 160)); });
+    add(t, "capitalship2_construction.png", 512, 512, kRgba,
+        [](Canvas& c) { drawConstructionBay(c, Craft::CapitalShip2, c.region(0, 0, 400, 300)); });
+    add(t, "plant.png", 256, 256, kRgb,
+        [](Canvas& c) { drawGeothermalPlant(c, c.region(0, 0, 200, 200)); });
+}
+
+void addScenery(Table& t) {
+    const char* asteroidMaps[] = {"asteroid1_cartoony.png", "asteroid1_cartoony2.png",
+                                  "asteroid1_cartoony3.png"};
+    for (unsigned i = 0; i < 3; ++i) {
+        add(t, asteroidMaps[i], 128, 64, kRgb,
+            [i](Canvas& c) { drawPlanetMap(c, PlanetKind::Asteroid, 700 + i); });
+    }
+    struct Rock {
+        Lobe first, second;
+        Colour colour;
+    };
+    const Rock rocks[] = {
+        {{0.5, 0.5, 0.46}, {0.5, 0.5, 0}, fromHex(0x9a8570)},
+        {{0.5, 0.5, 0.45}, {0.5, 0.5, 0}, fromHex(0x8a8a92)},
+        {{0.5, 0.5, 0.34}, {0.5, 0.5, 0}, fromHex(0xa07a5a)},
+        {{0.5, 0.5, 0.31}, {0.5, 0.5, 0}, fromHex(0x7d8a7a)},
+        {{0.5, 0.5, 0.31}, {0.5, 0.5, 0}, fromHex(0xb09070)},
+        {{36 / 64.0, 39 / 64.0, 23 / 64.0}, {19 / 64.0, 18 / 64.0, 14 / 64.0}, fromHex(0x958070)},
+    };
+    for (unsigned i = 0; i < 6; ++i) {
+        const Rock rock = rocks[i];
+        add(t, "asteroid" + std::to_string(i + 1) + ".png", 64, 64, kRgba, [rock, i](Canvas& c) {
+            drawFlatAsteroid(c, rock.first, rock.second, rock.colour, 900 + i);
+        });
+    }
+    add(t, "asteroidbase.png", 128, 128, kRgba,
+        [](Canvas& c) { drawAsteroidBase(c, c.region(0, 0, 80, 80)); });
+
+    struct Nebula {
+        const char* name;
+        NebulaLook look;
+    };
+    const Nebula nebulae[] = {
+        {"nebula_faint1.png", {fromHex(0x4a5a8a), fromHex(0x7a4a8a), 0.25, 11}},
+        {"nebula_green4.png", {fromHex(0x2fbf5a), fromHex(0x20a0a0), 0.55, 24}},
+        {"nebula_green2.png", {fromHex(0x5acf3a), fromHex(0xc0d040), 0.5, 22}},
+        {"nebula_green10.png", {fromHex(0x1f9f6a), fromHex(0x3060c0), 0.7, 30}},
+        {"nebula_green7.png", {fromHex(0x40d090), fromHex(0x90e060), 0.45, 27}},
+        {"nebula_green5.png", {fromHex(0x30b040), fromHex(0x106050), 0.85, 25}},
+        {"nebula_darkblue1.png", {fromHex(0x1a3a9a), fromHex(0x3a1a7a), 0.55, 41}},
+        {"nebula_purple8.png", {fromHex(0x9a3ad0), fromHex(0xd040a0), 0.65, 58}},
+        {"nebula_purple1.png", {fromHex(0x7a2ab0), fromHex(0x3a4ad0), 0.5, 51}},
+        {"nebula_darkblue10.png", {fromHex(0x1a4ab0), fromHex(0x20a0c0), 0.75, 50}},
+        {"nebula_darkblue6.png", {fromHex(0x22308a), fromHex(0x6a2a9a), 0.4, 46}},
+        {"nebula_red10.png", {fromHex(0xd0302a), fromHex(0xf09030), 0.75, 70}},
+        {"nebula_red5.png", {fromHex(0xc02050), fromHex(0x8a20a0), 0.55, 65}},
+        {"nebula_red7.png", {fromHex(0xe0502a), fromHex(0xa01010), 0.6, 67}},
+    };
+    for (const Nebula& nebula : nebulae) {
+        const NebulaLook look = nebula.look;
+        add(t, nebula.name, 1024, 1024, kRgb, [look](Canvas& c) { drawNebula(c, look); });
+    }
+
+    struct Planet {
+        const char* name;
+        PlanetKind kind;
+        int width;
+    };
+    const Planet planets[] = {
+        {"earth_cartoony.png", PlanetKind::Earth, 512},
+        {"earth_cartoony2.png", PlanetKind::Earth2, 1024},
+        {"moon_cartoony.png", PlanetKind::Moon, 512},
+        {"moon_cartoony2.png", PlanetKind::Moon2, 1024},
+        {"mars_cartoony2.png", PlanetKind::Mars, 1024},
+        {"jupiter_cartoony2.png", PlanetKind::Jupiter, 1024},
+        {"saturn_cartoony2.png", PlanetKind::Saturn, 1024},
+        {"neptune_cartoony.png", PlanetKind::Neptune, 1024},
+        {"pluto.png", PlanetKind::Pluto, 512},
+        {"rockplanet_cartoony.png", PlanetKind::RockPlanet, 1024},
+        {"earthlikeplanet1_cartoony.png", PlanetKind::EarthLike, 1024},
+        {"deadplanet1024x512.png", PlanetKind::DeadPlanet, 1024},
+    };
+    unsigned seed = 100;
+    for (const Planet& planet : planets) {
+        const PlanetKind kind = planet.kind;
+        const unsigned planetSeed = seed++;
+        add(t, planet.name, planet.width, planet.width / 2, kRgb,
+            [kind, planetSeed](Canvas& c) { drawPlanetMap(c, kind, planetSeed); });
+    }
+    add(t, "saturn_rings.png", 32, 256, kRgba, drawRingProfile);
+    add(t, "cloud.png", 512, 256, kRgba, drawCloud);
+    add(t, "comet.png", 512, 256, kRgba, [](Canvas& c) { drawComet(c, c.region(0, 0, 400, 200)); });
+    add(t, "data_crystal.png", 64, 64, kRgba,
+        [](Canvas& c) { drawCrystal(c, fromHex(0x40c8ff), 6); });
+    add(t, "dilithium_crystal.png", 64, 64, kRgba,
+        [](Canvas& c) { drawCrystal(c, fromHex(0xff50d0), 4); });
+    add(t, "wormhole_a.png", 256, 256, kRgba,
+        [](Canvas& c) { drawWormhole(c, c.region(0, 0, 200, 200), false); });
+    add(t, "wormhole_b.png", 256, 256, kRgba,
+        [](Canvas& c) { drawWormhole(c, c.region(0, 0, 200, 200), true); });
+    add(t, "star.png", 8, 8, kRgba, drawStarDot);
+}
+
+void addParticles(Table& t) {
+    add(t, "explosion.png", 32, 32, kRgba, [](Canvas& c) {
+        drawGlowParticle(c, Colour{1, 0.95, 0.8}, Colour{1, 0.55, 0.15});
+    });
+    add(t, "smoke.png", 64, 64, kRgba, drawSmokePuff);
+    add(t, "exhaust.png", 32, 32, kRgba, [](Canvas& c) {
+        drawGlowParticle(c, Colour{1, 1, 0.85}, Colour{1, 0.45, 0.05});
+    });
+    add(t, "exhaust_medium.png", 128, 128, kRgba, [](Canvas& c) { drawFireball(c, 31); });
+    add(t, "exhaust_large.png", 256, 256, kRgba, [](Canvas& c) { drawFireball(c, 37); });
+    add(t, "emp_explosion.png", 128, 128, kRgba, drawEmpBurst);
+}
+
+void addHud(Table& t) {
+    add(t, "arrow.png", 32, 32, kRgba, drawObjectiveArrow);
+    add(t, "sector_map.png", 128, 128, kRgb, drawSectorMap);
+    add(t, "sector_map_frame.png", 128, 128, kRgba, drawSectorMapFrame);
+    add(t, "sector_planet.png", 32, 32, kRgba,
+        [](Canvas& c) { drawMarker(c, fromHex(0xb8b0a0), false); });
+    add(t, "sector_enemy.png", 16, 16, kRgba,
+        [](Canvas& c) { drawMarker(c, fromHex(0xff3030), false); });
+    add(t, "sector_ally.png", 16, 16, kRgba,
+        [](Canvas& c) { drawMarker(c, fromHex(0x40ff50), false); });
+    add(t, "sector_jovian.png", 16, 16, kRgba,
+        [](Canvas& c) { drawMarker(c, fromHex(0xffa020), false); });
+    add(t, "sector_powerup.png", 16, 16, kRgba,
+        [](Canvas& c) { drawMarker(c, fromHex(0x40d0ff), false); });
+    add(t, "sector_player.png", 16, 16, kRgba,
+        [](Canvas& c) { drawMarker(c, fromHex(0xffffff), true); });
+    struct Token {
+        const char* name;
+        PowerUp kind;
+    };
+    const Token tokens[] = {
+        {"powerup_armor1.png", PowerUp::Armor},
+        {"powerup_atomic1.png", PowerUp::Atomic},
+        {"powerup_concussion1.png", PowerUp::Concussion},
+        {"powerup_heatseeking1.png", PowerUp::HeatSeeking},
+        {"powerup_doublefire1.png", PowerUp::DoubleFire},
+        {"powerup_plasmacannon.png", PowerUp::PlasmaCannon},
+        {"powerup_repair1.png", PowerUp::Repair},
+        {"powerup_shield1.png", PowerUp::Shield},
+        {"powerup_spray1.png", PowerUp::Spray},
+        {"powerup_starburst1.png", PowerUp::Starburst},
+        {"powerup_emp.png", PowerUp::Emp},
+    };
+    for (const Token& token : tokens) {
+        const PowerUp kind = token.kind;
+        add(t, token.name, 32, 32, kRgba, [kind](Canvas& c) { drawPowerUp(c, kind); });
+    }
+    struct Bonus {
+        const char* caption;
+        unsigned colour;
+    };
+    const Bonus bonuses[] = {{"2x", 0x40d0ff},  {"3x", 0xc060ff},  {"50", 0x50e060},
+                             {"100", 0xffd040}, {"250", 0xff9030}, {"500", 0xff4060}};
+    for (const Bonus& bonus : bonuses) {
+        const std::string caption = bonus.caption;
+        const Colour colour = fromHex(bonus.colour);
+        add(t, caption + ".png", 64, 64, kRgba,
+            [caption, colour](Canvas& c) { drawBonusToken(c, caption, colour); });
+    }
+    add(t, "scorebox.png", 128, 64, kRgba, drawScoreBox);
+    add(t, "status_base.png", 128, 128, kRgba, [](Canvas& c) { drawStatusFrame(c, false); });
+    add(t, "status_base_red.png", 128, 128, kRgba, [](Canvas& c) { drawStatusFrame(c, true); });
+    add(t, "status_shield.png", 128, 128, kRgba, drawStatusShield);
+    add(t, "status_damage.png", 128, 128, kRgba, drawStatusDamage);
+    add(t, "scorefont.png", 256, 32, kRgba, drawScoreFont);
+}
+
+void addCampaignScreens(Table& t) {
+    add(t, "jaxjetleyfont.png", 256, 128, kRgba, drawGameFont);
+    add(t, "jaxjetley.png", 512, 256, kRgb, drawStoryPanel);
+    add(t, "paused.png", 512, 256, kRgba, drawPausedCaption);
+    add(t, "page.png", 1024, 1024, kRgb, drawChapterPage);
+    for (int page = 1; page <= 6; ++page) {
+        add(t, "page" + std::to_string(page) + "_title.png", 512, 64, kRgb,
+            [page](Canvas& c) { drawPageTitle(c, page); });
+    }
+    for (int page = 1; page <= 6; ++page) {
+        for (int slot = 1; slot <= 8; ++slot) {
+            const int chapter = 8 * (page - 1) + slot;
+            add(t, "chapter" + std::to_string(page) + "-" + std::to_string(slot) + ".png", 512, 256,
+                kRgb, [chapter](Canvas& c) { drawChapterButton(c, chapter); });
+        }
+    }
+    const std::string pageButtons[] = {"page_next_button", "page_prev_button"};
+    for (int i = 0; i < 2; ++i) {
+        const bool next = i == 0;
+        add(t, pageButtons[i] + ".pcx", 128, 64, FileFormat::Pcx,
+            [next](Canvas& c) { drawPageTurnButton(c, next, false); });
+        add(t, pageButtons[i] + "_lit.pcx", 128, 64, FileFormat::Pcx,
+            [next](Canvas& c) { drawPageTurnButton(c, next, true); });
+    }
+    add(t, "medal_bronze.png", 64, 64, kRgba, [](Canvas& c) { drawMedal(c, Medal::Bronze); });
+    add(t, "medal_silver.png", 64, 64, kRgba, [](Canvas& c) { drawMedal(c, Medal::Silver); });
+    add(t, "medal_gold.png", 64, 64, kRgba, [](Canvas& c) { drawMedal(c, Medal::Gold); });
+}
+
+// A normal and a lit face of one button picture, drawn stretched over
+// w x h on screen.
+void buttonPair(Table& t, const std::string& base, const std::string& caption, double w, double h) {
+    for (int lit = 0; lit < 2; ++lit) {
+        add(t, base + (lit ? "_lit.png" : "_normal.png"), 256, 64, kRgba,
+            [caption, lit, w, h](Canvas& c) {
+                // The face is authored for its on-screen aspect, then stretched.
+                cairo_scale(c.context(), 256.0 / w, 64.0 / h);
+                drawButton(c, Box{0, 0, w, h}, caption, lit != 0);
+            });
+    }
+}
+
+void checkBoxPair(Table& t, const std::string& base, const std::string& caption, double w) {
+    add(t, base + ".png", 128, 32, kRgba,
+        [caption, w](Canvas& c) { drawCheckBoxFace(c, caption, w, false); });
+    add(t, base + "_lit.png", 128, 32, kRgba,
+        [caption, w](Canvas& c) { drawCheckBoxFace(c, caption, w, true); });
+}
+
+void addFrontEnd(Table& t) {
+    add(t, "title.png", 1024, 1024, kRgb, drawTitleScreen);
+    buttonPair(t, "button_continue", "CONTINUE", 256, 64);
+    for (int page = 1; page <= 4; ++page) {
+        add(t, "instructions" + std::to_string(page) + ".png", 1024, 1024, kRgb,
+            [page](Canvas& c) { drawInstructions(c, page); });
+    }
+    buttonPair(t, "button_return_to_main_menu", "MAIN MENU", 200, 50);
+    add(t, "profilebuttons.png", 256, 256, kRgba, drawProfileButtons);
+    add(t, "mainmenu.png", 1024, 1024, kRgb, drawMainMenu);
+    add(t, "jaxjetley_mainmenu.png", 256, 512, kRgba, drawMainMenuArt);
+    buttonPair(t, "button_change_player", "CHANGE PLAYER", 256, 64);
+    buttonPair(t, "button_play", "PLAY", 256, 64);
+    buttonPair(t, "button_view_instructions", "INSTRUCTIONS", 256, 64);
+    buttonPair(t, "button_choose_options", "OPTIONS", 256, 64);
+    buttonPair(t, "button_view_high_scores", "HIGH SCORES", 256, 64);
+    buttonPair(t, "button_quit", "QUIT", 256, 64);
+    add(t, "controlsdialog.png", 512, 512, kRgba, drawControlsDialog);
+    add(t, "profiledialog.png", 512, 512, kRgba, drawProfileDialog);
+    add(t, "checkmark2.pcx", 32, 32, FileFormat::Pcx, drawKeyedCheckMark);
+    add(t, "optionsdialog.png", 512, 512, kRgba, drawOptionsDialog);
+    checkBoxPair(t, "fullscreen", "FULL SCREEN", 126);
+    checkBoxPair(t, "mute", "MUTE", 94);
+    checkBoxPair(t, "easy", "EASY", 126);
+    checkBoxPair(t, "normal", "NORMAL", 126);
+    checkBoxPair(t, "hard", "HARD", 126);
+    add(t, "mute_on.png", 128, 32, kRgba, drawCheckBoxMark);
+    add(t, "volume_bar.png", 128, 16, kRgb, drawVolumeBar);
+    add(t, "highscorescreen.png", 1024, 1024, kRgb, drawHighScoreScreen);
+    buttonPair(t, "button_reset_high_scores", "RESET HIGH SCORES", 200, 50);
+    add(t, "planettiles1.png", 1024, 512, kRgb, drawPlanetTiles1);
+    add(t, "planettiles2.png", 1024, 512, kRgb, drawPlanetTiles2);
+    add(t, "planet_tiles2.png", 512, 256, kRgba, drawTransparentTiles);
+}
+
+}  // namespace
+
+std::vector<PictureSpec> pictureTable() {
+    Table table;
+    add(table, "iconwin.bmp", 32, 32, FileFormat::Bmp, drawWindowIcon);
+    addShipsAndShots(table);
+    addScenery(table);
+    addParticles(table);
+    addHud(table);
+    addCampaignScreens(table);
+    addFrontEnd(table);
+    return table;
+}

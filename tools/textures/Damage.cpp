@@ -1,0 +1,178 @@
+#include "Damage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Paint.h"
+#include "Random.h"
+
+namespace {
+
+enum class Mark { Scorch, Crack, Hole, Spark };
+
+struct DamageMark {
+    Mark kind;
+    double x, y;  // canvas pixels
+    double size;
+    double angle;
+    std::uint32_t seed;
+};
+
+// The most marks a wrecked ship carries; a big ship gets more.
+int markCount(const Box& region) {
+    return int(std::clamp(std::sqrt(region.w * region.h) / 4.5, 10.0, 45.0));
+}
+
+// Marks in the order they appear; each lies on the hull.
+std::vector<DamageMark> planMarks(const Canvas& canvas, const Box& region, std::uint32_t seed) {
+    canvas.flush();
+    Random random(seed);
+    // Marks are a few pixels on a fighter and stay modest on a capital ship.
+    const double unit = std::min(region.w, region.h);
+    const double smallest = unit < 80 ? 0.07 : 0.035, largest = unit < 80 ? 0.14 : 0.075;
+    std::vector<DamageMark> marks;
+    const int wanted = markCount(region);
+    for (int tries = 0; tries < wanted * 40 && int(marks.size()) < wanted; ++tries) {
+        const double x = random.range(region.x + 1, region.x + region.w - 1);
+        const double y = random.range(region.y + 1, region.y + region.h - 1);
+        const double pick = random.uniform();
+        const double size = random.range(smallest, largest) * unit;
+        const double angle = random.range(0, 2 * M_PI);
+        const std::uint32_t markSeed = std::uint32_t(random.next());
+        if (canvas.pixel(int(x), int(y)).a < 200) {
+            continue;
+        }
+        const std::size_t index = marks.size();
+        // Early marks are scorches; holes and sparks come with heavier damage.
+        Mark kind = Mark::Scorch;
+        if (index >= 2 && pick < 0.25) {
+            kind = Mark::Crack;
+        } else if (index >= 3 && pick < 0.42) {
+            kind = Mark::Hole;
+        } else if (index >= 1 && pick < 0.55) {
+            kind = Mark::Spark;
+        }
+        marks.push_back(DamageMark{kind, x, y, size, angle, markSeed});
+    }
+    return marks;
+}
+
+void scorch(cairo_t* cr, const DamageMark& m) {
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_translate(cr, m.x, m.y);
+    cairo_rotate(cr, m.angle);
+    cairo_scale(cr, 1.6, 1.0);
+    cairo_pattern_t* soot = cairo_pattern_create_radial(0, 0, 0, 0, 0, m.size * 1.3);
+    cairo_pattern_add_color_stop_rgba(soot, 0, 0.08, 0.06, 0.05, 0.9);
+    cairo_pattern_add_color_stop_rgba(soot, 0.5, 0.15, 0.1, 0.08, 0.6);
+    cairo_pattern_add_color_stop_rgba(soot, 1, 0.2, 0.15, 0.1, 0);
+    cairo_set_source(cr, soot);
+    cairo_arc(cr, 0, 0, m.size * 1.3, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(soot);
+    cairo_restore(cr);
+}
+
+void crack(cairo_t* cr, const DamageMark& m) {
+    Random random(m.seed);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int branch = 0; branch < 3; ++branch) {
+        double x = m.x, y = m.y;
+        double a = m.angle + branch * 2.1;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, y);
+        for (int step = 0; step < 4; ++step) {
+            a += random.range(-0.6, 0.6);
+            x += std::cos(a) * m.size * 0.5;
+            y += std::sin(a) * m.size * 0.5;
+            cairo_line_to(cr, x, y);
+        }
+        cairo_set_source_rgba(cr, 0.05, 0.04, 0.04, 0.85);
+        cairo_set_line_width(cr, std::clamp(m.size * 0.07, 0.7, 1.6));
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+void hole(cairo_t* cr, const DamageMark& m) {
+    Random random(m.seed);
+    std::vector<Point> jag;
+    const int corners = 9;
+    for (int i = 0; i < corners; ++i) {
+        const double a = 2 * M_PI * i / corners;
+        const double r = m.size * random.range(0.45, 0.9);
+        jag.push_back(Point{m.x + std::cos(a) * r, m.y + std::sin(a) * r});
+    }
+    // Burnt rim, then the torn-out hole, then glowing edges.
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    glowDot(cr, m.x, m.y, m.size * 1.6, Colour{0.1, 0.07, 0.05}, 0.95);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    polygonPath(cr, jag);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill_preserve(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_set_source_rgba(cr, 1.0, 0.45, 0.1, 0.8);
+    cairo_set_line_width(cr, std::clamp(m.size * 0.08, 0.6, 2.0));
+    cairo_stroke(cr);
+}
+
+void spark(cairo_t* cr, const DamageMark& m) {
+    const double r = std::max(1.5, m.size * 0.5);
+    glowDot(cr, m.x, m.y, r * 1.4, Colour{1, 0.55, 0.1}, 0.85);
+    cairo_set_source_rgba(cr, 1, 0.95, 0.6, 0.95);
+    cairo_set_line_width(cr, std::clamp(r * 0.1, 0.5, 1.5));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int ray = 0; ray < 4; ++ray) {
+        const double a = m.angle + ray * M_PI / 2;
+        cairo_move_to(cr, m.x - std::cos(a) * r * 0.2, m.y - std::sin(a) * r * 0.2);
+        cairo_line_to(cr, m.x + std::cos(a) * r, m.y + std::sin(a) * r);
+    }
+    cairo_stroke(cr);
+    glowDot(cr, m.x, m.y, r * 0.4, Colour{1, 1, 0.85}, 1.0);
+}
+
+}  // namespace
+
+void applyDamage(Canvas& canvas, const Box& region, double level, std::uint32_t seed) {
+    const std::vector<DamageMark> marks = planMarks(canvas, region, seed);
+    const std::size_t shown =
+        std::min(marks.size(), std::size_t(std::ceil(std::clamp(level, 0.0, 1.0) * marks.size())));
+    cairo_t* cr = canvas.context();
+    cairo_save(cr);
+    cairo_rectangle(cr, region.x, region.y, region.w, region.h);
+    cairo_clip(cr);
+    // Paint in layers so the later sparks are never hidden by soot.
+    const Mark order[] = {Mark::Scorch, Mark::Crack, Mark::Hole, Mark::Spark};
+    for (Mark layer : order) {
+        for (std::size_t i = 0; i < shown; ++i) {
+            const DamageMark& m = marks[i];
+            if (m.kind != layer) {
+                continue;
+            }
+            // Marks grow as the damage spreads.
+            DamageMark grown = m;
+            grown.size *= 0.75 + 0.5 * level;
+            switch (m.kind) {
+                case Mark::Scorch:
+                    scorch(cr, grown);
+                    break;
+                case Mark::Crack:
+                    crack(cr, grown);
+                    break;
+                case Mark::Hole:
+                    hole(cr, grown);
+                    break;
+                case Mark::Spark:
+                    spark(cr, grown);
+                    break;
+            }
+        }
+    }
+    cairo_restore(cr);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Canvas.h"
+#include "Paint.h"
+
+// Shots, missiles, shields and the particles of exhaust, smoke and
+// explosions.
+void drawBolt(Canvas& canvas, Colour core, Colour glow, double lengthShare, double widthShare);
+void drawPlasmaBall(Canvas& canvas, Colour core, Colour glow);
+void drawHeatSeeker(Canvas& canvas);
+void drawConcussionMissile(Canvas& canvas);
+void drawShieldBubble(Canvas& canvas, const Box& region);
+void drawEmpRing(Canvas& canvas);
+void drawGlowParticle(Canvas& canvas, Colour core, Colour edge);
+void drawSmokePuff(Canvas& canvas);
+void drawFireball(Canvas& canvas, unsigned seed);
+void drawEmpBurst(Canvas& canvas);
+void drawStarDot(Canvas& canvas);

@@ -1,0 +1,316 @@
+#include "Planets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "Noise.h"
+#include "Paint.h"
+#include "Random.h"
+
+namespace {
+
+std::uint8_t byte(double v) {
+    return std::uint8_t(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
+}
+
+double smoothstep(double a, double b, double v) {
+    const double t = std::clamp((v - a) / (b - a), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+struct Vec {
+    double x, y, z;
+};
+
+double dot(Vec a, Vec b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+// A crater on the sphere: its centre direction and angular radius.
+struct Crater {
+    Vec centre;
+    double radius;
+    double reach;  // cosine of the angle the crater's rim reaches
+};
+
+std::vector<Crater> scatterCraters(unsigned seed, int count, double smallest, double largest) {
+    Random random(seed);
+    std::vector<Crater> craters;
+    for (int i = 0; i < count; ++i) {
+        const double z = random.range(-0.95, 0.95), a = random.range(0, 2 * M_PI);
+        const double s = std::sqrt(1 - z * z);
+        // Many small craters, few big ones.
+        const double size = smallest + (largest - smallest) * std::pow(random.uniform(), 3.0);
+        craters.push_back(
+            Crater{Vec{s * std::cos(a), s * std::sin(a), z}, size, std::cos(size * 1.25)});
+    }
+    return craters;
+}
+
+// Darkens crater floors and lightens their rims; returns a shade factor.
+double craterShade(const std::vector<Crater>& craters, Vec p) {
+    double shade = 1.0;
+    for (const Crater& c : craters) {
+        const double cosAngle = dot(p, c.centre);
+        if (cosAngle < c.reach) {
+            continue;
+        }
+        const double d = std::acos(std::min(1.0, cosAngle)) / c.radius;
+        if (d < 0.85) {
+            shade *= 0.78 + 0.1 * d;
+        } else if (d < 1.25) {
+            shade *= 1.0 + 0.22 * (1 - std::fabs(d - 1.0) / 0.25);
+        }
+    }
+    return shade;
+}
+
+struct Surface {
+    virtual ~Surface() = default;
+    // Colour at a point of the unit sphere with latitude lat (radians).
+    virtual Colour at(Vec p, double lat) const = 0;
+};
+
+Colour scaled(Colour c, double k) {
+    return Colour{c.r * k, c.g * k, c.b * k};
+}
+
+// Oceans, continents, ice caps and clouds.
+struct EarthSurface : Surface {
+    EarthSurface(unsigned seed, Colour deep, Colour shallow, Colour low, Colour high, double sea,
+                 double clouds)
+        : land(seed),
+          relief(seed + 1),
+          cloud(seed + 2),
+          deep(deep),
+          shallow(shallow),
+          low(low),
+          high(high),
+          sea(sea),
+          clouds(clouds) {}
+    Colour at(Vec p, double lat) const override {
+        const double h = std::clamp(
+            (land.fractal(p.x * 1.3 + 10, p.y * 1.3, p.z * 1.3, 6, 0.5) - 0.5) * 1.8 + 0.5, 0.0,
+            1.0);
+        Colour c;
+        if (h < sea) {
+            c = mix(deep, shallow, smoothstep(sea - 0.12, sea, h));
+        } else {
+            const double r = relief.fractal(p.x * 5, p.y * 5, p.z * 5, 4);
+            c = mix(low, high, smoothstep(0.45, 0.9, (h - sea) * 1.5 + r * 0.5));
+            c = mix(c, lighter(high, 0.5), smoothstep(0.36, 0.44, h - sea));
+        }
+        const double polar =
+            std::fabs(lat) / (M_PI / 2) + (relief.value(p.x * 8, p.y * 8, p.z * 8) - 0.5) * 0.12;
+        c = mix(c, Colour{0.95, 0.97, 1}, smoothstep(0.76, 0.8, polar));
+        const double cover = cloud.fractal(p.x * 2.5, p.y * 2.5 + 3, p.z * 5, 5, 0.55);
+        return mix(c, Colour{1, 1, 1}, smoothstep(0.56, 0.75, cover) * clouds);
+    }
+    Noise land, relief, cloud;
+    Colour deep, shallow, low, high;
+    double sea, clouds;
+};
+
+// Cratered rock: moons, Mars, Pluto, barren and dead planets, asteroids.
+struct RockSurface : Surface {
+    RockSurface(unsigned seed, Colour dark, Colour light, int craterCount, double capShare,
+                Colour cap)
+        : ground(seed),
+          patches(seed + 1),
+          craters(scatterCraters(seed + 2, craterCount, 0.03, 0.22)),
+          dark(dark),
+          light(light),
+          capShare(capShare),
+          cap(cap) {}
+    Colour at(Vec p, double lat) const override {
+        const double g = ground.fractal(p.x * 3, p.y * 3, p.z * 3, 6, 0.55);
+        const double m = patches.fractal(p.x * 1.2 + 4, p.y * 1.2, p.z * 1.2, 4);
+        Colour c = mix(dark, light, smoothstep(0.3, 0.75, g * 0.6 + (1 - m) * 0.5));
+        c = scaled(c, craterShade(craters, p));
+        if (capShare > 0) {
+            const double polar = std::fabs(lat) / (M_PI / 2) + (g - 0.5) * 0.15;
+            c = mix(c, cap, smoothstep(1 - capShare, 1 - capShare + 0.04, polar));
+        }
+        return c;
+    }
+    Noise ground, patches;
+    std::vector<Crater> craters;
+    Colour dark, light;
+    double capShare;
+    Colour cap;
+};
+
+// Gas giants: latitude bands stirred by turbulence, with an optional storm.
+struct BandedSurface : Surface {
+    BandedSurface(unsigned seed, std::vector<Colour> bands, double turbulence, Colour storm,
+                  double stormSize)
+        : stir(seed),
+          bands(std::move(bands)),
+          turbulence(turbulence),
+          storm(storm),
+          stormSize(stormSize) {}
+    Colour at(Vec p, double lat) const override {
+        const double swirl = stir.fractal(p.x * 3, p.y * 3, p.z * 6, 5, 0.55) - 0.5;
+        double t = (lat / M_PI + 0.5) * (bands.size() - 1) * 1.0 + swirl * turbulence * 6;
+        t = std::clamp(t, 0.0, double(bands.size() - 1) - 1e-6);
+        const std::size_t i = std::size_t(t);
+        const double f = smoothstep(0.2, 0.8, t - i);
+        Colour c = mix(bands[i], bands[std::min(i + 1, bands.size() - 1)], f);
+        if (stormSize > 0) {
+            const Vec centre{0.82, 0.45, -0.36};
+            const double d = std::acos(std::min(1.0, dot(p, centre))) / stormSize;
+            if (d < 1.0) {
+                c = mix(c, storm, smoothstep(1.0, 0.55, d) * (0.75 + 0.25 * std::cos(d * 9)));
+            }
+        }
+        return c;
+    }
+    Noise stir;
+    std::vector<Colour> bands;
+    double turbulence;
+    Colour storm;
+    double stormSize;
+};
+
+std::unique_ptr<Surface> surfaceFor(PlanetKind kind, unsigned seed) {
+    switch (kind) {
+        case PlanetKind::Earth:
+            return std::make_unique<EarthSurface>(seed, fromHex(0x1440a8), fromHex(0x2a90e0),
+                                                  fromHex(0x3aa040), fromHex(0xa08a50), 0.5, 0.8);
+        case PlanetKind::Earth2:
+            return std::make_unique<EarthSurface>(seed, fromHex(0x1848b8), fromHex(0x30a0f0),
+                                                  fromHex(0x4ab848), fromHex(0xc0a060), 0.52, 0.7);
+        case PlanetKind::EarthLike:
+            return std::make_unique<EarthSurface>(seed, fromHex(0x0a6a78), fromHex(0x20c0b0),
+                                                  fromHex(0x8ab830), fromHex(0xd08a40), 0.48, 0.55);
+        case PlanetKind::Moon:
+            return std::make_unique<RockSurface>(seed, fromHex(0x6a6a70), fromHex(0xd8d8dc), 160, 0,
+                                                 Colour{});
+        case PlanetKind::Moon2:
+            return std::make_unique<RockSurface>(seed, fromHex(0x7a7670), fromHex(0xe0dcd4), 200, 0,
+                                                 Colour{});
+        case PlanetKind::Mars:
+            return std::make_unique<RockSurface>(seed, fromHex(0x8a3a1a), fromHex(0xe8783a), 60,
+                                                 0.1, fromHex(0xfff4ec));
+        case PlanetKind::Pluto:
+            return std::make_unique<RockSurface>(seed, fromHex(0x8a7a6a), fromHex(0xf0e6d8), 70,
+                                                 0.15, fromHex(0xffffff));
+        case PlanetKind::RockPlanet:
+            return std::make_unique<RockSurface>(seed, fromHex(0x6a5040), fromHex(0xc8a070), 90, 0,
+                                                 Colour{});
+        case PlanetKind::DeadPlanet:
+            return std::make_unique<RockSurface>(seed, fromHex(0x3a3838), fromHex(0x8a8078), 260, 0,
+                                                 Colour{});
+        case PlanetKind::Asteroid:
+            return std::make_unique<RockSurface>(seed, fromHex(0x5a4a40), fromHex(0xb0a090), 40, 0,
+                                                 Colour{});
+        case PlanetKind::Jupiter:
+            return std::make_unique<BandedSurface>(
+                seed,
+                std::vector<Colour>{fromHex(0xc8a880), fromHex(0xf0e0c0), fromHex(0xc07840),
+                                    fromHex(0xf4e8d0), fromHex(0xb86a3a), fromHex(0xf0dcb0),
+                                    fromHex(0xc88a50), fromHex(0xf0e4c8), fromHex(0xb08060)},
+                0.2, fromHex(0xd0502a), 0.18);
+        case PlanetKind::Saturn:
+            return std::make_unique<BandedSurface>(
+                seed,
+                std::vector<Colour>{fromHex(0xd8c090), fromHex(0xf0e0b0), fromHex(0xe0c890),
+                                    fromHex(0xf8ecc8), fromHex(0xd8b880), fromHex(0xf0dca8),
+                                    fromHex(0xd0b080)},
+                0.15, Colour{}, 0);
+        case PlanetKind::Neptune:
+            return std::make_unique<BandedSurface>(
+                seed,
+                std::vector<Colour>{fromHex(0x2a50c0), fromHex(0x3a70e0), fromHex(0x2a58d0),
+                                    fromHex(0x5a90f0), fromHex(0x3060d8), fromHex(0x4a80ea),
+                                    fromHex(0x2848b8)},
+                0.25, fromHex(0x14286a), 0.12);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void drawPlanetMap(Canvas& canvas, PlanetKind kind, unsigned seed) {
+    const std::unique_ptr<Surface> surface = surfaceFor(kind, seed);
+    const int w = canvas.width(), h = canvas.height();
+    for (int y = 0; y < h; ++y) {
+        const double lat = M_PI * (0.5 - (y + 0.5) / h);
+        for (int x = 0; x < w; ++x) {
+            const double lon = 2 * M_PI * (x + 0.5) / w;
+            const Vec p{std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon),
+                        std::sin(lat)};
+            const Colour c = surface->at(p, lat);
+            canvas.setPixel(x, y, Pixel{byte(c.r), byte(c.g), byte(c.b), 255});
+        }
+    }
+    canvas.markDirty();
+}
+
+void drawRingProfile(Canvas& canvas) {
+    const Noise noise(606);
+    const int h = canvas.height();
+    for (int y = 0; y < h; ++y) {
+        // t = 0 at the inner edge (bottom row), 1 at the outer edge.
+        const double t = 1.0 - (y + 0.5) / h;
+        const double fine = noise.fractal(t * 40, 0.5, 3);
+        double alpha = 0.45 + 0.5 * fine;
+        alpha *= smoothstep(0.0, 0.06, t) * smoothstep(1.0, 0.93, t);
+        // The big gap and a few narrow ones.
+        alpha *= 1 - 0.95 * (1 - smoothstep(0.0, 0.025, std::fabs(t - 0.62)));
+        alpha *= 1 - 0.8 * (1 - smoothstep(0.0, 0.008, std::fabs(t - 0.3)));
+        alpha *= 1 - 0.7 * (1 - smoothstep(0.0, 0.006, std::fabs(t - 0.85)));
+        const Colour c = mix(fromHex(0xb8a078), fromHex(0xf4e8cc), fine);
+        for (int x = 0; x < canvas.width(); ++x) {
+            canvas.setPixel(x, y, Pixel{byte(c.r), byte(c.g), byte(c.b), byte(alpha)});
+        }
+    }
+    canvas.markDirty();
+}
+
+void drawPlanetDisc(Canvas& canvas, PlanetKind kind, unsigned seed, double cx, double cy,
+                    double radius, double spin) {
+    const std::unique_ptr<Surface> surface = surfaceFor(kind, seed);
+    const Vec light{-0.55, 0.5, 0.67};
+    const bool airy = kind == PlanetKind::Earth || kind == PlanetKind::Earth2 ||
+                      kind == PlanetKind::EarthLike || kind == PlanetKind::Neptune;
+    const int x0 = std::max(0, int(cx - radius - 2)),
+              x1 = std::min(canvas.width(), int(cx + radius + 2));
+    const int y0 = std::max(0, int(cy - radius - 2)),
+              y1 = std::min(canvas.height(), int(cy + radius + 2));
+    canvas.flush();
+    for (int py = y0; py < y1; ++py) {
+        for (int px = x0; px < x1; ++px) {
+            const double nx = (px + 0.5 - cx) / radius, ny = -(py + 0.5 - cy) / radius;
+            const double d2 = nx * nx + ny * ny;
+            const double edge = (1 - std::sqrt(d2)) * radius;
+            if (edge <= -0.5) {
+                continue;
+            }
+            const double nz = std::sqrt(std::max(0.0, 1 - d2));
+            const double lat = std::asin(std::clamp(ny, -1.0, 1.0));
+            const double lon = std::atan2(nx, nz) + spin;
+            const Vec p{std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon),
+                        std::sin(lat)};
+            Colour c = surface->at(p, lat);
+            const double lit = std::max(0.0, dot(Vec{nx, ny, nz}, light));
+            const double shade = 0.18 + 0.95 * lit;
+            c = Colour{c.r * shade, c.g * shade, c.b * shade};
+            if (airy) {
+                const double rim = std::pow(1 - nz, 3.0);
+                c = mix(c, Colour{0.55, 0.8, 1}, std::clamp(rim * (0.4 + lit), 0.0, 0.8));
+            }
+            const double alpha = std::clamp(edge + 0.5, 0.0, 1.0);
+            const Pixel under = canvas.pixel(px, py);
+            auto blend = [alpha](double top, std::uint8_t bottom) {
+                return byte(top * alpha + bottom / 255.0 * (1 - alpha));
+            };
+            canvas.setPixel(px, py,
+                            Pixel{blend(c.r, under.r), blend(c.g, under.g), blend(c.b, under.b),
+                                  byte(alpha + under.a / 255.0 * (1 - alpha))});
+        }
+    }
+    canvas.markDirty();
+}
