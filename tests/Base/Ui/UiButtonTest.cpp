@@ -1,6 +1,8 @@
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "Base/Snd/SndManager.h"
 #include "Base/Sprite.h"
 #include "Base/Ui/UiButton.h"
 #include "UiWidgetTestBench.h"
@@ -16,7 +18,7 @@ protected:
         return new UiButton(app.get(), id, "normal.png", "lit.png", "disabled.png", 400, 300, -10,
                             64, 32, false);
     }
-    UiTestPictures::Rgb face() {
+    UiTestFolder::Rgb face() {
         drawScreen();
         return colourAt(400, 300);
     }
@@ -153,6 +155,35 @@ TEST_F(UiButtonTest, RegionFacesComeFromTheirSheetPlacedByTheAnchor) {
     pump();
     drawScreen();
     EXPECT_TRUE(sameColour(colourAt(316, 216), kDisabled));
+}
+
+TEST_F(UiButtonTest, ClickSoundPlaysOnlyWhenTheButtonFires) {
+    pictures.writeSilence("menu_item_click1.ogg", 2000);
+    SndManager sound;
+    ASSERT_EQ(sound.open(8), 0);
+    {
+        UiButton orphan(app.get(), 1, "normal.png", "lit.png", 400, 300, -10, 64, 32, false);
+        orphan.onLeftUp(400, 300);
+        orphan.onKeyDown(13);
+        EXPECT_EQ(Mix_Playing(-1), 0);
+
+        UiButton button(app.get(), 2, "normal.png", "lit.png", 400, 300, -10, 64, 32, false);
+        screen->addChild(&button);
+        button.disable();
+        UiTestEvents::leftClick(400, 300);
+        pump();
+        EXPECT_EQ(Mix_Playing(-1), 0);
+        button.enable();
+        UiTestEvents::leftClick(400, 300);
+        UiTestEvents::leftClick(400, 300);
+        pump();
+        EXPECT_EQ(screen->notices, std::vector<std::string>({"clicked 2", "clicked 2"}));
+        // One effect, started again from the beginning.
+        EXPECT_EQ(Mix_Playing(-1), 1);
+        screen->removeChild(&button);
+    }
+    sound.close();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace

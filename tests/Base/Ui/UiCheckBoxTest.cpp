@@ -17,7 +17,7 @@ protected:
         return new UiCheckBox(app.get(), id, "normal.png", "lit.png", "mark.png", 0, 0, 64, 32, 400,
                               300, -10, 64, 32, Center);
     }
-    UiTestPictures::Rgb face() {
+    UiTestFolder::Rgb face() {
         drawScreen();
         return colourAt(400, 300);
     }

@@ -33,7 +33,7 @@ protected:
         pump();
         screen->update(16);
     }
-    UiTestPictures::Rgb picture() {
+    UiTestFolder::Rgb picture() {
         drawScreen();
         return colourAt(400, 300);
     }

@@ -12,9 +12,9 @@ namespace {
 
 using namespace UiTestColours;
 
-const UiTestPictures::Rgb kGlyphA = {255, 0, 0};
-const UiTestPictures::Rgb kGlyphB = {0, 255, 0};
-const UiTestPictures::Rgb kSpaceGlyph = {0, 255, 255};
+const UiTestFolder::Rgb kGlyphA = {255, 0, 0};
+const UiTestFolder::Rgb kGlyphB = {0, 255, 0};
+const UiTestFolder::Rgb kSpaceGlyph = {0, 255, 255};
 // Above the 16-unit glyphs but within the 32-unit cursor bar.
 const int kCursorRow = 313;
 

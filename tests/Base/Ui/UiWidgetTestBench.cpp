@@ -5,32 +5,33 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 
 #include "Base/Gph/GphWindow.h"
 #include "Base/UserPaths.h"
 
-UiTestPictures::UiTestPictures() {
-    char name[] = "/tmp/uipictures-XXXXXX";
+UiTestFolder::UiTestFolder() {
+    char name[] = "/tmp/uitest-XXXXXX";
     root = std::string(mkdtemp(name)) + "/";
-    std::system(("mkdir -p " + root + "Textures").c_str());
+    std::system(("mkdir -p " + root + "Textures " + root + "Audio").c_str());
     previousBaseFolder = UserPaths::getInstance()->getBaseFolder();
     UserPaths::getInstance()->setBaseFolder(root);
 }
 
-UiTestPictures::~UiTestPictures() {
+UiTestFolder::~UiTestFolder() {
     UserPaths::getInstance()->setBaseFolder(previousBaseFolder);
     std::system(("rm -rf " + root).c_str());
 }
 
-void UiTestPictures::writeSolid(const std::string& name, int width, int height,
-                                const Rgb& colour) const {
+void UiTestFolder::writeSolid(const std::string& name, int width, int height,
+                              const Rgb& colour) const {
     writeStripes(name, height, {width}, {colour});
 }
 
-void UiTestPictures::writeStripes(const std::string& name, int height,
-                                  const std::vector<int>& widths,
-                                  const std::vector<Rgb>& colours) const {
+void UiTestFolder::writeStripes(const std::string& name, int height, const std::vector<int>& widths,
+                                const std::vector<Rgb>& colours) const {
     int width = 0;
     for (const int stripe : widths) {
         width += stripe;
@@ -52,6 +53,32 @@ void UiTestPictures::writeStripes(const std::string& name, int height,
     FreeImage_Unload(bitmap);
 }
 
+void UiTestFolder::writeSilence(const std::string& name, int milliseconds) const {
+    const uint32_t sampleRate = 22050;
+    const uint32_t bytesPerFrame = 2;
+    const uint32_t dataSize = sampleRate * milliseconds / 1000 * bytesPerFrame;
+    std::string bytes;
+    const auto put = [&bytes](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) {
+            bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+        }
+    };
+    bytes += "RIFF";
+    put(36 + dataSize, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);  // format block size
+    put(1, 2);   // PCM
+    put(1, 2);   // mono
+    put(sampleRate, 4);
+    put(sampleRate * bytesPerFrame, 4);
+    put(bytesPerFrame, 2);
+    put(16, 2);  // bits per sample
+    bytes += "data";
+    put(dataSize, 4);
+    bytes.append(dataSize, '\0');
+    std::ofstream(root + "Audio/" + name, std::ios::binary) << bytes;
+}
+
 const std::vector<UiTestFont::Glyph>& UiTestFont::table() {
     static const std::vector<Glyph> glyphs = {{'a', 8, {255, 0, 0}},   {'b', 10, {0, 255, 0}},
                                               {'A', 12, {0, 0, 255}},  {'B', 12, {255, 255, 0}},
@@ -60,9 +87,9 @@ const std::vector<UiTestFont::Glyph>& UiTestFont::table() {
     return glyphs;
 }
 
-void UiTestFont::writePicture(const UiTestPictures& pictures) {
+void UiTestFont::writePicture(const UiTestFolder& pictures) {
     std::vector<int> widths;
-    std::vector<UiTestPictures::Rgb> colours;
+    std::vector<UiTestFolder::Rgb> colours;
     for (const Glyph& glyph : table()) {
         widths.push_back(glyph.width);
         colours.push_back(glyph.colour);
@@ -236,13 +263,13 @@ void UiWidgetTest::drawScreen() {
     screen->draw();
 }
 
-UiTestPictures::Rgb UiWidgetTest::colourAt(int x, int y) {
+UiTestFolder::Rgb UiWidgetTest::colourAt(int x, int y) {
     const TestWindow::Pixel pixel = TestWindow::readPixel(x, y);
     return {pixel.red, pixel.green, pixel.blue};
 }
 
-::testing::AssertionResult sameColour(const UiTestPictures::Rgb& seen,
-                                      const UiTestPictures::Rgb& expected) {
+::testing::AssertionResult sameColour(const UiTestFolder::Rgb& seen,
+                                      const UiTestFolder::Rgb& expected) {
     const int tolerance = 8;
     for (size_t channel = 0; channel < seen.size(); ++channel) {
         if (std::abs(seen[channel] - expected[channel]) > tolerance) {

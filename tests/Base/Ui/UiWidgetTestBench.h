@@ -22,16 +22,16 @@ class GphWindow;
 // The test window shows world x 0..800 and y 0..600 with one unit per pixel;
 // the event helpers take world coordinates and turn them into window pixels.
 
-// A private folder with "Textures/", made the base data folder for the life
-// of the object; pictures are written there as PNG files.
-class UiTestPictures {
+// A private folder with "Textures/" and "Audio/", made the base data folder
+// for the life of the object; the test writes its pictures and sounds there.
+class UiTestFolder {
 public:
     using Rgb = std::array<unsigned char, 3>;
 
-    UiTestPictures();
-    ~UiTestPictures();
-    UiTestPictures(const UiTestPictures&) = delete;
-    UiTestPictures& operator=(const UiTestPictures&) = delete;
+    UiTestFolder();
+    ~UiTestFolder();
+    UiTestFolder(const UiTestFolder&) = delete;
+    UiTestFolder& operator=(const UiTestFolder&) = delete;
 
     // Writes "Textures/<name>" in one colour.
     void writeSolid(const std::string& name, int width, int height, const Rgb& colour) const;
@@ -39,6 +39,9 @@ public:
     // pixels wide in colours[k].
     void writeStripes(const std::string& name, int height, const std::vector<int>& widths,
                       const std::vector<Rgb>& colours) const;
+    // Writes "Audio/<name>" as a silent mono WAV sample of the given length
+    // (the mixer reads the format from the content, whatever the name).
+    void writeSilence(const std::string& name, int milliseconds) const;
 
 private:
     std::string root;
@@ -53,12 +56,12 @@ public:
     struct Glyph {
         char c;
         int width;
-        UiTestPictures::Rgb colour;
+        UiTestFolder::Rgb colour;
     };
     static constexpr int kHeight = 16;
     // a 8, b 10, A 12, B 12, space 6, x 20, F 10, 5 10 pixels wide.
     static const std::vector<Glyph>& table();
-    static void writePicture(const UiTestPictures& pictures);
+    static void writePicture(const UiTestFolder& pictures);
 
     UiTestFont() : UiFont("TestFont", "font.png", false) {}
     int getGlyphRect(char c, int* x, int* y, int* w, int* h) const override;
@@ -105,13 +108,13 @@ void joyButton(int button);
 
 // The colours of the standard test pictures.
 namespace UiTestColours {
-const UiTestPictures::Rgb kNormal = {60, 60, 60};
-const UiTestPictures::Rgb kLit = {250, 200, 0};
-const UiTestPictures::Rgb kDisabled = {0, 0, 200};
-const UiTestPictures::Rgb kMark = {0, 200, 0};
-const UiTestPictures::Rgb kBar = {200, 0, 0};
-const UiTestPictures::Rgb kBlack = {0, 0, 0};
-const UiTestPictures::Rgb kWhite = {255, 255, 255};
+const UiTestFolder::Rgb kNormal = {60, 60, 60};
+const UiTestFolder::Rgb kLit = {250, 200, 0};
+const UiTestFolder::Rgb kDisabled = {0, 0, 200};
+const UiTestFolder::Rgb kMark = {0, 200, 0};
+const UiTestFolder::Rgb kBar = {200, 0, 0};
+const UiTestFolder::Rgb kBlack = {0, 0, 0};
+const UiTestFolder::Rgb kWhite = {255, 255, 255};
 }  // namespace UiTestColours
 
 // A screen on the test window with the standard pictures: "normal.png",
@@ -141,9 +144,9 @@ protected:
     // Clears the window and draws the screen with its widgets.
     void drawScreen();
     // The colour drawn at a point of the world (one unit per pixel).
-    static UiTestPictures::Rgb colourAt(int x, int y);
+    static UiTestFolder::Rgb colourAt(int x, int y);
 
-    UiTestPictures pictures;
+    UiTestFolder pictures;
     UiTestFont font;
     std::unique_ptr<UiTestApp> app;
     std::unique_ptr<UiRecordingScreen> screen;
@@ -153,5 +156,5 @@ private:
 };
 
 // Colours match within the small error of texture filtering.
-::testing::AssertionResult sameColour(const UiTestPictures::Rgb& seen,
-                                      const UiTestPictures::Rgb& expected);
+::testing::AssertionResult sameColour(const UiTestFolder::Rgb& seen,
+                                      const UiTestFolder::Rgb& expected);
