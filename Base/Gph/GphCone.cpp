@@ -83,6 +83,8 @@ int GphCone::draw() {
         gluQuadricTexture(quadric, GL_TRUE);
         texture->bind();
     } else {
+        // Never show the picture bound last.
+        window->disableTexturing();
         gluQuadricTexture(quadric, GL_FALSE);
     }
     gluQuadricDrawStyle(quadric, GLU_FILL);

@@ -90,7 +90,7 @@ public:
 
 protected:
     // Loads the model-view matrix: the centre relative to the camera, then
-    // the orientation and the spin where they are not zero.
+    // the orientation and the spin, each skipped when its axis is zero.
     void applyModelTransform() const;
     // The box test against the visible area around the camera, with the
     // object's own half extents; NaN anywhere gives false.

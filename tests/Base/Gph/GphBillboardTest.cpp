@@ -22,9 +22,7 @@ protected:
         blue = std::make_unique<GphAnimatedTexture>("panel.png", false, false);
         TestWindow::clear();
     }
-    void moveCamera(double x, double y) {
-        window->getCamera()->setPosition(ShpCoord(x, y, 0));
-    }
+    void moveCamera(double x, double y) { window->getCamera()->setPosition(ShpCoord(x, y, 0)); }
     GphWindow* window = nullptr;
     GphTestPictures pictures;
     std::unique_ptr<GphAnimatedTexture> blue;

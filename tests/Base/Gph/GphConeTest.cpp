@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Base/Gph/GphAnimatedTexture.h"
+#include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphWindow.h"
 #include "GphTestPictures.h"
 #include "support/TestWindow.h"
@@ -20,6 +21,12 @@ protected:
         ASSERT_NE(window, nullptr);
         TestWindow::clear();
     }
+    // OpenGL's default material for the other drawing tests.
+    void TearDown() override {
+        const float noSpecular[4] = {0, 0, 0, 1};
+        glMaterialfv(GL_FRONT, GL_SPECULAR, noSpecular);
+        glMateriali(GL_FRONT, GL_SHININESS, 0);
+    }
     GphWindow* window = nullptr;
     const ShpCoord centre{400, 300, kDepth};
 };
@@ -32,7 +39,7 @@ TEST_F(GphConeTest, ZeroInnerRadiusPutsTheApexAtTheHeight) {
     EXPECT_EQ(cone.draw(), 0);
     EXPECT_EQ(TestWindow::readPixel(400 - 70, 295).red, 255);  // wide near the base
     EXPECT_EQ(TestWindow::readPixel(400 + 70, 295).red, 255);
-    EXPECT_EQ(TestWindow::readPixel(400, 110).red, 255);  // just below the apex
+    EXPECT_EQ(TestWindow::readPixel(400, 110).red, 255);     // just below the apex
     EXPECT_EQ(TestWindow::readPixel(400 + 30, 110).red, 0);  // narrow there
     EXPECT_EQ(TestWindow::readPixel(400, 90).red, 0);        // past the apex
     EXPECT_EQ(TestWindow::readPixel(400, 310).red, 0);       // behind the base
@@ -63,6 +70,18 @@ TEST_F(GphConeTest, TranslucentConeBlendsAndLeavesBlendingAndTexturingOff) {
     float shininess = 0;
     glGetMaterialfv(GL_FRONT, GL_SHININESS, &shininess);
     EXPECT_EQ(shininess, 128.0f);
+}
+
+TEST_F(GphConeTest, UntexturedConeNeverShowsTheLastPicture) {
+    GphTestPictures pictures;
+    pictures.write("red.png", 8, 8, 24, GphTestPictures::solid(255, 0, 0));
+    GphAnimatedTexture red("red.png", false, false);
+    const ShpCoord corner(50, 50, -10);
+    GphRect(40, 40, &corner, &red, false, GphObjectType::Rect).draw();
+    GphCone cylinder(80, 80, 200, 24, 4, &centre, nullptr, false);
+    cylinder.setOrientation(90, 1, 0, 0);
+    cylinder.draw();
+    EXPECT_EQ(TestWindow::readPixel(400, 200).green, 255);
 }
 
 TEST_F(GphConeTest, DrawnEvenOutOfViewAndCopiedWithItsShape) {

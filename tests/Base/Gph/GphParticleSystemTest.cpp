@@ -16,8 +16,7 @@ const double kDepth = -10;
 // A particle as the game makes them: a rectangle subclass.
 class Spark : public GphRect {
 public:
-    Spark(double x, double y)
-        : GphRect(4, 4, nullptr, nullptr, false, GphObjectType::Rect) {
+    Spark(double x, double y) : GphRect(4, 4, nullptr, nullptr, false, GphObjectType::Rect) {
         setCoord(ShpCoord(x, y, kDepth));
     }
 };
@@ -99,7 +98,7 @@ TEST_F(GphParticleSystemTest, RemoveTakesTheFirstEntryBackWithoutDeleting) {
     EXPECT_TRUE(system.hasParticle(twice.get()));
     system.removeParticle(twice.get());
     EXPECT_FALSE(system.hasParticle(twice.get()));
-    system.removeParticle(twice.get());  // absent: nothing happens
+    system.removeParticle(twice.get());       // absent: nothing happens
     EXPECT_EQ(twice->getCoord()->getX(), 1);  // still alive
 }
 

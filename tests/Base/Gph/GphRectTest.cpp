@@ -199,4 +199,11 @@ TEST_F(GphRectTest, NormalFollowsTheSignOfTheArea) {
     }
 }
 
+TEST_F(GphRectTest, TexturedRectangleWithoutAFrameDrawsNothing) {
+    GphAnimatedTexture empty;
+    auto rect = square(&empty);
+    EXPECT_EQ(rect->draw(), 0);
+    EXPECT_EQ(TestWindow::readPixel(400, 300).red, 0);
+}
+
 }  // namespace
