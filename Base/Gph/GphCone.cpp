@@ -23,40 +23,16 @@ const bool kConeCloner =
     });
 }  // namespace
 
-GphCone::GphCone() : GphObject(GphObjectType::Cone), quadric(gluNewQuadric()) {}
+GphCone::GphCone() : GphObject(GphObjectType::Cone) {}
 
 GphCone::GphCone(double innerRadius, double outerRadius, double height, int slices, int stacks,
                  const ShpCoord* coord, GphAnimatedTexture* texture, bool ownsTexture)
     : GphObject(GphObjectType::Cone, coord, texture, ownsTexture),
-      quadric(gluNewQuadric()),
       innerRadius(innerRadius),
       outerRadius(outerRadius),
       height(height),
       slices(slices),
       stacks(stacks) {}
-
-GphCone::GphCone(const GphCone& other) : GphObject(other), quadric(gluNewQuadric()) {
-    operator=(other);
-}
-
-GphCone& GphCone::operator=(const GphCone& other) {
-    if (this == &other) {
-        return *this;
-    }
-    innerRadius = other.innerRadius;
-    outerRadius = other.outerRadius;
-    height = other.height;
-    slices = other.slices;
-    stacks = other.stacks;
-    GphObject::operator=(other);
-    return *this;
-}
-
-GphCone::~GphCone() {
-    if (quadric != nullptr) {
-        gluDeleteQuadric(quadric);
-    }
-}
 
 bool GphCone::isInView() const {
     return isBoxInView(outerRadius, outerRadius);
@@ -73,23 +49,12 @@ void GphCone::getSegments(int& outSlices, int& outStacks) const {
 }
 
 int GphCone::draw() {
-    if (quadric == nullptr) {
+    applyModelTransform();
+    GLUquadric* surface = quadric.prepare(texture);
+    if (surface == nullptr) {
         return 0;
     }
     GphWindow* window = GphWindow::getInstance();
-    applyModelTransform();
-    if (texture != nullptr) {
-        window->enableTexturing();
-        gluQuadricTexture(quadric, GL_TRUE);
-        texture->bind();
-    } else {
-        // Never show the picture bound last.
-        window->disableTexturing();
-        gluQuadricTexture(quadric, GL_FALSE);
-    }
-    gluQuadricDrawStyle(quadric, GLU_FILL);
-    gluQuadricNormals(quadric, GLU_SMOOTH);
-    gluQuadricOrientation(quadric, GLU_OUTSIDE);
     glMaterialfv(GL_FRONT, GL_SPECULAR, kSpecular);
     glMateriali(GL_FRONT, GL_SHININESS, kShininess);
     const bool translucent = alpha < 1.0f;
@@ -100,7 +65,7 @@ int GphCone::draw() {
             window->setCurrentAlpha(alpha);
         }
     }
-    gluCylinder(quadric, outerRadius, innerRadius, height, slices, stacks);
+    gluCylinder(surface, outerRadius, innerRadius, height, slices, stacks);
     if (translucent) {
         window->disableBlending();
     }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Base/Gph/GphObject.h"
-
-struct GLUquadric;
+#include "Base/Gph/GphQuadric.h"
 
 // A GLU cylinder or truncated cone standing on its base at z = 0 of its own
 // frame, with a fixed shiny material.
@@ -12,9 +11,8 @@ public:
     GphCone(double innerRadius, double outerRadius, double height, int slices, int stacks,
             const ShpCoord* coord, GphAnimatedTexture* texture, bool ownsTexture);
     // The copy makes its own quadric and shares the texture.
-    GphCone(const GphCone& other);
-    GphCone& operator=(const GphCone& other);
-    ~GphCone() override;
+    GphCone(const GphCone& other) = default;
+    GphCone& operator=(const GphCone& other) = default;
 
     bool isInView() const override;
     // Drawn whatever its place and alpha.
@@ -35,9 +33,9 @@ public:
     void getSegments(int& outSlices, int& outStacks) const;
 
 private:
-    GLUquadric* quadric = nullptr;  // owned
-    double innerRadius = 0;         // radius at the top, z = height
-    double outerRadius = 0;         // radius at the base, z = 0
+    GphQuadric quadric;
+    double innerRadius = 0;  // radius at the top, z = height
+    double outerRadius = 0;  // radius at the base, z = 0
     double height = 0;
     int slices = 0;
     int stacks = 0;

@@ -1,6 +1,6 @@
 #include "Base/Gph/GphDisk.h"
 
-#include <GL/glu.h>
+#include <GL/gl.h>
 
 #include <cmath>
 #include <istream>
@@ -34,13 +34,12 @@ struct RingVertex {
 };
 }  // namespace
 
-GphDisk::GphDisk() : GphObject(GphObjectType::Disk), quadric(gluNewQuadric()) {}
+GphDisk::GphDisk() : GphObject(GphObjectType::Disk) {}
 
 GphDisk::GphDisk(double outerRadius, double innerRadius, int slices, int loops, double startAngle,
                  double sweepAngle, const ShpCoord* coord, GphAnimatedTexture* texture,
                  bool ownsTexture)
     : GphObject(GphObjectType::Disk, coord, texture, ownsTexture),
-      quadric(gluNewQuadric()),
       outerRadius(outerRadius),
       innerRadius(innerRadius),
       slices(slices),
@@ -48,7 +47,7 @@ GphDisk::GphDisk(double outerRadius, double innerRadius, int slices, int loops, 
       startAngle(startAngle),
       sweepAngle(sweepAngle) {}
 
-GphDisk::GphDisk(const GphDisk& other) : GphObject(other), quadric(gluNewQuadric()) {
+GphDisk::GphDisk(const GphDisk& other) : GphObject(other) {
     operator=(other);
 }
 
@@ -68,12 +67,6 @@ GphDisk& GphDisk::operator=(const GphDisk& other) {
     needsRebuild = other.needsRebuild;
     GphObject::operator=(other);
     return *this;
-}
-
-GphDisk::~GphDisk() {
-    if (quadric != nullptr) {
-        gluDeleteQuadric(quadric);
-    }
 }
 
 bool GphDisk::isInView() const {

@@ -2,8 +2,6 @@
 
 #include "Base/Gph/GphObject.h"
 
-struct GLUquadric;
-
 // A flat ring or ring sector in the plane z = 0 of its own frame, built from
 // its own triangles and visible from both sides: the rings of a planet. Each
 // segment of the sweep carries the whole picture.
@@ -13,10 +11,9 @@ public:
     GphDisk(double outerRadius, double innerRadius, int slices, int loops, double startAngle,
             double sweepAngle, const ShpCoord* coord, GphAnimatedTexture* texture,
             bool ownsTexture);
-    // The copy makes its own quadric and shares the texture.
+    // The copy shares the texture.
     GphDisk(const GphDisk& other);
     GphDisk& operator=(const GphDisk& other);
-    ~GphDisk() override;
 
     bool isInView() const override;
     // Drawn whatever its place and alpha; a disk without slices draws nothing.
@@ -53,7 +50,6 @@ private:
     Sweep sweep() const;
     void drawSegment(double a, double b) const;
 
-    GLUquadric* quadric = nullptr;  // owned; kept with the shape, not used to draw
     double outerRadius = 0;
     double innerRadius = 0;  // 0 gives a full disk
     int slices = 0;          // segments of the sweep

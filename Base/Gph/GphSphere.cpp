@@ -23,36 +23,14 @@ const bool kSphereCloner =
     });
 }  // namespace
 
-GphSphere::GphSphere() : GphObject(GphObjectType::Sphere), quadric(gluNewQuadric()) {}
+GphSphere::GphSphere() : GphObject(GphObjectType::Sphere) {}
 
 GphSphere::GphSphere(double radius, int slices, int stacks, const ShpCoord* coord,
                      GphAnimatedTexture* texture, bool ownsTexture)
     : GphObject(GphObjectType::Sphere, coord, texture, ownsTexture),
-      quadric(gluNewQuadric()),
       radius(radius),
       slices(slices),
       stacks(stacks) {}
-
-GphSphere::GphSphere(const GphSphere& other) : GphObject(other), quadric(gluNewQuadric()) {
-    operator=(other);
-}
-
-GphSphere& GphSphere::operator=(const GphSphere& other) {
-    if (this == &other) {
-        return *this;
-    }
-    radius = other.radius;
-    slices = other.slices;
-    stacks = other.stacks;
-    GphObject::operator=(other);
-    return *this;
-}
-
-GphSphere::~GphSphere() {
-    if (quadric != nullptr) {
-        gluDeleteQuadric(quadric);
-    }
-}
 
 bool GphSphere::isInView() const {
     return isBoxInView(radius, radius);
@@ -69,24 +47,15 @@ void GphSphere::getSegments(int& outSlices, int& outStacks) const {
 }
 
 int GphSphere::draw() {
-    if (quadric == nullptr || !isInView() || alpha < kInvisibleAlpha) {
+    if (!isInView() || alpha < kInvisibleAlpha) {
+        return 0;
+    }
+    applyModelTransform();
+    GLUquadric* surface = quadric.prepare(texture);
+    if (surface == nullptr) {
         return 0;
     }
     GphWindow* window = GphWindow::getInstance();
-    applyModelTransform();
-    // An untextured sphere switches texturing off so that it never shows
-    // the picture bound last.
-    if (texture != nullptr) {
-        window->enableTexturing();
-        gluQuadricTexture(quadric, GL_TRUE);
-        texture->bind();
-    } else {
-        window->disableTexturing();
-        gluQuadricTexture(quadric, GL_FALSE);
-    }
-    gluQuadricDrawStyle(quadric, GLU_FILL);
-    gluQuadricNormals(quadric, GLU_SMOOTH);
-    gluQuadricOrientation(quadric, GLU_OUTSIDE);
     if (alpha >= kOpaqueAlpha) {
         window->disableBlending();
     } else {
@@ -96,7 +65,7 @@ int GphSphere::draw() {
         glColor4f(1.0f, 1.0f, 1.0f, alpha);
         window->setCurrentAlpha(alpha);
     }
-    gluSphere(quadric, radius, slices, stacks);
+    gluSphere(surface, radius, slices, stacks);
     if (alpha < kOpaqueAlpha) {
         window->disableBlending();
     }

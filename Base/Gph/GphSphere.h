@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Base/Gph/GphObject.h"
-
-struct GLUquadric;
+#include "Base/Gph/GphQuadric.h"
 
 // A GLU sphere around its centre, textured when it has a picture: the
 // planets and asteroids of the play area.
@@ -12,9 +11,8 @@ public:
     GphSphere(double radius, int slices, int stacks, const ShpCoord* coord,
               GphAnimatedTexture* texture, bool ownsTexture);
     // The copy makes its own quadric and shares the texture.
-    GphSphere(const GphSphere& other);
-    GphSphere& operator=(const GphSphere& other);
-    ~GphSphere() override;
+    GphSphere(const GphSphere& other) = default;
+    GphSphere& operator=(const GphSphere& other) = default;
 
     bool isInView() const override;
     int draw() override;
@@ -30,7 +28,7 @@ public:
     void getSegments(int& outSlices, int& outStacks) const;
 
 private:
-    GLUquadric* quadric = nullptr;  // owned
+    GphQuadric quadric;
     double radius = 0;
     int slices = 0;  // segments around the z axis
     int stacks = 0;  // segments along the z axis
