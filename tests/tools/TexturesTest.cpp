@@ -2,8 +2,9 @@
 // catalogue lists is there in its format, loads through the game's image
 // loader, holds every region the code cuts from it, and the layouts the code
 // relies on (font cells, button sheets, chapter faces, status bars, the
-// check mark, ships facing +x) are drawn where they must be. Generating again
-// gives the same bytes.
+// check mark, ships facing +x) are drawn where they must be, ground tiles
+// that meet in a map join without seams, and generating again gives the same
+// bytes.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -463,6 +464,115 @@ TEST(Textures, PlainGroundTilesWrapOntoThemselves) {
         ASSERT_TRUE(sheet.loaded());
         EXPECT_LT(lineDifference(sheet, tile.x, tile.y, tile.x + 199, tile.y, true), kSeamLimit);
         EXPECT_LT(lineDifference(sheet, tile.x, tile.y, tile.x, tile.y + 199, false), kSeamLimit);
+    }
+}
+
+// The two-terrain tiles of chapters 13 and 22: where each lies and which
+// terrain holds each corner (true = B).
+struct TerrainTile {
+    int id;
+    const char* sheet;
+    int x, y;
+    bool nw, ne, sw, se;
+};
+
+const TerrainTile kTerrainTiles[] = {
+    {1, "planettiles1.png", 0, 0, false, false, false, false},
+    {2, "planettiles1.png", 200, 0, true, true, true, true},
+    {3, "planettiles1.png", 400, 0, true, true, true, true},
+    {4, "planettiles1.png", 600, 0, false, false, false, false},
+    {5, "planettiles1.png", 800, 0, true, true, true, true},
+    {6, "planettiles1.png", 0, 200, true, true, true, true},
+    {7, "planettiles1.png", 200, 200, false, false, true, true},
+    {8, "planettiles1.png", 400, 200, false, false, true, false},
+    {9, "planettiles1.png", 600, 200, false, false, false, true},
+    {10, "planettiles1.png", 800, 200, true, false, true, false},
+    {11, "planettiles2.png", 0, 0, false, true, false, true},
+    {12, "planettiles2.png", 200, 0, true, true, false, false},
+    {13, "planettiles2.png", 400, 0, true, false, false, false},
+    {14, "planettiles2.png", 600, 0, false, true, false, false},
+};
+
+// Mean difference between a column (or row) of one sheet and one of another.
+double edgeDifference(const Picture& a, int ax, int ay, const Picture& b, int bx, int by,
+                      bool column) {
+    double sum = 0;
+    for (int i = 0; i < 200; ++i) {
+        for (int c = 0; c < 3; ++c) {
+            const int pa = column ? a.channel(ax, ay + i, c) : a.channel(ax + i, ay, c);
+            const int pb = column ? b.channel(bx, by + i, c) : b.channel(bx + i, by, c);
+            sum += std::abs(pa - pb);
+        }
+    }
+    return sum / 600;
+}
+
+TEST(Textures, TerrainTilesThatMeetJoinWithoutSeams) {
+    const Picture first("planettiles1.png", false);
+    const Picture second("planettiles2.png", false);
+    ASSERT_TRUE(first.loaded());
+    ASSERT_TRUE(second.loaded());
+    auto sheet = [&](const TerrainTile& t) -> const Picture& {
+        return std::string(t.sheet) == "planettiles1.png" ? first : second;
+    };
+    // Neighbouring pixels differ a little on any ground; a seam differs a lot.
+    constexpr double kSeamLimit = 12;
+    int pairs = 0;
+    for (const TerrainTile& left : kTerrainTiles) {
+        for (const TerrainTile& right : kTerrainTiles) {
+            SCOPED_TRACE("tile " + std::to_string(left.id) + " then " + std::to_string(right.id));
+            // Side by side: the corners on the shared edge must agree.
+            if (left.ne == right.nw && left.se == right.sw) {
+                EXPECT_LT(edgeDifference(sheet(left), left.x + 199, left.y, sheet(right), right.x,
+                                         right.y, true),
+                          kSeamLimit)
+                    << "left beside right";
+                ++pairs;
+            }
+            // `right` above `left` (rows count from the bottom).
+            if (left.nw == right.sw && left.ne == right.se) {
+                EXPECT_LT(edgeDifference(sheet(left), left.x, left.y + 199, sheet(right), right.x,
+                                         right.y, false),
+                          kSeamLimit)
+                    << "right above left";
+                ++pairs;
+            }
+        }
+    }
+    EXPECT_GT(pairs, 100);
+}
+
+TEST(Textures, CheckerboardTilesJoinEachOtherOnEverySide) {
+    // Chapter 47's two field tiles and the two floating-crust tiles of
+    // chapters 29 and 30 alternate in their maps.
+    struct Pair {
+        const char* sheet;
+        bool transparency;
+        int ax, ay, bx, by;
+    };
+    const Pair pairs[] = {{"planettiles2.png", false, 600, 200, 800, 200},
+                          {"planet_tiles2.png", true, 0, 0, 200, 0}};
+    constexpr double kSeamLimit = 12;
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(pair.sheet);
+        const Picture sheet(pair.sheet, pair.transparency);
+        ASSERT_TRUE(sheet.loaded());
+        auto difference = [&](int ax, int ay, int bx, int by, bool column) {
+            double sum = 0;
+            for (int i = 0; i < 200; ++i) {
+                for (int c = 0; c < 4; ++c) {
+                    sum += std::abs(
+                        column ? sheet.channel(ax, ay + i, c) - sheet.channel(bx, by + i, c)
+                               : sheet.channel(ax + i, ay, c) - sheet.channel(bx + i, by, c));
+                }
+            }
+            return sum / 800;
+        };
+        // a beside b, b beside a, a below b, b below a.
+        EXPECT_LT(difference(pair.ax + 199, pair.ay, pair.bx, pair.by, true), kSeamLimit);
+        EXPECT_LT(difference(pair.bx + 199, pair.by, pair.ax, pair.ay, true), kSeamLimit);
+        EXPECT_LT(difference(pair.ax, pair.ay + 199, pair.bx, pair.by, false), kSeamLimit);
+        EXPECT_LT(difference(pair.bx, pair.by + 199, pair.ax, pair.ay, false), kSeamLimit);
     }
 }
 

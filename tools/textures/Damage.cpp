@@ -28,9 +28,11 @@ int markCount(const Box& region) {
 std::vector<DamageMark> planMarks(const Canvas& canvas, const Box& region, std::uint32_t seed) {
     canvas.flush();
     Random random(seed);
-    // Marks are a few pixels on a fighter and stay modest on a capital ship.
+    // Marks stay modest on a capital ship but must still read on a ship
+    // drawn only a few dozen pixels across.
     const double unit = std::min(region.w, region.h);
-    const double smallest = unit < 80 ? 0.07 : 0.035, largest = unit < 80 ? 0.14 : 0.075;
+    const double smallest = unit < 80 ? 0.09 : unit < 140 ? 0.05 : 0.035;
+    const double largest = unit < 80 ? 0.16 : unit < 140 ? 0.09 : 0.075;
     std::vector<DamageMark> marks;
     const int wanted = markCount(region);
     for (int tries = 0; tries < wanted * 40 && int(marks.size()) < wanted; ++tries) {
@@ -65,9 +67,12 @@ void scorch(cairo_t* cr, const DamageMark& m) {
     cairo_rotate(cr, m.angle);
     cairo_scale(cr, 1.6, 1.0);
     cairo_pattern_t* soot = cairo_pattern_create_radial(0, 0, 0, 0, 0, m.size * 1.3);
-    cairo_pattern_add_color_stop_rgba(soot, 0, 0.08, 0.06, 0.05, 0.9);
-    cairo_pattern_add_color_stop_rgba(soot, 0.5, 0.15, 0.1, 0.08, 0.6);
-    cairo_pattern_add_color_stop_rgba(soot, 1, 0.2, 0.15, 0.1, 0);
+    // Black soot inside a ring of heat-tarnished bronze, which shows on dark
+    // hulls as well as on light ones.
+    cairo_pattern_add_color_stop_rgba(soot, 0, 0.06, 0.05, 0.04, 0.92);
+    cairo_pattern_add_color_stop_rgba(soot, 0.45, 0.14, 0.09, 0.06, 0.75);
+    cairo_pattern_add_color_stop_rgba(soot, 0.72, 0.5, 0.32, 0.16, 0.3);
+    cairo_pattern_add_color_stop_rgba(soot, 1, 0.5, 0.32, 0.16, 0);
     cairo_set_source(cr, soot);
     cairo_arc(cr, 0, 0, m.size * 1.3, 0, 2 * M_PI);
     cairo_fill(cr);
@@ -117,13 +122,13 @@ void hole(cairo_t* cr, const DamageMark& m) {
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_fill_preserve(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_set_source_rgba(cr, 1.0, 0.45, 0.1, 0.8);
-    cairo_set_line_width(cr, std::clamp(m.size * 0.08, 0.6, 2.0));
+    cairo_set_source_rgba(cr, 1.0, 0.45, 0.1, 0.9);
+    cairo_set_line_width(cr, std::clamp(m.size * 0.12, 1.0, 2.2));
     cairo_stroke(cr);
 }
 
 void spark(cairo_t* cr, const DamageMark& m) {
-    const double r = std::max(1.5, m.size * 0.5);
+    const double r = std::max(2.5, m.size * 0.5);
     glowDot(cr, m.x, m.y, r * 1.4, Colour{1, 0.55, 0.1}, 0.85);
     cairo_set_source_rgba(cr, 1, 0.95, 0.6, 0.95);
     cairo_set_line_width(cr, std::clamp(r * 0.1, 0.5, 1.5));

@@ -1,6 +1,7 @@
 #include "Fonts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,35 @@ struct FontLook {
     Lettering lettering;
 };
 
+// Single-stroke glyphs squeezed below this would be mostly outline: they are
+// drawn as a bar.
+constexpr double kBarSqueeze = 0.7;
+constexpr const char* kStrokeGlyphs = "I|1";
+// A bar glyph gets a dark edge only when it is at least this many columns wide.
+constexpr int kBarOutlineColumns = 4;
+
+// A stroke too narrow for its outline ("I", "|", a narrow "1"): a bar set on
+// whole pixels, the full brightness of the lettering, between top and bottom.
+void drawBarGlyph(cairo_t* cr, int left, int right, double top, double bottom,
+                  const Lettering& look) {
+    const double y0 = std::floor(top), y1 = std::ceil(bottom);
+    const bool outlined = right - left + 1 >= kBarOutlineColumns;
+    if (outlined) {
+        cairo_rectangle(cr, left, y0, right - left + 1, y1 - y0);
+        setColour(cr, look.outline);
+        cairo_fill(cr);
+    }
+    const int inset = outlined ? 1 : 0;
+    cairo_rectangle(cr, left + inset, y0 + inset, right - left + 1 - 2 * inset,
+                    y1 - y0 - 2 * inset);
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgb(fill, 0, look.top.r, look.top.g, look.top.b);
+    cairo_pattern_add_color_stop_rgb(fill, 1, look.bottom.r, look.bottom.g, look.bottom.b);
+    cairo_set_source(cr, fill);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fill);
+}
+
 void drawGlyph(Canvas& canvas, const GlyphCell& cell, const std::vector<GlyphCell>& cells,
                const FontLook& look) {
     int left = 0, right = 0;
@@ -100,6 +130,12 @@ void drawGlyph(Canvas& canvas, const GlyphCell& cell, const std::vector<GlyphCel
         std::clamp((columns - ink.width) / 2, 0.3, look.lettering.outlineWidth);
     const double room = columns - 2 * lettering.outlineWidth;
     const double squeeze = ink.width > room ? room / ink.width : 1.0;
+    if (squeeze < kBarSqueeze &&
+        std::string(kStrokeGlyphs).find(cell.character) != std::string::npos) {
+        drawBarGlyph(cr, left, right, baseline + ink.y_bearing,
+                     baseline + ink.y_bearing + ink.height, look.lettering);
+        return;
+    }
     cairo_save(cr);
     cairo_rectangle(cr, left, top, right - left + 1, kCellHeight);
     cairo_clip(cr);

@@ -16,6 +16,8 @@ void ellipseGlow(cairo_t* cr, double cx, double cy, double rx, double ry, Colour
     cairo_restore(cr);
 }
 
+constexpr double kLatticeOffset = 0.37;
+
 // A soft, noisy round puff painted pixel by pixel: colour by distance from
 // the centre, alpha fading to the edge.
 template <typename Shade>
@@ -25,7 +27,9 @@ void paintPuff(Canvas& canvas, unsigned seed, double roughness, Shade shade) {
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
             const double dx = (x + 0.5 - half) / half, dy = (y + 0.5 - half) / half;
-            const double n = noise.fractal(x * 6.0 / canvas.width(), y * 6.0 / canvas.width(), 4);
+            // Offset from the lattice so no noise cell corner sits at the centre.
+            const double n = noise.fractal(x * 6.0 / canvas.width() + kLatticeOffset,
+                                           y * 6.0 / canvas.width() + kLatticeOffset, 4);
             const double r = std::sqrt(dx * dx + dy * dy) + (n - 0.5) * roughness;
             canvas.setPixel(x, y, shade(std::clamp(r, 0.0, 2.0), n));
         }
@@ -146,8 +150,8 @@ void drawGlowParticle(Canvas& canvas, Colour core, Colour edge) {
 void drawSmokePuff(Canvas& canvas) {
     paintPuff(canvas, 55, 0.4, [](double r, double n) {
         const double alpha = std::clamp((1.0 - r) * 1.6, 0.0, 1.0);
-        const double grey = 0.3 + 0.45 * n;
-        return Pixel{byte(grey), byte(grey), byte(grey * 1.04), byte(alpha * (0.55 + 0.45 * n))};
+        const double grey = 0.5 + 0.2 * n + 0.15 * (1 - r);
+        return Pixel{byte(grey), byte(grey), byte(grey * 1.04), byte(alpha * (0.8 + 0.2 * n))};
     });
 }
 

@@ -102,9 +102,11 @@ struct EarthSurface : Surface {
             c = mix(low, high, smoothstep(0.45, 0.9, (h - sea) * 1.5 + r * 0.5));
             c = mix(c, lighter(high, 0.5), smoothstep(0.36, 0.44, h - sea));
         }
-        const double polar =
-            std::fabs(lat) / (M_PI / 2) + (relief.value(p.x * 8, p.y * 8, p.z * 8) - 0.5) * 0.12;
-        c = mix(c, Colour{0.95, 0.97, 1}, smoothstep(0.76, 0.8, polar));
+        // Ice caps with ragged edges, reaching further over land.
+        const double ragged = relief.fractal(p.x * 3 + 7, p.y * 3, p.z * 3, 4) - 0.5;
+        const double polar = std::fabs(lat) / (M_PI / 2) + ragged * 0.35 + (h < sea ? 0 : 0.06);
+        const Colour ice = mix(Colour{0.8, 0.88, 0.97}, Colour{0.97, 0.98, 1}, ragged + 0.5);
+        c = mix(c, ice, smoothstep(0.8, 0.83, polar));
         const double cover = cloud.fractal(p.x * 2.5, p.y * 2.5 + 3, p.z * 5, 5, 0.55);
         return mix(c, Colour{1, 1, 1}, smoothstep(0.56, 0.75, cover) * clouds);
     }
@@ -231,6 +233,39 @@ std::unique_ptr<Surface> surfaceFor(PlanetKind kind, unsigned seed) {
     return nullptr;
 }
 
+// Half of a ringed planet's rings, seen tilted: the far half passes behind
+// the globe, the near half in front of it.
+void drawRingHalf(cairo_t* cr, double cx, double cy, double radius, bool nearHalf) {
+    struct Band {
+        double from, to;  // radii in planet radii
+        Colour colour;
+        double alpha;
+    };
+    const Band bands[] = {
+        {1.3, 1.55, fromHex(0xb89a70), 0.55},
+        {1.57, 1.95, fromHex(0xf0dcb0), 0.9},
+        {2.02, 2.25, fromHex(0xd8bc8a), 0.75},
+    };
+    constexpr double kTilt = -0.22, kFlatten = 0.28;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, kTilt);
+    cairo_scale(cr, 1, kFlatten);
+    for (const Band& band : bands) {
+        const double mid = radius * (band.from + band.to) / 2;
+        cairo_new_path(cr);
+        if (nearHalf) {
+            cairo_arc(cr, 0, 0, mid, 0, M_PI);
+        } else {
+            cairo_arc(cr, 0, 0, mid, M_PI, 2 * M_PI);
+        }
+        setColour(cr, band.colour, band.alpha);
+        cairo_set_line_width(cr, radius * (band.to - band.from));
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 void drawPlanetMap(Canvas& canvas, PlanetKind kind, unsigned seed) {
@@ -272,6 +307,10 @@ void drawRingProfile(Canvas& canvas) {
 
 void drawPlanetDisc(Canvas& canvas, PlanetKind kind, unsigned seed, double cx, double cy,
                     double radius, double spin) {
+    const bool ringed = kind == PlanetKind::Saturn;
+    if (ringed) {
+        drawRingHalf(canvas.context(), cx, cy, radius, false);
+    }
     const std::unique_ptr<Surface> surface = surfaceFor(kind, seed);
     const Vec light{-0.55, 0.5, 0.67};
     const bool airy = kind == PlanetKind::Earth || kind == PlanetKind::Earth2 ||
@@ -313,4 +352,7 @@ void drawPlanetDisc(Canvas& canvas, PlanetKind kind, unsigned seed, double cx, d
         }
     }
     canvas.markDirty();
+    if (ringed) {
+        drawRingHalf(canvas.context(), cx, cy, radius, true);
+    }
 }

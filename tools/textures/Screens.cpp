@@ -223,7 +223,7 @@ void controlsPage(Canvas& canvas, const Box& screen) {
         {"RIGHT", "TURN RIGHT"},
         {"DOWN", "BRAKE"},
         {"SPACE", "FIRE YOUR GUNS AND MISSILES"},
-        {"A", "SHOW THE OBJECTIVE ARROW"},
+        {"A", "SHOW OR HIDE THE OBJECTIVE ARROW"},
         {"Q", "ABORT THE CHAPTER"},
         {"P", "PAUSE THE GAME"},
         {"ESC", "BACK TO THE MAIN MENU"},
@@ -435,6 +435,227 @@ void drawChapterPage(Canvas& canvas) {
     drawCaption(cr, "CHOOSE A CHAPTER", TextStyle{20, true}, 400, 560, 400, kHeadingLettering);
 }
 
+namespace {
+
+const Colour kSkin = fromHex(0xf2c29a);
+const Colour kSkinShade = fromHex(0xc98a60);
+const Colour kHair = fromHex(0x5a3418);
+const Colour kSuit = fromHex(0xeef1f6);
+const Colour kSuitBlue = fromHex(0x2f6fe0);
+
+// Fills the current path with a soft radial shading lit from the upper left
+// and strokes it in ink.
+void shadedFill(cairo_t* cr, double lightX, double lightY, double radius, Colour light, Colour dark,
+                double outline) {
+    cairo_pattern_t* shade =
+        cairo_pattern_create_radial(lightX, lightY, radius * 0.05, lightX, lightY, radius);
+    cairo_pattern_add_color_stop_rgb(shade, 0, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(shade, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, shade);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(shade);
+    setColour(cr, kInk);
+    cairo_set_line_width(cr, outline);
+    cairo_stroke(cr);
+}
+
+void heroShoulders(cairo_t* cr, double cx, double bottom) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 66, bottom);
+    cairo_curve_to(cr, cx - 64, 206, cx - 44, 190, cx - 18, 186);
+    cairo_line_to(cr, cx + 18, 186);
+    cairo_curve_to(cr, cx + 44, 190, cx + 64, 206, cx + 66, bottom);
+    cairo_close_path(cr);
+    shadedFill(cr, cx - 30, 190, 90, kSuit, fromHex(0x9aa4b4), 2);
+    // Blue shoulder flashes, a chest badge and the collar ring.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + side * 30, 192);
+        cairo_curve_to(cr, cx + side * 50, 198, cx + side * 58, 214, cx + side * 60, bottom);
+        setColour(cr, kSuitBlue);
+        cairo_set_line_width(cr, 7);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, cx + 30, 210, 7, 0, 2 * M_PI);
+    shadedFill(cr, cx + 27, 206, 10, fromHex(0xfff0a0), fromHex(0xd08a20), 1.5);
+    glowDot(cr, cx + 30, 210, 3, fromHex(0xffffff), 0.9);
+    cairo_new_path(cr);
+    roundedRect(cr, cx - 44, 204, 26, 8, 3);
+    setColour(cr, kSuitBlue);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, 188);
+    cairo_scale(cr, 30, 9);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    shadedFill(cr, cx - 10, 184, 30, fromHex(0x6a9af0), fromHex(0x1a3a90), 2);
+}
+
+void heroHelmet(cairo_t* cr, double cx, double cy) {
+    // Shell, with a blue stripe over the crown.
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, 52, 0, 2 * M_PI);
+    shadedFill(cr, cx - 18, cy - 24, 70, fromHex(0xffffff), fromHex(0x8a94a6), 2.5);
+    cairo_save(cr);
+    cairo_arc(cr, cx, cy, 51, 0, 2 * M_PI);
+    cairo_clip(cr);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy + 6, 49, M_PI * (side < 0 ? 0.62 : 0.38) - 0.15,
+                  M_PI * (side < 0 ? 0.62 : 0.38) + 0.15);
+        setColour(cr, kSuitBlue);
+        cairo_set_line_width(cr, 9);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    // The dark padded opening round the face.
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy + 12);
+    cairo_scale(cr, 37, 46);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    shadedFill(cr, cx, cy + 40, 50, fromHex(0x3a4258), fromHex(0x141a2a), 2);
+    // Side pods with the microphone boom.
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx + side * 42, cy + 14, 11, 0, 2 * M_PI);
+        shadedFill(cr, cx + side * 42 - 4, cy + 9, 14, fromHex(0xd8dee8), fromHex(0x6a7488), 2);
+        glowDot(cr, cx + side * 42, cy + 14, 4, fromHex(0x50f0ff), 0.9);
+    }
+}
+
+void heroFace(cairo_t* cr, double cx, double cy) {
+    // Head shape: broad cheekbones, a strong square chin.
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, cy - 26);
+    cairo_curve_to(cr, cx + 20, cy - 26, cx + 30, cy - 14, cx + 30, cy + 4);
+    cairo_curve_to(cr, cx + 30, cy + 22, cx + 24, cy + 36, cx + 12, cy + 44);
+    cairo_curve_to(cr, cx + 6, cy + 48, cx - 6, cy + 48, cx - 12, cy + 44);
+    cairo_curve_to(cr, cx - 24, cy + 36, cx - 30, cy + 22, cx - 30, cy + 4);
+    cairo_curve_to(cr, cx - 30, cy - 14, cx - 20, cy - 26, cx, cy - 26);
+    cairo_close_path(cr);
+    shadedFill(cr, cx - 10, cy - 4, 50, lighter(kSkin, 0.25), kSkinShade, 2);
+    // Hair swept up under the raised visor.
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 30, cy - 2);
+    cairo_curve_to(cr, cx - 32, cy - 24, cx - 16, cy - 32, cx + 2, cy - 31);
+    cairo_curve_to(cr, cx + 22, cy - 30, cx + 32, cy - 20, cx + 30, cy - 2);
+    cairo_curve_to(cr, cx + 24, cy - 14, cx + 14, cy - 18, cx + 4, cy - 15);
+    cairo_curve_to(cr, cx - 2, cy - 22, cx - 12, cy - 16, cx - 20, cy - 14);
+    cairo_curve_to(cr, cx - 26, cy - 12, cx - 28, cy - 8, cx - 30, cy - 2);
+    cairo_close_path(cr);
+    shadedFill(cr, cx - 8, cy - 30, 34, lighter(kHair, 0.3), darker(kHair, 0.4), 1.5);
+    // Eyebrows, set with confidence.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColour(cr, darker(kHair, 0.3));
+    cairo_set_line_width(cr, 3.2);
+    cairo_move_to(cr, cx - 21, cy - 4);
+    cairo_curve_to(cr, cx - 15, cy - 8, cx - 9, cy - 8, cx - 5, cy - 6);
+    cairo_move_to(cr, cx + 5, cy - 6);
+    cairo_curve_to(cr, cx + 10, cy - 9, cx + 16, cy - 9, cx + 21, cy - 6);
+    cairo_stroke(cr);
+    // Eyes glancing right, toward the story text.
+    for (int side = -1; side <= 1; side += 2) {
+        const double ex = cx + side * 12, ey = cy + 3;
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, ex, ey);
+        cairo_scale(cr, 6.5, 4.2);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        setColour(cr, fromHex(0xffffff));
+        cairo_fill_preserve(cr);
+        setColour(cr, kInk);
+        cairo_set_line_width(cr, 1.3);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, ex + 2, ey, 3.2, 0, 2 * M_PI);
+        setColour(cr, fromHex(0x2f7ae0));
+        cairo_fill(cr);
+        cairo_arc(cr, ex + 2.3, ey, 1.6, 0, 2 * M_PI);
+        setColour(cr, kInk);
+        cairo_fill(cr);
+        cairo_arc(cr, ex + 1, ey - 1.2, 0.9, 0, 2 * M_PI);
+        setColour(cr, fromHex(0xffffff));
+        cairo_fill(cr);
+    }
+    // Nose, a half smile and the cleft of the chin.
+    setColour(cr, darker(kSkinShade, 0.25));
+    cairo_set_line_width(cr, 1.8);
+    cairo_move_to(cr, cx + 1, cy + 6);
+    cairo_curve_to(cr, cx + 3, cy + 12, cx + 5, cy + 16, cx + 3, cy + 19);
+    cairo_curve_to(cr, cx + 1, cy + 20, cx - 2, cy + 20, cx - 4, cy + 19);
+    cairo_stroke(cr);
+    setColour(cr, fromHex(0x7a3020));
+    cairo_set_line_width(cr, 2.2);
+    cairo_move_to(cr, cx - 10, cy + 28);
+    cairo_curve_to(cr, cx - 3, cy + 31, cx + 6, cy + 30, cx + 12, cy + 25);
+    cairo_stroke(cr);
+    setColour(cr, darker(kSkinShade, 0.15));
+    cairo_set_line_width(cr, 1.4);
+    cairo_move_to(cr, cx, cy + 39);
+    cairo_line_to(cr, cx, cy + 43);
+    cairo_stroke(cr);
+}
+
+void heroVisor(cairo_t* cr, double cx, double cy) {
+    // The visor, raised onto the brow of the helmet.
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy + 14, 50, M_PI * 1.14, M_PI * 1.86);
+    cairo_arc_negative(cr, cx, cy + 14, 36, M_PI * 1.82, M_PI * 1.18);
+    cairo_close_path(cr);
+    cairo_pattern_t* glass = cairo_pattern_create_linear(0, cy - 36, 0, cy - 14);
+    cairo_pattern_add_color_stop_rgb(glass, 0, 0.55, 0.95, 1);
+    cairo_pattern_add_color_stop_rgb(glass, 1, 0.1, 0.45, 0.85);
+    cairo_set_source(cr, glass);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(glass);
+    setColour(cr, kInk);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy + 14, 45, M_PI * 1.25, M_PI * 1.45);
+    setColour(cr, fromHex(0xffffff), 0.8);
+    cairo_set_line_width(cr, 2.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+void heroMicrophone(cairo_t* cr, double cx, double cy) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx + 40, cy + 22);
+    cairo_curve_to(cr, cx + 36, cy + 40, cx + 26, cy + 46, cx + 16, cy + 44);
+    setColour(cr, kInk);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke_preserve(cr);
+    setColour(cr, fromHex(0x6a7488));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    roundedRect(cr, cx + 9, cy + 40, 9, 7, 3);
+    shadedFill(cr, cx + 11, cy + 41, 8, fromHex(0x8a94a6), fromHex(0x2a3040), 1.2);
+}
+
+// Jax Jetley in flight suit and helmet, visor up, head and shoulders, for
+// the portrait band of the story panel.
+void drawHeroPortrait(cairo_t* cr, double cx, double bottom) {
+    const double headY = 118;
+    heroShoulders(cr, cx, bottom - 4);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, cx - 13, headY + 40, 26, 186 - headY - 34);
+    shadedFill(cr, cx - 4, headY + 44, 30, kSkinShade, darker(kSkinShade, 0.3), 1.5);
+    heroHelmet(cr, cx, headY);
+    heroFace(cr, cx, headY + 14);
+    heroVisor(cr, cx, headY);
+    heroMicrophone(cr, cx, headY + 14);
+}
+
+}  // namespace
+
 void drawStoryPanel(Canvas& canvas) {
     cairo_t* cr = canvas.context();
     const double w = canvas.width(), h = canvas.height();
@@ -445,73 +666,8 @@ void drawStoryPanel(Canvas& canvas) {
     const Box band{4, 4, 138, h - 8};
     paintNebulaArea(canvas, band, 300, 500,
                     NebulaLook{fromHex(0x1a3a9a), fromHex(0x5a2a9a), 0.6, 540});
-    const double cx = band.centreX(), cy = 118;
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - 62, h - 4);
-    cairo_curve_to(cr, cx - 58, 190, cx - 30, 178, cx, 178);
-    cairo_curve_to(cr, cx + 30, 178, cx + 58, 190, cx + 62, h - 4);
-    cairo_close_path(cr);
-    setColour(cr, fromHex(0xe8ecf2));
-    cairo_fill_preserve(cr);
-    setColour(cr, kInk);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, cx - 8, 182, 16, h - 186);
-    setColour(cr, fromHex(0x2f6fe0));
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, cx - 14, 160, 28, 24);
-    setColour(cr, fromHex(0xe0a878));
-    cairo_fill_preserve(cr);
-    setColour(cr, kInk);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, 46, 0, 2 * M_PI);
-    cairo_pattern_t* helmet = cairo_pattern_create_radial(cx - 15, cy - 20, 4, cx, cy, 48);
-    cairo_pattern_add_color_stop_rgb(helmet, 0, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(helmet, 1, 0.62, 0.67, 0.76);
-    cairo_set_source(cr, helmet);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(helmet);
-    setColour(cr, kInk);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy - 4, 40, M_PI * 1.08, M_PI * 1.92);
-    cairo_set_line_width(cr, 7);
-    setColour(cr, fromHex(0x2f6fe0));
-    cairo_stroke(cr);
-    // Face behind the open visor.
-    cairo_new_path(cr);
-    roundedRect(cr, cx - 30, cy - 18, 60, 52, 20);
-    setColour(cr, fromHex(0xf0b888));
-    cairo_fill_preserve(cr);
-    setColour(cr, kInk);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    for (int side = -1; side <= 1; side += 2) {
-        cairo_new_path(cr);
-        cairo_arc(cr, cx + side * 12, cy, 4, 0, 2 * M_PI);
-        setColour(cr, fromHex(0x1a2a4a));
-        cairo_fill(cr);
-        cairo_move_to(cr, cx + side * 18, cy - 10);
-        cairo_line_to(cr, cx + side * 6, cy - 8);
-        cairo_set_line_width(cr, 3);
-        setColour(cr, fromHex(0x6a3a1a));
-        cairo_stroke(cr);
-    }
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy + 14, 10, 0.15 * M_PI, 0.85 * M_PI);
-    cairo_set_line_width(cr, 2.5);
-    setColour(cr, fromHex(0x6a2a1a));
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, cx - 34, cy - 30, 68, 14);
-    setColour(cr, fromHex(0x40c8ff), 0.85);
-    cairo_fill_preserve(cr);
-    setColour(cr, kInk);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    const double cx = band.centreX();
+    drawHeroPortrait(cr, cx, h);
     drawCaption(cr, "JAX JETLEY", TextStyle{13, true}, cx, h - 20, 120, kHeadingLettering);
     cairo_new_path(cr);
     cairo_rectangle(cr, band.x, band.y, band.w, band.h);

@@ -151,25 +151,57 @@ void drawLegs(cairo_t* cr, const HullDesign& d, const Frame& f) {
     }
 }
 
+// Armour panelling on big hulls: engraved seams on a regular grid and a few
+// raised or sunken plates set into its cells, mirrored across the keel like
+// the rest of the ship so the hull reads calm at any size.
 void drawPlates(cairo_t* cr, const HullDesign& d, const Frame& f) {
     if (d.plates == 0) {
         return;
     }
-    Random random(d.seed);
+    constexpr double kCellX = 0.2, kCellY = 0.25;
     cairo_save(cr);
     shapePath(cr, d.shapes.back(), f);
     cairo_clip(cr);
     const Colour base = d.shapes.back().fill;
+    const double seam = std::max(0.6, outlineWidth(f) * 0.4);
+    Random random(d.seed);
     for (int i = 0; i < d.plates; ++i) {
-        const Point centre = f.at(Point{random.range(-0.9, 0.9), random.range(-0.8, 0.8)});
-        const double w = f.hx * random.range(0.08, 0.25);
-        const double h = f.hy * random.range(0.05, 0.18);
+        const int column = random.below(int(2 / kCellX));
+        const int row = random.below(int(1 / kCellY));
+        const int span = 1 + random.below(2);
         const bool raised = random.uniform() < 0.5;
-        cairo_rectangle(cr, centre.x - w / 2, centre.y - h / 2, w, h);
-        setColour(cr, raised ? lighter(base, 0.18) : darker(base, 0.18));
-        cairo_fill_preserve(cr);
-        setColour(cr, darker(base, 0.55), 0.7);
-        cairo_set_line_width(cr, std::max(0.6, outlineWidth(f) * 0.45));
+        for (int side = 0; side < 2; ++side) {
+            const double y = (row + 0.12) * kCellY * (side ? -1 : 1);
+            const Point a = f.at(Point{-1 + (column + 0.12) * kCellX, y});
+            const Point b = f.at(
+                Point{-1 + (column + span - 0.12) * kCellX, y + 0.76 * kCellY * (side ? -1 : 1)});
+            cairo_rectangle(cr, std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                            std::fabs(b.y - a.y));
+            setColour(cr, raised ? lighter(base, 0.1) : darker(base, 0.12));
+            cairo_fill_preserve(cr);
+            setColour(cr, darker(base, 0.5), 0.45);
+            cairo_set_line_width(cr, seam);
+            cairo_stroke(cr);
+        }
+    }
+    // Seams between the hull sections, dark with a lit lip below.
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_new_path(cr);
+        for (double x = -1 + kCellX; x < 1; x += kCellX) {
+            const Point top = f.at(Point{x, 1}), bottom = f.at(Point{x, -1});
+            cairo_move_to(cr, top.x + pass * seam, top.y);
+            cairo_line_to(cr, bottom.x + pass * seam, bottom.y);
+        }
+        for (double y = kCellY; y < 1; y += kCellY) {
+            for (int side = 0; side < 2; ++side) {
+                const Point left = f.at(Point{-1, side ? -y : y}),
+                            right = f.at(Point{1, side ? -y : y});
+                cairo_move_to(cr, left.x, left.y + pass * seam);
+                cairo_line_to(cr, right.x, right.y + pass * seam);
+            }
+        }
+        setColour(cr, pass ? lighter(base, 0.3) : darker(base, 0.55), pass ? 0.25 : 0.4);
+        cairo_set_line_width(cr, seam);
         cairo_stroke(cr);
     }
     cairo_restore(cr);
@@ -358,7 +390,7 @@ HullDesign commandShipDesign() {
     d.stripes = {{{0.85, 0.12}, {-0.85, 0.3}}, {{0.15, 0.5}, {-0.2, 0.88}}};
     d.trim = kEarthBlue;
     d.stripeWidth = 0.035;
-    d.plates = 26;
+    d.plates = 8;
     d.domes = {{-0.45, 0, 0.16, 0.2, kEarthGrey}, {-0.4, 0.7, 0.14, 0.12, kEarthWhite}};
     d.turrets = {{0.05, 0}, {0.45, 0.2}};
     d.turretSize = 0.07;
@@ -398,19 +430,21 @@ HullDesign scoutDesign() {
 
 HullDesign bomberDesign() {
     HullDesign d;
+    // A broad angular delta with a bomb pod under each wing.
     d.shapes = {
-        {{{0.2, 0.5}, {-0.3, 0.98}, {-0.75, 0.9}, {-0.6, 0.45}}, kAlienGreen, true},
-        {{{1, 0}, {0.7, 0.35}, {0.1, 0.6}, {-0.6, 0.55}, {-0.95, 0.3}, {-0.95, 0}},
-         kAlienPurple,
-         true},
+        {{{0.3, 0.3}, {-0.2, 0.98}, {-0.68, 0.98}, {-0.58, 0.35}}, kAlienGreen},
+        {{{0.2, 0.66}, {0.05, 0.8}, {-0.72, 0.8}, {-0.72, 0.52}, {0.05, 0.52}}, kAlienDarkPurple},
+        {{{1, 0}, {0.72, 0.2}, {0.2, 0.4}, {-0.7, 0.42}, {-0.95, 0.24}, {-0.95, 0}}, kAlienPurple},
     };
-    d.domes = {{-0.15, 0.3, 0.16, 0.16, kAlienGreen}};
-    d.cockpit = Oval{0.5, 0, 0.2, 0.2, kMagenta};
-    d.lights = {{-0.45, 0.85}};
+    d.stripes = {{{0.6, 0.12}, {-0.8, 0.26}}};
+    d.trim = kAlienGreen;
+    d.stripeWidth = 0.08;
+    d.cockpit = Oval{0.42, 0, 0.22, 0.13, kAlienGlass};
+    d.lights = {{-0.5, 0.93}};
     d.lightColour = kAlienRed;
-    d.engines = {{-0.92, 0}};
+    d.engines = {{-0.92, 0.14}};
     d.engineColour = kMagenta;
-    d.engineSize = 0.16;
+    d.engineSize = 0.13;
     return d;
 }
 
@@ -439,7 +473,7 @@ HullDesign motherShipDesign() {
          kAlienPurple,
          true},
     };
-    d.plates = 18;
+    d.plates = 6;
     d.domes = {{-0.45, 0.8, 0.12, 0.12, kAlienGreen}, {0.55, 0.28, 0.1, 0.1, kAlienGreen}};
     d.cockpit = Oval{0.82, 0, 0.1, 0.1, kAlienGlass};
     d.lights = {{-0.15, 0.95}, {-0.7, 0.92}, {0.3, 0.5}, {-0.6, 0.6}};
@@ -497,7 +531,7 @@ HullDesign ace3Design() {
     d.stripes = {{{0.3, 0.25}, {0.05, 0.85}}};
     d.trim = kAlienGreen;
     d.stripeWidth = 0.05;
-    d.plates = 4;
+    d.plates = 2;
     d.turrets = {{0.05, 0.95}};
     d.turretSize = 0.07;
     d.cockpit = Oval{0.35, 0, 0.2, 0.1, kAlienGlass};
@@ -516,7 +550,7 @@ HullDesign assaultDesign() {
         {{{0.35, 0.3}, {0.0, 0.95}, {-0.6, 0.95}, {-0.7, 0.3}}, kAlienDarkPurple},
         {{{1, 0}, {0.6, 0.22}, {0.1, 0.38}, {-0.6, 0.42}, {-0.95, 0.3}, {-0.95, 0}}, kAlienGreen},
     };
-    d.plates = 10;
+    d.plates = 4;
     d.domes = {{-0.1, 0.92, 0.16, 0.07, kAlienGreen}, {0.2, 0.38, 0.14, 0.07, kAlienGreen}};
     d.stripes = {{{0.7, 0.1}, {-0.8, 0.2}}};
     d.trim = kAlienPurple;
@@ -557,6 +591,28 @@ HullDesign spiderDesign() {
     return d;
 }
 
+// The spider's hatchling, drawn 20 pixels across: fewer, bolder parts in
+// lighter colours than its parent so it reads at that size.
+HullDesign smallSpiderDesign() {
+    HullDesign d;
+    d.legs = {
+        {{0.15, 0.3}, {0.4, 0.8}, {0.65, 0.98}},
+        {{-0.15, 0.35}, {-0.2, 0.98}},
+        {{-0.45, 0.3}, {-0.75, 0.95}},
+    };
+    d.shapes = {
+        {{{1, 0}, {0.88, 0.3}, {0.55, 0.34}, {0.4, 0}}, kAlienGreen, true},
+        {{{0.45, 0}, {0.3, 0.55}, {-0.2, 0.66}, {-0.7, 0.52}, {-0.95, 0.22}, {-0.95, 0}},
+         fromHex(0x9a5ad0),
+         true},
+    };
+    d.domes = {{-0.25, 0, 0.26, 0.26, kAlienGreen}};
+    d.lights = {{0.8, 0.14}};
+    d.lightColour = kAlienRed;
+    d.lightSize = 0.1;
+    return d;
+}
+
 HullDesign centipedeHeadDesign(Colour body, Colour shell) {
     HullDesign d;
     d.legs = {{{0.0, 0.4}, {-0.2, 0.95}}, {{-0.4, 0.4}, {-0.6, 0.95}}};
@@ -567,7 +623,7 @@ HullDesign centipedeHeadDesign(Colour body, Colour shell) {
     d.domes = {{-0.3, 0, 0.4, 0.3, shell}};
     d.lights = {{0.45, 0.28}, {0.95, 0.8}};
     d.lightColour = kAlienRed;
-    d.lightSize = 0.08;
+    d.lightSize = 0.1;
     return d;
 }
 
@@ -615,7 +671,7 @@ HullDesign freighterDesign() {
         {{0.3, 0.68}, {-0.6, 0.68}}, {{0.1, 0.4}, {0.1, 0.95}}, {{-0.3, 0.4}, {-0.3, 0.95}}};
     d.trim = fromHex(0x5a4030);
     d.stripeWidth = 0.04;
-    d.plates = 8;
+    d.plates = 4;
     d.cockpit = Oval{0.7, 0, 0.14, 0.14, kAlienGlass};
     d.lights = {{0.5, 0.92}, {-0.7, 0.92}};
     d.lightColour = kAlienRed;
@@ -641,7 +697,7 @@ HullDesign capitalShip1Design() {
           {-1, 0}},
          kAlienDarkGreen},
     };
-    d.plates = 50;
+    d.plates = 12;
     d.stripes = {{{0.9, 0.05}, {-0.9, 0.05}}, {{0.3, 0.55}, {-0.7, 0.55}}};
     d.trim = kAlienPurple;
     d.stripeWidth = 0.015;
@@ -662,24 +718,29 @@ HullDesign capitalShip1Design() {
 
 HullDesign capitalShip2Design() {
     HullDesign d;
+    // Long gun decks down both flanks carry the side turrets.
     d.shapes = {
-        {{{0.55, 0.35}, {0.3, 0.95}, {-0.1, 0.95}, {-0.05, 0.35}}, kAlienPurple},
-        {{{-0.35, 0.35}, {-0.55, 0.8}, {-0.85, 0.8}, {-0.8, 0.3}}, kAlienPurple},
-        {{{1, 0}, {0.9, 0.1}, {0.4, 0.38}, {-0.9, 0.42}, {-1, 0.2}, {-1, 0}}, kAlienGreen},
+        {{{0.76, 0.3}, {0.68, 0.88}, {0.58, 0.98}, {-0.86, 0.92}, {-0.94, 0.62}, {-0.9, 0.3}},
+         kAlienPurple},
+        {{{1, 0}, {1, 0.12}, {0.88, 0.2}, {0.45, 0.42}, {-0.9, 0.46}, {-1, 0.22}, {-1, 0}},
+         kAlienGreen},
     };
-    d.plates = 45;
-    d.stripes = {{{0.85, 0.06}, {-0.9, 0.2}}};
+    d.plates = 10;
+    d.stripes = {{{0.85, 0.08}, {-0.9, 0.2}}, {{0.6, 0.72}, {-0.8, 0.62}}};
     d.trim = kAlienDarkPurple;
     d.stripeWidth = 0.02;
-    d.turrets = {{0.97, 0.06}, {0.55, 0.85},  {0.2, 0.9}, {-0.1, 0.5},
-                 {-0.45, 0.7}, {-0.75, 0.72}, {-0.6, 0.3}};
+    // The bow pair at the nose, then six along each gun deck from bow to stern.
+    d.turrets = {{0.92, 0.07}};
+    for (int i = 0; i < 6; ++i) {
+        d.turrets.push_back(Point{0.557 - 0.2622 * i, 0.857 - 0.027 * i});
+    }
     d.turretSize = 0.05;
     d.domes = {{0.1, 0, 0.2, 0.2, kAlienDarkPurple}};
     d.cockpit = Oval{0.1, 0, 0.1, 0.1, kAlienGlass};
-    d.lights = {{0.3, 0.92}, {-0.55, 0.78}};
+    d.lights = {{0.64, 0.95}, {-0.86, 0.9}};
     d.lightColour = kAlienRed;
     d.lightSize = 0.025;
-    d.engines = {{-1, 0.12}, {-0.85, 0.55}};
+    d.engines = {{-1, 0.12}, {-0.93, 0.5}, {-0.9, 0.78}};
     d.engineColour = kMagenta;
     d.engineSize = 0.08;
     d.seed = 102;
@@ -692,7 +753,7 @@ HullDesign capitalShip3Design() {
         {{{0.9, 0.3}, {0.85, 0.6}, {0, 0.98}, {-0.45, 0.98}, {-0.3, 0.3}}, kAlienDarkGreen, true},
         {{{1, 0}, {0.9, 0.25}, {0.3, 0.55}, {-0.4, 0.55}, {-1, 0.4}, {-1, 0}}, kAlienPurple},
     };
-    d.plates = 55;
+    d.plates = 12;
     d.stripes = {{{0.9, 0.55}, {0, 0.9}}, {{0.8, 0}, {-0.8, 0}}};
     d.trim = kAlienGreen;
     d.stripeWidth = 0.02;
@@ -862,22 +923,24 @@ RoundDesign roundDesign(Craft craft) {
                             0};
             break;
         case Craft::JovianShip:
+            // A small saucer: hub, three spokes to a thin ring and three
+            // engine pods on it.
             d = RoundDesign{fromHex(0xf0a030),
                             fromHex(0xc05a10),
                             fromHex(0xfff0a0),
-                            0.78,
-                            0.3,
-                            0,
-                            0.45,
-                            0,
-                            0,
-                            0,
+                            0.68,
+                            0.16,
+                            3,
+                            0.4,
+                            3,
+                            0.7,
+                            0.22,
                             0,
                             0,
                             3,
-                            0.78,
+                            0.55,
                             0,
-                            0};
+                            60};
             break;
         case Craft::Mine:
             d = RoundDesign{fromHex(0x5a4a6a),
@@ -978,8 +1041,9 @@ HullDesign hullDesign(Craft craft) {
         case Craft::AssaultShip:
             return assaultDesign();
         case Craft::Spider:
-        case Craft::SmallSpider:
             return spiderDesign();
+        case Craft::SmallSpider:
+            return smallSpiderDesign();
         case Craft::CentipedeHead:
             return centipedeHeadDesign(kAlienGreen, kAlienPurple);
         case Craft::CentipedeSection:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Noise.h"
 #include "Paint.h"
@@ -14,10 +15,6 @@ constexpr int kTile = 200;
 // its neighbours'.
 constexpr int kCells = 4;
 
-std::uint8_t byte(double v) {
-    return std::uint8_t(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
-}
-
 double smoothstep(double a, double b, double v) {
     const double t = std::clamp((v - a) / (b - a), 0.0, 1.0);
     return t * t * (3 - 2 * t);
@@ -28,22 +25,151 @@ double tileNoise(const Noise& noise, double u, double v, int octaves, int cellsP
     return noise.fractal(u * scale, v * scale, octaves, 0.5, cellsPerTile, cellsPerTile);
 }
 
-const Noise kGrain(1301), kPatch(1302), kEdge(1303), kFine(1304);
+const Noise kGrain(1301), kPatch(1302), kEdge(1303), kFine(1304), kRidge(1305), kCrack(1306);
 
-// The two ground kinds of the surface chapters: a sandy plain and a dark
-// basalt basin.
-Colour terrainA(double u, double v) {
-    const double g = tileNoise(kGrain, u, v, 5);
-    const double p = tileNoise(kPatch, u, v, 3, 2);
-    Colour c = mix(fromHex(0xb08a58), fromHex(0xe0c48a), g);
-    c = mix(c, fromHex(0x9aa060), smoothstep(0.55, 0.75, p) * 0.5);
-    return mix(c, fromHex(0x8a6a40), smoothstep(0.62, 0.7, tileNoise(kFine, u, v, 2, 20)) * 0.5);
+// Distance along one axis between two points of a tile, the shorter way
+// round: features near an edge carry on across it, so tiles stay seamless.
+double wrappedOffset(double a, double b) {
+    double d = std::fmod(a - b, double(kTile));
+    if (d > kTile / 2) {
+        d -= kTile;
+    } else if (d < -kTile / 2) {
+        d += kTile;
+    }
+    return d;
 }
 
-Colour terrainB(double u, double v) {
+// A round feature of the ground: a crater (bowl and raised rim) or a boulder.
+struct Feature {
+    double x, y, r;
+};
+
+std::vector<Feature> scatter(unsigned seed, int count, double low, double high, double margin) {
+    Random random(seed);
+    std::vector<Feature> features;
+    for (int i = 0; i < count; ++i) {
+        const double r = random.range(low, high);
+        const double x = random.range(margin, kTile - margin);
+        const double y = random.range(margin, kTile - margin);
+        features.push_back(Feature{x, y, r});
+    }
+    return features;
+}
+
+// Height of a crater at normalised distance d from its centre: a bowl
+// sunk below the ground and a rim raised around it.
+double craterHeight(double d, double depth) {
+    const double bowl = d < 1 ? -depth * (1 - d * d) : 0;
+    const double rim = depth * 0.55 * std::exp(-(d - 1) * (d - 1) / 0.06);
+    return bowl + rim;
+}
+
+double boulderHeight(double d, double height) {
+    return d < 1 ? height * std::sqrt(1 - d * d) : 0;
+}
+
+template <typename Shape>
+double featuresHeight(const std::vector<Feature>& features, double u, double v, bool wrap,
+                      double scale, Shape shape) {
+    double h = 0;
+    for (const Feature& f : features) {
+        const double dx = wrap ? wrappedOffset(u, f.x) : u - f.x;
+        const double dy = wrap ? wrappedOffset(v, f.y) : v - f.y;
+        const double d = std::hypot(dx, dy) / f.r;
+        if (d < 1.6) {
+            h += shape(d, f.r * scale);
+        }
+    }
+    return h;
+}
+
+// The ground of every A and B tile shares these, wrapped, so any two tiles
+// meet without a seam.
+const std::vector<Feature> kHighlandCraters = scatter(1310, 7, 5, 16, 0);
+const std::vector<Feature> kHighlandRocks = scatter(1311, 26, 1.5, 3.5, 0);
+const std::vector<Feature> kBasinCraters = scatter(1312, 4, 6, 13, 0);
+
+// A point of ground: its height (in pixels, for the shading) and colour.
+struct Ground {
+    double height;
+    Colour colour;
+};
+
+// Terrain A: a dusty highland of sand and pale rock, wind ridges, small
+// craters, scattered stones and dry scrub.
+Ground terrainA(double u, double v) {
+    const double g = tileNoise(kGrain, u, v, 5);
+    const double ridge = 1 - std::fabs(2 * tileNoise(kRidge, u, v, 3, 5) - 1);
+    const double craters = featuresHeight(kHighlandCraters, u, v, true, 0.35, craterHeight);
+    const double rocks = featuresHeight(kHighlandRocks, u, v, true, 0.9, boulderHeight);
+    const double height = g * 9 + ridge * ridge * 4 + craters + rocks;
+    Colour c = mix(fromHex(0xa27c4c), fromHex(0xe2c68e), g);
+    c = mix(c, fromHex(0xf0dcaa), smoothstep(0.7, 0.95, ridge) * 0.35);
+    c = mix(c, fromHex(0x8a6c4a), std::min(1.0, -std::min(craters, 0.0) * 0.25));
+    c = mix(c, fromHex(0x8e8478), std::min(1.0, rocks * 0.6));
+    const double scrub = tileNoise(kPatch, u, v, 3, 4) * 0.6 + tileNoise(kFine, u, v, 2, 25) * 0.4;
+    c = mix(c, fromHex(0x6e7a3a), smoothstep(0.6, 0.68, scrub) * 0.75);
+    return Ground{height, c};
+}
+
+// Terrain B: a dark basalt basin, cracked into plates with lava glowing in
+// the deepest cracks, and a few old craters.
+Ground terrainB(double u, double v) {
     const double g = tileNoise(kGrain, u + 37, v + 11, 5);
-    Colour c = mix(fromHex(0x4a2a2a), fromHex(0x7a4a3a), g);
-    return mix(c, fromHex(0xc04a20), smoothstep(0.72, 0.8, tileNoise(kPatch, u, v, 4, 8)) * 0.6);
+    const double crackNoise = tileNoise(kCrack, u, v, 4, 4);
+    const double crack = std::fabs(2 * crackNoise - 1);  // 0 on a crack line
+    const double line = 1 - smoothstep(0.02, 0.09, crack);
+    const double speckle = tileNoise(kFine, u + 5, v + 3, 3, 16);
+    const double craters = featuresHeight(kBasinCraters, u, v, true, 0.4, craterHeight);
+    const double height = g * 6 + (1 - line) * 2.5 + craters;
+    Colour c = mix(fromHex(0x3e2424), fromHex(0x7a4a3a), g);
+    c = mix(c, fromHex(0x9a6a52), smoothstep(0.6, 0.9, speckle) * 0.4);
+    c = mix(c, fromHex(0x1e1010), line * 0.85);
+    const double glow = line * smoothstep(0.45, 0.6, tileNoise(kPatch, u + 71, v + 29, 3, 2));
+    c = mix(c, fromHex(0xff8a28), glow * 0.9);
+    c = mix(c, fromHex(0x5a3a34), std::min(1.0, std::fabs(craters) * 0.12));
+    return Ground{height, c};
+}
+
+// How much lower the basin lies than the highland.
+constexpr double kCliff = 10;
+
+// Light from the upper left, as on every picture of the game.
+double lightOn(double dhdu, double dhdv) {
+    const double nx = -dhdu, ny = -dhdv, nz = 1;
+    const double lx = -0.55, ly = -0.55, lz = 0.63;
+    const double lambert = (nx * lx + ny * ly + nz * lz) / std::sqrt(nx * nx + ny * ny + nz * nz);
+    return std::clamp(0.45 + 0.75 * lambert, 0.35, 1.4);
+}
+
+std::uint8_t byte(double v) {
+    return std::uint8_t(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
+}
+
+// Paints a tile from a function giving ground at tile pixel (u, v): the
+// height field is sampled one pixel beyond the tile so the shading at its
+// edges matches the tiles beside it.
+template <typename GroundAt>
+void paintGround(Canvas& canvas, const Box& tile, GroundAt groundAt) {
+    constexpr int kSide = kTile + 2;
+    std::vector<Ground> field(kSide * kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            field[y * kSide + x] = groundAt(x - 0.5, y - 0.5);
+        }
+    }
+    auto at = [&](int x, int y) -> const Ground& { return field[(y + 1) * kSide + x + 1]; };
+    for (int py = 0; py < kTile; ++py) {
+        for (int px = 0; px < kTile; ++px) {
+            const double dhdu = (at(px + 1, py).height - at(px - 1, py).height) / 2;
+            const double dhdv = (at(px, py + 1).height - at(px, py - 1).height) / 2;
+            const double light = lightOn(dhdu, dhdv);
+            const Colour c = at(px, py).colour;
+            canvas.setPixel(int(tile.x) + px, int(tile.y) + py,
+                            Pixel{byte(c.r * light), byte(c.g * light), byte(c.b * light), 255});
+        }
+    }
+    canvas.markDirty();
 }
 
 // Corner terrains of a transition tile: true where the corner is B.
@@ -51,44 +177,43 @@ struct Corners {
     bool nw, ne, sw, se;
 };
 
-struct Spot {
-    double x, y, r;
-};
+// Eased so the blend is flat across every tile edge: tiles that meet then
+// agree in the slope of the ground as well as in its colour.
+double ease(double s) {
+    return s * s * (3 - 2 * s);
+}
 
 void paintTransitionTile(Canvas& canvas, const Box& tile, Corners corners, int details,
                          unsigned seed) {
-    Random random(seed);
-    std::vector<Spot> spots;
-    for (int i = 0; i < details; ++i) {
-        spots.push_back(Spot{random.range(45, 155), random.range(45, 155), random.range(10, 26)});
-    }
-    for (int py = 0; py < kTile; ++py) {
-        for (int px = 0; px < kTile; ++px) {
-            const double u = px + 0.5, v = py + 0.5;
-            const double s = u / kTile, t = v / kTile;
-            const double top = corners.nw * (1 - s) + corners.ne * s;
-            const double bottom = corners.sw * (1 - s) + corners.se * s;
-            const double weight = top * (1 - t) + bottom * t;
-            const double wobble = (tileNoise(kEdge, u, v, 4) - 0.5) * 0.5;
-            // The ragged border fades out toward pure corners, so tile edges
-            // where both corners agree stay plain.
-            const double ragged = std::min(1.0, 4 * weight * (1 - weight));
-            const double b = smoothstep(0.42, 0.58, weight + wobble * ragged);
-            Colour c = mix(terrainA(u, v), terrainB(u, v), b);
-            // Shade the rim where the basin drops away.
-            c = mix(c, fromHex(0x2a1810), (1 - std::fabs(b - 0.5) * 2) * 0.45);
-            for (const Spot& spot : spots) {
-                const double d = std::hypot(u - spot.x, v - spot.y) / spot.r;
-                if (d < 1.0) {
-                    const double side = ((u - spot.x) - (v - spot.y)) / spot.r;
-                    c = mix(c, d < 0.75 ? darker(c, 0.35) : lighter(c, 0.25 - 0.2 * side), 0.8);
-                }
-            }
-            canvas.setPixel(int(tile.x) + px, int(tile.y) + py,
-                            Pixel{byte(c.r), byte(c.g), byte(c.b), 255});
+    // Details: big boulders on an A tile, craters on a B tile, kept clear of
+    // the edges.
+    const bool onBasin = corners.nw;
+    const std::vector<Feature> spots = scatter(seed, details, 12, 24, 42);
+    paintGround(canvas, tile, [&](double u, double v) {
+        const double s = ease(std::clamp(u / kTile, 0.0, 1.0));
+        const double t = ease(std::clamp(v / kTile, 0.0, 1.0));
+        const double top = corners.nw * (1 - s) + corners.ne * s;
+        const double bottom = corners.sw * (1 - s) + corners.se * s;
+        const double weight = top * (1 - t) + bottom * t;
+        const double wobble = (tileNoise(kEdge, u, v, 4) - 0.5) * 0.5;
+        // The ragged border fades out toward pure corners, so tile edges
+        // where both corners agree stay plain.
+        const double ragged = std::min(1.0, 4 * weight * (1 - weight));
+        const double b = smoothstep(0.42, 0.58, weight + wobble * ragged);
+        const Ground a = terrainA(u, v);
+        const Ground basin = terrainB(u, v);
+        Ground g{a.height * (1 - b) + (basin.height - kCliff) * b, mix(a.colour, basin.colour, b)};
+        // Scree darkens the slope where the basin drops away.
+        g.colour = mix(g.colour, fromHex(0x3a2418), (1 - std::fabs(b - 0.5) * 2) * 0.35);
+        if (onBasin) {
+            g.height += featuresHeight(spots, u, v, false, 0.45, craterHeight);
+        } else {
+            const double rock = featuresHeight(spots, u, v, false, 0.7, boulderHeight);
+            g.height += rock;
+            g.colour = mix(g.colour, fromHex(0x9a8e80), std::min(1.0, rock * 0.2));
         }
-    }
-    canvas.markDirty();
+        return g;
+    });
 }
 
 // Tile ids 1 to 14: corner terrains (NW, NE, SW, SE; true = B) and how many
@@ -117,31 +242,39 @@ void paintTransition(Canvas& canvas, int id, const Box& tile) {
     }
 }
 
-// Chapter 47's ground: alien moss fields in a checkerboard, and metal pads
-// for the structures.
-void paintField(Canvas& canvas, const Box& tile, bool second) {
-    for (int py = 0; py < kTile; ++py) {
-        for (int px = 0; px < kTile; ++px) {
-            const double u = px + 0.5, v = py + 0.5;
-            const double g = tileNoise(kGrain, u, v, 5);
-            const double p = tileNoise(kPatch, u, v, 3, 4);
-            Colour c = mix(fromHex(0x3a5a3a), fromHex(0x6a9a4a), g);
-            c = mix(c, fromHex(0x5a3a6a), smoothstep(0.55, 0.7, p) * 0.6);
-            if (second) {
-                c = mix(c, fromHex(0x4a6a7a), 0.2);
-            }
-            canvas.setPixel(int(tile.x) + px, int(tile.y) + py,
-                            Pixel{byte(c.r), byte(c.g), byte(c.b), 255});
-        }
-    }
-    canvas.markDirty();
+// Chapter 47's ground: a field of alien moss with fern-like purple growth
+// and pale flowers. The two field tiles alternate like a checkerboard, so
+// they share the ground and the growth that crosses their edges and differ
+// only in clumps that stay inside.
+const std::vector<Feature> kFieldClumps = scatter(1320, 22, 3, 7, 0);
+
+Ground moss(double u, double v, const std::vector<Feature>& ownClumps) {
+    const double g = tileNoise(kGrain, u, v, 5);
+    const double p = tileNoise(kPatch, u, v, 3, 4);
+    const double tufts = tileNoise(kFine, u, v, 3, 16);
+    const double clumps = featuresHeight(kFieldClumps, u, v, true, 0.45, boulderHeight) +
+                          featuresHeight(ownClumps, u, v, false, 0.45, boulderHeight);
+    Colour c = mix(fromHex(0x2e4e30), fromHex(0x6a9a4a), g);
+    c = mix(c, fromHex(0x4e3262), smoothstep(0.55, 0.7, p) * 0.65);
+    c = mix(c, fromHex(0x8ab85a), smoothstep(0.62, 0.8, tufts) * 0.5);
+    c = mix(c, fromHex(0x7a4a9a), std::min(1.0, clumps * 0.2));
+    const double bloom = smoothstep(0.8, 0.9, tileNoise(kEdge, u + 13, v + 7, 3, 10));
+    c = mix(c, fromHex(0xe8c8ff), bloom * 0.6);
+    return Ground{g * 6 + tufts * 4 + clumps * (0.6 + tufts), c};
+}
+
+void paintField(Canvas& canvas, const Box& tile, unsigned seed) {
+    const std::vector<Feature> ownClumps = scatter(seed, 10, 4, 9, 14);
+    paintGround(canvas, tile, [&](double u, double v) { return moss(u, v, ownClumps); });
 }
 
 void paintPad(Canvas& canvas, const Box& tile, int style) {
     for (int py = 0; py < kTile; ++py) {
         for (int px = 0; px < kTile; ++px) {
             const double g = tileNoise(kFine, px + 0.5, py + 0.5, 3);
-            const Colour c = mix(fromHex(0x5a6068), fromHex(0x7a828c), g);
+            const double grime = tileNoise(kPatch, px + 0.5, py + 0.5, 4, 3);
+            Colour c = mix(fromHex(0x5a6068), fromHex(0x7a828c), g);
+            c = mix(c, fromHex(0x4a4238), smoothstep(0.55, 0.8, grime) * 0.5);
             canvas.setPixel(int(tile.x) + px, int(tile.y) + py,
                             Pixel{byte(c.r), byte(c.g), byte(c.b), 255});
         }
@@ -171,6 +304,22 @@ void paintPad(Canvas& canvas, const Box& tile, int style) {
         cairo_line_to(cr, kTile - 2, k * 50 + 2);
     }
     cairo_stroke(cr);
+    // Rivets at the corners of every plate.
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            for (int corner = 0; corner < 4; ++corner) {
+                const double x = column * 50 + (corner % 2 ? 44 : 6);
+                const double y = row * 50 + (corner / 2 ? 44 : 6);
+                cairo_new_path(cr);
+                cairo_arc(cr, x, y, 1.6, 0, 2 * M_PI);
+                setColour(cr, fromHex(0x2a2e34));
+                cairo_fill(cr);
+                cairo_arc(cr, x - 0.5, y - 0.5, 0.8, 0, 2 * M_PI);
+                setColour(cr, fromHex(0xb0b8c2));
+                cairo_fill(cr);
+            }
+        }
+    }
     if (style == 1) {
         cairo_new_path(cr);
         cairo_arc(cr, 100, 100, 60, 0, 2 * M_PI);
@@ -238,6 +387,42 @@ void drawComTower(Canvas& canvas, const Box& tile) {
     }
 }
 
+// How solid the floating crust of tile `second` is at (u, v): near the
+// edges both tiles share one pattern, so they join each other and
+// themselves in any order; inside, each has its own.
+double crustSolidity(bool second, double u, double v) {
+    const double shared = tileNoise(kEdge, u, v, 5, 4);
+    const double own = tileNoise(second ? kPatch : kRidge, u, v, 5, 4);
+    const double inside = std::min(std::min(u, kTile - u), std::min(v, kTile - v));
+    return shared + (own - shared) * smoothstep(0, 45, inside);
+}
+
+// Floating crust broken by holes through which the backdrop shows; its
+// broken edges catch the light.
+void paintCrust(Canvas& canvas, const Box& tile, bool second) {
+    for (int py = 0; py < kTile; ++py) {
+        for (int px = 0; px < kTile; ++px) {
+            const double u = px + 0.5, v = py + 0.5;
+            const double solid = crustSolidity(second, u, v);
+            const double alpha = smoothstep(0.38, 0.46, solid);
+            const double slopeU =
+                (crustSolidity(second, u + 1, v) - crustSolidity(second, u - 1, v)) * 60;
+            const double slopeV =
+                (crustSolidity(second, u, v + 1) - crustSolidity(second, u, v - 1)) * 60;
+            const double g = tileNoise(kGrain, u, v, 4);
+            Colour c = mix(fromHex(0x4a3a6a), fromHex(0x9a7ab0), g);
+            c = mix(c, fromHex(0xc8a0e0),
+                    smoothstep(0.75, 0.9, tileNoise(kFine, u, v, 3, 12)) * 0.4);
+            const double light = lightOn(slopeU, slopeV);
+            c = Colour{c.r * light, c.g * light, c.b * light};
+            c = mix(fromHex(0x1a1020), c, smoothstep(0.46, 0.54, solid));
+            canvas.setPixel(int(tile.x) + px, int(tile.y) + py,
+                            Pixel{byte(c.r), byte(c.g), byte(c.b), byte(alpha)});
+        }
+    }
+    canvas.markDirty();
+}
+
 }  // namespace
 
 void drawPlanetTiles1(Canvas& canvas) {
@@ -255,28 +440,14 @@ void drawPlanetTiles2(Canvas& canvas) {
     for (int i = 0; i < 3; ++i) {
         paintPad(canvas, canvas.region(kTile * i, kTile, kTile, kTile), i);
     }
-    paintField(canvas, canvas.region(600, kTile, kTile, kTile), false);
-    paintField(canvas, canvas.region(800, kTile, kTile, kTile), true);
+    paintField(canvas, canvas.region(600, kTile, kTile, kTile), 1321);
+    paintField(canvas, canvas.region(800, kTile, kTile, kTile), 1322);
 }
 
 void drawTransparentTiles(Canvas& canvas) {
-    // Floating crust broken by holes through which the backdrop shows.
     for (int i = 0; i < 2; ++i) {
-        const Box tile = canvas.region(kTile * i, 0, kTile, kTile);
-        for (int py = 0; py < kTile; ++py) {
-            for (int px = 0; px < kTile; ++px) {
-                const double u = px + 0.5, v = py + 0.5;
-                const double solid = tileNoise(i ? kPatch : kEdge, u, v, 5, 4);
-                const double alpha = smoothstep(0.42, 0.5, solid);
-                const double g = tileNoise(kGrain, u, v, 4);
-                Colour c = mix(fromHex(0x4a3a6a), fromHex(0x8a6aa0), g);
-                c = mix(fromHex(0x1a1020), c, smoothstep(0.5, 0.58, solid));
-                canvas.setPixel(int(tile.x) + px, int(tile.y) + py,
-                                Pixel{byte(c.r), byte(c.g), byte(c.b), byte(alpha)});
-            }
-        }
+        paintCrust(canvas, canvas.region(kTile * i, 0, kTile, kTile), i == 1);
     }
-    canvas.markDirty();
 }
 
 void drawGeothermalPlant(Canvas& canvas, const Box& region) {
@@ -319,4 +490,22 @@ void drawGeothermalPlant(Canvas& canvas, const Box& region) {
     cairo_stroke(cr);
     glowDot(cr, cx, cy, 30, fromHex(0xff6020), 1.0);
     glowDot(cr, cx, cy, 12, fromHex(0xffe080), 1.0);
+}
+
+void drawGroundPatch(Canvas& canvas, GroundPatch kind) {
+    const Box whole = canvas.region(0, 0, kTile, kTile);
+    switch (kind) {
+        case GroundPatch::Basin:
+            paintTransition(canvas, 6, whole);
+            break;
+        case GroundPatch::Highland:
+            paintTransition(canvas, 9, whole);
+            break;
+        case GroundPatch::Crust:
+            paintCrust(canvas, whole, true);
+            break;
+        case GroundPatch::Moss:
+            paintField(canvas, whole, 1321);
+            break;
+    }
 }

@@ -8,3 +8,9 @@ void drawPlanetTiles1(Canvas& canvas);
 void drawPlanetTiles2(Canvas& canvas);
 void drawTransparentTiles(Canvas& canvas);
 void drawGeothermalPlant(Canvas& canvas, const Box& region);
+
+// The ground of a surface chapter as a 200 x 200 patch, for its thumbnail:
+// the basalt basin, the highland with a basin in it, the floating crust
+// (transparent between its pieces) or the moss field with a landing pad.
+enum class GroundPatch { Basin, Highland, Crust, Moss };
+void drawGroundPatch(Canvas& canvas, GroundPatch kind);

@@ -1,11 +1,13 @@
 #include "Widgets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Paint.h"
 #include "Planets.h"
 #include "Scenery.h"
 #include "Ships.h"
+#include "Tiles.h"
 
 namespace {
 
@@ -407,6 +409,24 @@ void drawFeature(Canvas& canvas, const Box& box, Feature feature) {
     }
 }
 
+// The ground of a surface chapter seen from above, filling the thumbnail,
+// with one of the alien ground bases standing on it.
+void drawGround(Canvas& canvas, const Box& box, int chapter) {
+    const GroundPatch kind = chapter == 13   ? GroundPatch::Basin
+                             : chapter == 22 ? GroundPatch::Highland
+                             : chapter == 47 ? GroundPatch::Moss
+                                             : GroundPatch::Crust;
+    const double side = std::max(box.w, box.h);
+    stamp(
+        canvas, 200, 200, [kind](Canvas& c) { drawGroundPatch(c, kind); },
+        Box{box.x, box.y, side, side});
+    if (kind != GroundPatch::Highland) {
+        stamp(
+            canvas, 68, 78, [](Canvas& c) { drawCraft(c, Craft::AlienBase, c.whole(), 0); },
+            Box{box.x + box.w * 0.62, box.y + box.h * 0.62, box.w * 0.26, box.w * 0.3});
+    }
+}
+
 // The thumbnail of a chapter inside box.
 void drawScene(Canvas& canvas, const Box& box, int chapter) {
     cairo_t* cr = canvas.context();
@@ -418,23 +438,12 @@ void drawScene(Canvas& canvas, const Box& box, int chapter) {
     paintNebulaArea(canvas, box, box.w * 3, box.h * 3, look);
     drawNebulaStars(canvas, box, box.w * 1.5, box.h * 1.5, unsigned(chapter));
     if (scene.ground) {
-        cairo_rectangle(cr, box.x, box.y + box.h * 0.55, box.w, box.h * 0.45);
-        verticalGradient(cr, box.y + box.h * 0.55, box.y + box.h, fromHex(0x7a6a4a),
-                         fromHex(0x4a5a3a));
-        cairo_new_path(cr);
-        for (int i = 0; i < 5; ++i) {
-            glowDot(cr, box.x + box.w * (0.15 + 0.18 * i), box.y + box.h * (0.7 + 0.05 * (i % 3)),
-                    box.w * 0.08, fromHex(0x3a2a1a), 0.6);
-        }
+        drawGround(canvas, box, chapter);
     }
-    cairo_restore(cr);
     if (scene.hasPlanet) {
         drawPlanetDisc(canvas, scene.planet, 100 + chapter, box.x + box.w * 0.32,
                        box.y + box.h * 0.32, box.w * 0.26, chapter * 0.7);
     }
-    cairo_save(cr);
-    cairo_rectangle(cr, box.x, box.y, box.w, box.h);
-    cairo_clip(cr);
     drawFeature(canvas, box, scene.feature);
     stamp(
         canvas, 60, 45, [&](Canvas& c) { drawCraft(c, Craft::Player, c.whole(), 0); },
