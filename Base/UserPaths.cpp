@@ -36,11 +36,12 @@ std::string UserPaths::getUserDataFolder() const {
     return folder;
 }
 
-std::string UserPaths::getPathSeparator() { return PlatformFolders::getPathSeparator(); }
+std::string UserPaths::getPathSeparator() {
+    return PlatformFolders::getPathSeparator();
+}
 
 int UserPaths::createDirectory(const std::string& path) {
-    PlatformFolders::createDirectory(path);
-    return 0;
+    return PlatformFolders::createDirectory(path) ? 0 : -1;
 }
 
 bool UserPaths::fileExists(const std::string& path) {
@@ -54,8 +55,8 @@ bool UserPaths::fileExistsInBaseFolder(const std::string& name) {
 }
 
 int UserPaths::deleteFile(const std::string& path) {
-    if (fileExists(path)) {
-        PlatformFolders::removeFile(path);
+    if (fileExists(path) && !PlatformFolders::removeFile(path)) {
+        return -1;
     }
     return 0;
 }

@@ -20,9 +20,13 @@ public:
     std::string getUserDataFolder() const;
     static std::string getPathSeparator();
 
+    // Creates one folder level: 0 when it exists afterwards, else -1.
     static int createDirectory(const std::string& path);
+    // True when the path opens for reading.
     static bool fileExists(const std::string& path);
     static bool fileExistsInBaseFolder(const std::string& name);
+    // Removes the file if there is one: 0 when it is gone, -1 when it could
+    // not be removed.
     static int deleteFile(const std::string& path);
     static void getScreenSize(int* width, int* height);
 

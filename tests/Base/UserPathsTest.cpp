@@ -57,6 +57,21 @@ TEST_F(UserPathsTest, UnusableDataFolderGivesCurrentFolder) {
     EXPECT_EQ(UserPaths::getInstance()->getUserDataFolder(), ".");
 }
 
+TEST_F(UserPathsTest, FolderAndFileFailuresAreReported) {
+    const std::string blocker = dataHome + "/file";
+    std::ofstream(blocker) << "not a folder";
+    EXPECT_EQ(UserPaths::createDirectory(blocker), -1);
+    EXPECT_EQ(UserPaths::createDirectory(blocker + "/inside"), -1);
+    EXPECT_EQ(UserPaths::createDirectory(dataHome + "/new"), 0);
+    EXPECT_EQ(UserPaths::createDirectory(dataHome + "/new"), 0);
+
+    // A folder with something in it opens for reading but cannot be removed.
+    ASSERT_EQ(UserPaths::createDirectory(dataHome + "/new/inner"), 0);
+    ASSERT_TRUE(UserPaths::fileExists(dataHome + "/new"));
+    EXPECT_EQ(UserPaths::deleteFile(dataHome + "/new"), -1);
+    EXPECT_TRUE(isFolder(dataHome + "/new/inner"));
+}
+
 TEST_F(UserPathsTest, SingletonIsSharedUntilDestroyed) {
     UserPaths* first = UserPaths::getInstance();
     first->setBaseFolder("./");
