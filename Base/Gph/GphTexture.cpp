@@ -136,6 +136,8 @@ void GphTexture::upload() {
     const unsigned char* pixels = image->getPixels();
     const GLenum format = image->getGlFormat();
     const GLint components = static_cast<GLint>(image->getBitsPerPixel() / kBitsPerByte);
+    // Picture rows are packed without gaps.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, components, static_cast<GLsizei>(image->getWidth()),
                  static_cast<GLsizei>(image->getHeight()), 0, format, image->getGlType(), pixels);
     image->freePixels();

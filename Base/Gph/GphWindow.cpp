@@ -22,6 +22,7 @@ const int kFallbackDepths[] = {16, 24, 32};
 const int kColorBits = 5;
 const int kDepthBits = 16;
 const int kStencilBits = 8;
+const float kUnknownAlpha = -1.0f;
 
 const char* const kErrorCaption = "Wes Wander: error";
 const char* const kModeText =
@@ -209,6 +210,7 @@ int GphWindow::toggleFullScreen() {
     if (screenSurface == nullptr) {
         LOG("ERROR! Failed to set video mode!");
         fullScreen = !fullScreen;
+        GphTexture::reloadAll();
         return -1;
     }
     applyGlDefaults();
@@ -227,6 +229,8 @@ void GphWindow::resetStateCache() {
     texturingEnabled = false;
     depthTestEnabled = false;
     stencilTestEnabled = false;
+    // No alpha equals this, so the next colour is always sent.
+    currentAlpha = kUnknownAlpha;
 }
 
 int GphWindow::iconify() {

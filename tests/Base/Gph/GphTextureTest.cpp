@@ -55,6 +55,34 @@ TEST_F(GphTextureTest, TexturesOverOnePictureShareItsNameUntilTheLastGoes) {
     EXPECT_TRUE(GphTexture::getTextures().empty());
 }
 
+TEST_F(GphTextureTest, OddWidthPictureUploadsByteForByte) {
+    // Rows of 3 RGB pixels are 9 bytes long: no padding may creep in.
+    const int width = 3;
+    const int height = 5;
+    const auto pixelAt = [](int x, int y) -> GphTestPictures::Rgba {
+        return {static_cast<unsigned char>(10 * x + y), static_cast<unsigned char>(100 + x),
+                static_cast<unsigned char>(200 + y), 255};
+    };
+    pictures.write("tiny.png", width, height, 24, pixelAt);
+    const GphTexture texture("tiny.png", false, false);
+    ASSERT_NE(texture.getId(), 0u);
+
+    glBindTexture(GL_TEXTURE_2D, texture.getId());
+    unsigned char uploaded[width * height * 3] = {};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, uploaded);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* pixel = uploaded + (y * width + x) * 3;
+            const GphTestPictures::Rgba expected = pixelAt(x, y);
+            EXPECT_EQ(pixel[0], expected[0]) << x << "," << y;
+            EXPECT_EQ(pixel[1], expected[1]) << x << "," << y;
+            EXPECT_EQ(pixel[2], expected[2]) << x << "," << y;
+        }
+    }
+    GphTexture::forgetBinding();
+}
+
 TEST_F(GphTextureTest, WholePictureAndRegionCoordinatesCountFromTheBottom) {
     const GphTexture whole("square.png", false, false);
     EXPECT_EQ(whole.getRegionWidth(), 256);

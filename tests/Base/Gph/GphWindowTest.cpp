@@ -101,7 +101,8 @@ TEST_F(GphWindowTest, FullScreenToggleRenewsCameraAndStateCache) {
     EXPECT_TRUE(window->isFullScreen());
     EXPECT_FALSE(window->isTexturingEnabled());
     EXPECT_FALSE(window->isBlendingEnabled());
-    EXPECT_EQ(window->getCurrentAlpha(), 0.25f);
+    // No alpha matches the forgotten colour, so the next one is sent.
+    EXPECT_LT(window->getCurrentAlpha(), 0.0f);
     GphCamera* camera = window->getCamera();
     EXPECT_NE(camera, oldCamera);
     EXPECT_EQ(GphObject::getCamera(), camera);
