@@ -1,7 +1,9 @@
 #include "Base/Gph/GphImage.h"
 
+#include <FreeImage.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "GphTestPictures.h"
@@ -96,6 +98,48 @@ TEST_F(GphImageTest, JpegDecodesToRgbAndPngIsNeverKeyed) {
     GphImage::release(png);
 }
 
+// Palette and grey pictures are widened to RGB before their pixels are
+// copied, so a narrow source row is never read as a wide one.
+TEST_F(GphImageTest, PaletteAndGreyPicturesAreWidenedToRgb) {
+    struct NarrowPicture {
+        const char* name;
+        bool palette;
+    };
+    for (const NarrowPicture& narrow :
+         {NarrowPicture{"palette.png", true}, NarrowPicture{"grey.png", false}}) {
+        SCOPED_TRACE(narrow.name);
+        const unsigned int width = 5;
+        const unsigned int height = 3;
+        FIBITMAP* bitmap = FreeImage_Allocate(width, height, 8);
+        RGBQUAD* palette = FreeImage_GetPalette(bitmap);
+        for (int index = 0; index < 256; ++index) {
+            const BYTE level = static_cast<BYTE>(index);
+            palette[index].rgbRed = level;
+            palette[index].rgbGreen = narrow.palette ? static_cast<BYTE>(255 - index) : level;
+            palette[index].rgbBlue = narrow.palette ? 7 : level;
+        }
+        for (unsigned int y = 0; y < height; ++y) {
+            BYTE* row = FreeImage_GetScanLine(bitmap, static_cast<int>(y));
+            for (unsigned int x = 0; x < width; ++x) {
+                row[x] = static_cast<BYTE>(40 * y + x);
+            }
+        }
+        const std::string path = pictures.folder() + "Textures/" + narrow.name;
+        ASSERT_TRUE(FreeImage_Save(FIF_PNG, bitmap, path.c_str(), 0));
+        FreeImage_Unload(bitmap);
+
+        GphImage* image = GphImage::load(narrow.name, false);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->getBitsPerPixel(), 24u);
+        const unsigned char* last = pixelAt(image, width - 1, height - 1);
+        const unsigned char index = 40 * (height - 1) + (width - 1);
+        EXPECT_EQ(last[0], index);
+        EXPECT_EQ(last[1], narrow.palette ? 255 - index : index);
+        EXPECT_EQ(last[2], narrow.palette ? 7 : index);
+        GphImage::release(image);
+    }
+}
+
 TEST_F(GphImageTest, UpperCaseExtensionsAreDecoded) {
     pictures.write("upper.PNG", 1, 1, 24, GphTestPictures::solid(1, 2, 3));
     GphImage* image = GphImage::load("upper.PNG", false);
@@ -114,8 +158,12 @@ TEST_F(GphImageTest, BadNamesAndMissingFilesGiveNoPicture) {
         {"mixed.Png", true},
         {"anim.gif", true},
         {pictures.folder() + "Textures/noextension", false},
+        {"empty.png", false},
+        {"garbage.bmp", false},
         {"missing.png", false},
     };
+    std::ofstream(pictures.folder() + "Textures/empty.png");
+    std::ofstream(pictures.folder() + "Textures/garbage.bmp") << "BM not really a picture";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log.clear();
@@ -124,6 +172,7 @@ TEST_F(GphImageTest, BadNamesAndMissingFilesGiveNoPicture) {
         EXPECT_EQ(log.contains("Problem image: "), c.unsupportedType);
     }
     EXPECT_EQ(GphImage::find(pictures.folder() + "Textures/missing.png"), nullptr);
+    EXPECT_EQ(GphImage::find(pictures.folder() + "Textures/empty.png"), nullptr);
     EXPECT_TRUE(log.contains("missing.png"));
 }
 
