@@ -106,10 +106,5 @@ int GphCone::write(std::ostream& out) const {
     writer.entry("<HEIGHT>", height);
     writer.entry("<SLICES>", slices);
     writer.entry("<STACKS>", stacks);
-    const int result = GphObject::write(out);
-    if (result != 0) {
-        return result;
-    }
-    writer.tag("</CONE>");
-    return writer.result();
+    return writeBaseAndClose(out, "</CONE>");
 }

@@ -202,10 +202,5 @@ int GphDisk::write(std::ostream& out) const {
     writer.entry("<LOOPS>", loops);
     writer.entry("<START_ANGLE>", startAngle);
     writer.entry("<SWEEP_ANGLE>", sweepAngle);
-    const int result = GphObject::write(out);
-    if (result != 0) {
-        return result;
-    }
-    writer.tag("</DISK>");
-    return writer.result();
+    return writeBaseAndClose(out, "</DISK>");
 }

@@ -170,10 +170,5 @@ int GphLight::write(std::ostream& out) const {
     writeArray(writer, "<SPOT_DIRECTION>", spotDirection);
     writer.entry("<SPOT_EXPONENT>", spotExponent);
     writer.entry("<SPOT_ANGLE>", spotAngle);
-    const int result = GphObject::write(out);
-    if (result != 0) {
-        return result;
-    }
-    writer.tag("</LIGHT>");
-    return writer.result();
+    return writeBaseAndClose(out, "</LIGHT>");
 }

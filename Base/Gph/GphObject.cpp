@@ -303,3 +303,13 @@ void GphObject::updateViewExtent() {
     halfViewLength = viewLength / 2;
     halfViewWidth = viewWidth / 2;
 }
+
+int GphObject::writeBaseAndClose(std::ostream& out, const char* closingTag) const {
+    const int result = GphObject::write(out);
+    if (result != 0) {
+        return result;
+    }
+    TagWriter writer(out);
+    writer.tag(closingTag);
+    return writer.result();
+}

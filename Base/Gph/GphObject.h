@@ -97,6 +97,9 @@ protected:
     bool isBoxInView(double halfX, double halfY) const;
     // Recomputes the size of the visible area at the object's depth.
     void updateViewExtent();
+    // Ends a shape's block: the "<BASE_GRAPHIC>" block, then the shape's
+    // closing tag; 0, or the first failure.
+    int writeBaseAndClose(std::ostream& out, const char* closingTag) const;
 
     double viewLength = 0;
     double viewWidth = 0;

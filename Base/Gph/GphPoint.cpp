@@ -85,10 +85,5 @@ int GphPoint::write(std::ostream& out) const {
     TagWriter writer(out);
     writer.tag("<POINT>");
     writer.entry("<COLOR>", color.data(), static_cast<int>(color.size()));
-    const int result = GphObject::write(out);
-    if (result != 0) {
-        return result;
-    }
-    writer.tag("</POINT>");
-    return writer.result();
+    return writeBaseAndClose(out, "</POINT>");
 }

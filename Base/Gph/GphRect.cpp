@@ -238,12 +238,7 @@ int GphRect::write(std::ostream& out) const {
     writer.tag("<RECT>");
     writer.entry("<LENGTH>", length);
     writer.entry("<WIDTH>", width);
-    const int result = GphObject::write(out);
-    if (result != 0) {
-        return result;
-    }
-    writer.tag("</RECT>");
-    return writer.result();
+    return writeBaseAndClose(out, "</RECT>");
 }
 
 void GphRect::rebuild() {

@@ -98,10 +98,5 @@ int GphSphere::write(std::ostream& out) const {
     writer.entry("<RADIUS>", radius);
     writer.entry("<SLICES>", slices);
     writer.entry("<STACKS>", stacks);
-    const int result = GphObject::write(out);
-    if (result != 0) {
-        return result;
-    }
-    writer.tag("</SPHERE>");
-    return writer.result();
+    return writeBaseAndClose(out, "</SPHERE>");
 }
