@@ -150,19 +150,24 @@ void AppBase::handleActivation(const SDL_ActiveEvent& event) {
 }
 
 void AppBase::handleKey(const SDL_KeyboardEvent& event) {
-    if (!currentWindow) {
-        return;
-    }
     const bool down = event.type == SDL_KEYDOWN;
-    const int symbol = event.keysym.sym;
-    const int special = AppInputMap::specialKey(symbol);
-    if (special != NO_SPECIAL_KEY) {
+    const int special = AppInputMap::specialKey(event.keysym.sym);
+    if (special == NO_SPECIAL_KEY) {
+        handleCharacterKey(down, event.keysym);
+    } else if (currentWindow) {
         down ? currentWindow->dispatchSpecialKeyDown(special)
              : currentWindow->dispatchSpecialKeyUp(special);
-    } else if (!AppInputMap::isLockKey(symbol)) {
-        const int modifiers = event.keysym.mod;
-        down ? currentWindow->dispatchKeyDown(AppInputMap::keyDownChar(symbol, modifiers))
-             : currentWindow->dispatchKeyUp(AppInputMap::keyUpChar(symbol, modifiers));
+    }
+}
+
+void AppBase::handleCharacterKey(bool down, const SDL_keysym& key) {
+    if (!AppInputMap::hasCharacter(key.sym)) {
+        return;
+    }
+    // The held keys are tracked even while no screen is current.
+    const char c = down ? heldKeys.press(key.sym, key.mod) : heldKeys.release(key.sym, key.mod);
+    if (currentWindow) {
+        down ? currentWindow->dispatchKeyDown(c) : currentWindow->dispatchKeyUp(c);
     }
 }
 
@@ -199,26 +204,38 @@ void AppBase::handleJoystickButton(const SDL_JoyButtonEvent& event) {
                                     : currentWindow->dispatchJoyUp(code);
 }
 
-void AppBase::pollStick() {
+bool AppBase::readStick(int* x, int* y) {
     if (!joystick) {
-        return;
+        return false;
     }
     SDL_JoystickUpdate();
-    pollAxis(0, &lastAxisX, AppInputMap::kAxisXDeadZone, JoystickInput::LEFT, JoystickInput::RIGHT);
-    pollAxis(1, &lastAxisY, AppInputMap::kAxisYDeadZone, JoystickInput::UP, JoystickInput::DOWN);
+    *x = SDL_JoystickGetAxis(joystick, 0);
+    *y = SDL_JoystickGetAxis(joystick, 1);
+    return true;
 }
 
-void AppBase::pollAxis(int axis, int* lastValue, int deadZone, int lowCode, int highCode) {
-    const AppInputMap::AxisChange change = AppInputMap::mapAxis(
-        SDL_JoystickGetAxis(joystick, axis), *lastValue, deadZone, lowCode, highCode);
+void AppBase::pollStick() {
+    int x = 0;
+    int y = 0;
+    if (!readStick(&x, &y)) {
+        return;
+    }
+    pollAxis(x, &lastAxisX, AppInputMap::kAxisXDeadZone, JoystickInput::LEFT, JoystickInput::RIGHT);
+    pollAxis(y, &lastAxisY, AppInputMap::kAxisYDeadZone, JoystickInput::UP, JoystickInput::DOWN);
+}
+
+void AppBase::pollAxis(int value, int* lastValue, int deadZone, int lowCode, int highCode) {
+    const AppInputMap::AxisChange change =
+        AppInputMap::mapAxis(value, *lastValue, deadZone, lowCode, highCode);
     *lastValue = change.lastValue;
     if (!currentWindow) {
         return;
     }
-    if (change.downCode != JoystickInput::NONE) {
-        currentWindow->dispatchJoyDown(change.downCode);
-    }
+    // The old side is released before the new side is pressed.
     if (change.upCode != JoystickInput::NONE) {
         currentWindow->dispatchJoyUp(change.upCode);
+    }
+    if (change.downCode != JoystickInput::NONE) {
+        currentWindow->dispatchJoyDown(change.downCode);
     }
 }

@@ -3,6 +3,8 @@
 #include <SDL_events.h>
 #include <SDL_joystick.h>
 
+#include "Base/App/AppHeldKeys.h"
+
 class GphWindow;
 class UiWindow;
 
@@ -52,6 +54,9 @@ protected:
     }
     // The millisecond counter the loop measures time with.
     virtual unsigned getTicks() const;
+    // Reads the first joystick's stick into x and y; false when no joystick
+    // is open.
+    virtual bool readStick(int* x, int* y);
 
     GphWindow* window = nullptr;  // owned; created by onInit
 
@@ -61,11 +66,12 @@ private:
     void handleEvent(const SDL_Event& event);
     void handleActivation(const SDL_ActiveEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
+    void handleCharacterKey(bool down, const SDL_keysym& key);
     void handleMouseButton(const SDL_MouseButtonEvent& event);
     void handleJoystickButton(const SDL_JoyButtonEvent& event);
     void pollStick();
     // Sends the codes of one stick axis leaving or re-entering its dead zone.
-    void pollAxis(int axis, int* lastValue, int deadZone, int lowCode, int highCode);
+    void pollAxis(int value, int* lastValue, int deadZone, int lowCode, int highCode);
 
     UiWindow* currentWindow = nullptr;  // not owned
     bool quitFlag = false;
@@ -73,4 +79,5 @@ private:
     int lastAxisX = 0;
     int lastAxisY = 0;
     bool active = true;
+    AppHeldKeys heldKeys;
 };

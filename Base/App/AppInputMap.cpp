@@ -25,7 +25,25 @@ const KeyCode kSpecialKeys[] = {
     {SDLK_F12, F12},
 };
 
-const SDLKey kLockKeys[] = {SDLK_NUMLOCK, SDLK_CAPSLOCK, SDLK_SCROLLOCK};
+// Key symbols up to this one are characters in their own right.
+const int kLastCharacterSymbol = 0xFF;
+
+// Enter, on the main keyboard and on the keypad.
+const char kEnter = '\r';
+
+struct KeypadChar {
+    SDLKey symbol;
+    char c;
+};
+
+// What the keypad's keys print.
+const KeypadChar kKeypadChars[] = {
+    {SDLK_KP0, '0'},         {SDLK_KP1, '1'},      {SDLK_KP2, '2'},       {SDLK_KP3, '3'},
+    {SDLK_KP4, '4'},         {SDLK_KP5, '5'},      {SDLK_KP6, '6'},       {SDLK_KP7, '7'},
+    {SDLK_KP8, '8'},         {SDLK_KP9, '9'},      {SDLK_KP_PERIOD, '.'}, {SDLK_KP_DIVIDE, '/'},
+    {SDLK_KP_MULTIPLY, '*'}, {SDLK_KP_MINUS, '-'}, {SDLK_KP_PLUS, '+'},   {SDLK_KP_ENTER, kEnter},
+    {SDLK_KP_EQUALS, '='},
+};
 
 // The shifted symbols of a US keyboard.
 const char kShiftedSymbols[][2] = {
@@ -60,17 +78,17 @@ int AppInputMap::specialKey(int keySymbol) {
     return NO_SPECIAL_KEY;
 }
 
-bool AppInputMap::isLockKey(int keySymbol) {
-    for (SDLKey lock : kLockKeys) {
-        if (lock == keySymbol) {
-            return true;
-        }
-    }
-    return false;
+bool AppInputMap::hasCharacter(int keySymbol) {
+    char c;
+    return (keySymbol >= 0 && keySymbol <= kLastCharacterSymbol) || keypadChar(keySymbol, &c);
 }
 
 char AppInputMap::keyDownChar(int keySymbol, int modifiers) {
-    const char c = keyChar(keySymbol);
+    char c;
+    if (keypadChar(keySymbol, &c)) {
+        return c;
+    }
+    c = keyChar(keySymbol);
     const bool capsLock = isCapsLockOn(modifiers);
     if (!isShiftHeld(modifiers)) {
         return capsLock ? toUpper(c) : c;
@@ -83,7 +101,11 @@ char AppInputMap::keyDownChar(int keySymbol, int modifiers) {
 }
 
 char AppInputMap::keyUpChar(int keySymbol, int modifiers) {
-    const char c = keyChar(keySymbol);
+    char c;
+    if (keypadChar(keySymbol, &c)) {
+        return c;
+    }
+    c = keyChar(keySymbol);
     char shifted;
     if (isShiftHeld(modifiers) && shiftedSymbol(c, &shifted)) {
         return shifted;
@@ -102,11 +124,17 @@ AppInputMap::AxisChange AppInputMap::mapAxis(int value, int lastValue, int deadZ
                                              int highCode) {
     AxisChange change = {JoystickInput::NONE, JoystickInput::NONE, lastValue};
     if (value > deadZone) {
+        if (lastValue < -deadZone) {
+            change.upCode = lowCode;
+        }
         if (lastValue <= 0) {
             change.downCode = highCode;
         }
         change.lastValue = value;
     } else if (value < -deadZone) {
+        if (lastValue > deadZone) {
+            change.upCode = highCode;
+        }
         if (lastValue >= 0) {
             change.downCode = lowCode;
         }
@@ -125,6 +153,16 @@ bool AppInputMap::shiftedSymbol(char c, char* shifted) {
     for (const auto& entry : kShiftedSymbols) {
         if (entry[0] == c) {
             *shifted = entry[1];
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AppInputMap::keypadChar(int keySymbol, char* c) {
+    for (const KeypadChar& entry : kKeypadChars) {
+        if (entry.symbol == keySymbol) {
+            *c = entry.c;
             return true;
         }
     }

@@ -15,42 +15,64 @@
 
 namespace {
 
-// An application frame over the shared test window, which it must not delete.
+// An application frame over the shared test window, which it must not delete,
+// with a stick the test moves by hand.
 class EventApp : public AppBase {
 public:
     explicit EventApp(GphWindow* shared) { window = shared; }
     ~EventApp() override { window = nullptr; }
+
+    void moveStick(int x, int y) {
+        stickOpen = true;
+        stickX = x;
+        stickY = y;
+    }
+
+protected:
+    bool readStick(int* x, int* y) override {
+        *x = stickX;
+        *y = stickY;
+        return stickOpen;
+    }
+
+private:
+    bool stickOpen = false;
+    int stickX = 0;
+    int stickY = 0;
 };
 
 std::string line(const char* what, int value) {
     return std::string(what) + " " + std::to_string(value);
 }
 
-void pushKey(Uint8 type, int symbol, int modifiers) {
+SDL_Event key(Uint8 type, int symbol, int modifiers) {
     SDL_Event event = {};
     event.type = type;
     event.key.type = type;
     event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.sym = static_cast<SDLKey>(symbol);
     event.key.keysym.mod = static_cast<SDLMod>(modifiers);
-    ASSERT_EQ(SDL_PushEvent(&event), 0);
+    return event;
 }
 
-void pushKeyPress(int symbol, int modifiers) {
-    pushKey(SDL_KEYDOWN, symbol, modifiers);
-    pushKey(SDL_KEYUP, symbol, modifiers);
+SDL_Event keyDown(int symbol, int modifiers) {
+    return key(SDL_KEYDOWN, symbol, modifiers);
 }
 
-void pushMotion(int x, int y) {
+SDL_Event keyUp(int symbol, int modifiers) {
+    return key(SDL_KEYUP, symbol, modifiers);
+}
+
+SDL_Event motion(int x, int y) {
     SDL_Event event = {};
     event.type = SDL_MOUSEMOTION;
     event.motion.type = SDL_MOUSEMOTION;
     event.motion.x = static_cast<Uint16>(x);
     event.motion.y = static_cast<Uint16>(y);
-    ASSERT_EQ(SDL_PushEvent(&event), 0);
+    return event;
 }
 
-void pushButton(Uint8 type, int button, int x, int y) {
+SDL_Event mouseButton(Uint8 type, int button, int x, int y) {
     SDL_Event event = {};
     event.type = type;
     event.button.type = type;
@@ -58,17 +80,26 @@ void pushButton(Uint8 type, int button, int x, int y) {
     event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.button.x = static_cast<Uint16>(x);
     event.button.y = static_cast<Uint16>(y);
-    ASSERT_EQ(SDL_PushEvent(&event), 0);
+    return event;
 }
 
-void pushJoyButton(Uint8 type, int button) {
+SDL_Event joyButton(Uint8 type, int button) {
     SDL_Event event = {};
     event.type = type;
     event.jbutton.type = type;
     event.jbutton.which = 0;
     event.jbutton.button = static_cast<Uint8>(button);
     event.jbutton.state = type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    return event;
+}
+
+void push(SDL_Event event) {
     ASSERT_EQ(SDL_PushEvent(&event), 0);
+}
+
+void pushKeyPress(int symbol, int modifiers) {
+    push(keyDown(symbol, modifiers));
+    push(keyUp(symbol, modifiers));
 }
 
 void pushActivation(int state, int gain) {
@@ -77,13 +108,13 @@ void pushActivation(int state, int gain) {
     event.active.type = SDL_ACTIVEEVENT;
     event.active.state = static_cast<Uint8>(state);
     event.active.gain = static_cast<Uint8>(gain);
-    ASSERT_EQ(SDL_PushEvent(&event), 0);
+    push(event);
 }
 
 void pushQuit() {
     SDL_Event event = {};
     event.type = SDL_QUIT;
-    ASSERT_EQ(SDL_PushEvent(&event), 0);
+    push(event);
 }
 
 // Real SDL events pushed into the queue and taken out by the frame's own
@@ -115,86 +146,133 @@ protected:
     RecordingWindow* screen = nullptr;
 };
 
-TEST_F(AppBaseEventTest, LettersFoldOnKeyDownOnly) {
-    pushKeyPress('a', 0);
-    pushKeyPress('a', KMOD_CAPS);
-    pushKeyPress('a', KMOD_CAPS | KMOD_LSHIFT);
-    pushKeyPress('a', KMOD_RSHIFT);
-    const std::vector<std::string> expected = {
-        line("keyDown", 'a'), line("keyUp", 'a'), line("keyDown", 'A'), line("keyUp", 'a'),
-        line("keyDown", 'a'), line("keyUp", 'a'), line("keyDown", 'A'), line("keyUp", 'a'),
+// One event and what reaches the screen for it ("" for nothing). The rows
+// run in order, so a key up meets the key down of an earlier row.
+struct EventCase {
+    const char* what;
+    SDL_Event event;
+    std::string call;
+};
+
+TEST_F(AppBaseEventTest, EachEventBecomesOneCallOnTheScreen) {
+    const int lshift = KMOD_LSHIFT;
+    const int rshift = KMOD_RSHIFT;
+    const int caps = KMOD_CAPS;
+    const EventCase cases[] = {
+        {"plain letter", keyDown('a', 0), line("keyDown", 'a')},
+        {"plain letter", keyUp('a', 0), line("keyUp", 'a')},
+        {"Caps Lock folds", keyDown('a', caps), line("keyDown", 'A')},
+        {"up as it went down", keyUp('a', caps), line("keyUp", 'A')},
+        {"an unseen key down", keyUp('a', caps), line("keyUp", 'a')},
+        {"Shift undoes Caps Lock", keyDown('a', caps | lshift), line("keyDown", 'a')},
+        {"Shift undoes Caps Lock", keyUp('a', caps | lshift), line("keyUp", 'a')},
+        {"Shift folds", keyDown('a', rshift), line("keyDown", 'A')},
+        {"Shift let go first", keyUp('a', 0), line("keyUp", 'A')},
+        {"shifted digit", keyDown('2', lshift), line("keyDown", '@')},
+        {"Shift let go first", keyUp('2', 0), line("keyUp", '@')},
+        {"plain digit", keyDown('2', 0), line("keyDown", '2')},
+        {"Shift pressed meanwhile", keyUp('2', lshift), line("keyUp", '2')},
+        {"Caps Lock leaves symbols", keyDown('/', rshift | caps), line("keyDown", '?')},
+        {"Caps Lock leaves symbols", keyUp('/', rshift | caps), line("keyUp", '?')},
+        {"first of two held keys", keyDown('b', 0), line("keyDown", 'b')},
+        {"second of two held keys", keyDown('c', lshift), line("keyDown", 'C')},
+        {"first released", keyUp('b', lshift), line("keyUp", 'b')},
+        {"second released", keyUp('c', 0), line("keyUp", 'C')},
+        {"unseen key down, shifted", keyUp('9', rshift), line("keyUp", '(')},
+        {"unseen key down, letter", keyUp('x', lshift), line("keyUp", 'x')},
+        {"Backspace", keyDown(SDLK_BACKSPACE, 0), line("keyDown", 8)},
+        {"Enter", keyDown(SDLK_RETURN, 0), line("keyDown", 13)},
+        {"left Shift", keyDown(SDLK_LSHIFT, lshift), line("specialDown", SHIFT)},
+        {"left Shift", keyUp(SDLK_LSHIFT, 0), line("specialUp", SHIFT)},
+        {"right Shift", keyDown(SDLK_RSHIFT, rshift), line("specialDown", SHIFT)},
+        {"right Shift", keyUp(SDLK_RSHIFT, 0), line("specialUp", SHIFT)},
+        {"special key with Control", keyDown(SDLK_F12, KMOD_LCTRL), line("specialDown", F12)},
+        {"special key with Shift", keyDown(SDLK_DELETE, lshift), line("specialDown", DEL)},
+        {"Tab", keyUp(SDLK_TAB, 0), line("specialUp", TAB)},
+        {"Caps Lock", keyDown(SDLK_CAPSLOCK, caps), ""},
+        {"Caps Lock", keyUp(SDLK_CAPSLOCK, 0), ""},
+        {"Num Lock", keyDown(SDLK_NUMLOCK, KMOD_NUM), ""},
+        {"Scroll Lock", keyDown(SDLK_SCROLLOCK, 0), ""},
+        {"keypad 5", keyDown(SDLK_KP5, 0), line("keyDown", '5')},
+        {"keypad 8 is no Backspace", keyDown(SDLK_KP8, KMOD_NUM), line("keyDown", '8')},
+        {"keypad 8 is no Backspace", keyUp(SDLK_KP8, KMOD_NUM), line("keyUp", '8')},
+        {"keypad full stop is no Enter", keyDown(SDLK_KP_PERIOD, lshift), line("keyDown", '.')},
+        {"keypad Enter", keyDown(SDLK_KP_ENTER, 0), line("keyDown", 13)},
+        {"keypad Enter", keyUp(SDLK_KP_ENTER, 0), line("keyUp", 13)},
+        {"keypad plus", keyDown(SDLK_KP_PLUS, caps), line("keyDown", '+')},
+        {"F13", keyDown(SDLK_F13, 0), ""},
+        {"F15", keyUp(SDLK_F15, 0), ""},
+        {"mode switch", keyDown(SDLK_MODE, 0), ""},
+        {"compose", keyDown(SDLK_COMPOSE, 0), ""},
+        {"menu", keyUp(SDLK_MENU, 0), ""},
+        {"pointer", motion(400, 300), "move 400 300"},
+        {"left button", mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 0), "leftDown 0 600"},
+        {"left button", mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 800, 600), "leftUp 800 0"},
+        {"middle button", mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 200, 150),
+         "middleDown 200 450"},
+        {"middle button", mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 200, 150),
+         "middleUp 200 450"},
+        {"right button", mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 600, 450),
+         "rightDown 600 150"},
+        {"right button", mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 600, 450),
+         "rightUp 600 150"},
+        {"wheel", mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, 10, 10), ""},
+        {"wheel", mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_WHEELDOWN, 10, 10), ""},
+        {"joystick button 0", joyButton(SDL_JOYBUTTONDOWN, 0),
+         line("joyDown", JoystickInput::BUTTON1)},
+        {"joystick button 0", joyButton(SDL_JOYBUTTONUP, 0), line("joyUp", JoystickInput::BUTTON1)},
+        {"joystick button 9", joyButton(SDL_JOYBUTTONDOWN, 9),
+         line("joyDown", JoystickInput::BUTTON10)},
+        {"joystick button 10", joyButton(SDL_JOYBUTTONDOWN, 10), ""},
+        {"joystick button 11", joyButton(SDL_JOYBUTTONUP, 11), ""},
     };
-    EXPECT_EQ(pump(), expected);
+    for (const EventCase& c : cases) {
+        screen->calls.clear();
+        push(c.event);
+        const std::vector<std::string> expected =
+            c.call.empty() ? std::vector<std::string>() : std::vector<std::string>{c.call};
+        EXPECT_EQ(pump(), expected) << c.what;
+    }
 }
 
-TEST_F(AppBaseEventTest, ShiftedDigitsAndSymbolsOnBothEdges) {
-    pushKeyPress('2', KMOD_LSHIFT);
-    pushKeyPress('2', 0);
-    pushKeyPress('/', KMOD_RSHIFT | KMOD_CAPS);
-    const std::vector<std::string> expected = {
-        line("keyDown", '@'), line("keyUp", '@'),   line("keyDown", '2'),
-        line("keyUp", '2'),   line("keyDown", '?'), line("keyUp", '?'),
-    };
-    EXPECT_EQ(pump(), expected);
-}
+// Stick positions polled in turn and the joystick codes each poll sends.
+struct StickCase {
+    int x;
+    int y;
+    std::vector<std::string> calls;
+};
 
-TEST_F(AppBaseEventTest, SpecialKeysLockKeysAndTheKeypad) {
-    pushKeyPress(SDLK_LSHIFT, KMOD_LSHIFT);
-    pushKeyPress(SDLK_RSHIFT, KMOD_RSHIFT);
-    pushKeyPress(SDLK_CAPSLOCK, KMOD_CAPS);
-    pushKeyPress(SDLK_NUMLOCK, KMOD_NUM);
-    pushKeyPress(SDLK_SCROLLOCK, 0);
-    pushKey(SDL_KEYDOWN, SDLK_F12, KMOD_LCTRL);
-    pushKey(SDL_KEYDOWN, SDLK_DELETE, KMOD_LSHIFT);
-    pushKey(SDL_KEYDOWN, SDLK_KP5, 0);
-    pushKey(SDL_KEYDOWN, SDLK_KP8, KMOD_NUM);
-    pushKey(SDL_KEYDOWN, SDLK_KP_ENTER, 0);
-    pushKey(SDL_KEYDOWN, SDLK_RETURN, 0);
-    const std::vector<std::string> expected = {
-        line("specialDown", SHIFT), line("specialUp", SHIFT), line("specialDown", SHIFT),
-        line("specialUp", SHIFT),   line("specialDown", F12), line("specialDown", DEL),
-        line("keyDown", 5),         line("keyDown", 8),       line("keyDown", 15),
-        line("keyDown", 13),
+TEST_F(AppBaseEventTest, StickCodesReleaseTheOldSideBeforePressingTheNewOne) {
+    using J = JoystickInput;
+    const StickCase cases[] = {
+        {0, 0, {}},
+        {10000, -15000, {}},
+        {10001, 0, {line("joyDown", J::RIGHT)}},
+        {32767, 0, {}},
+        {-32768, 0, {line("joyUp", J::RIGHT), line("joyDown", J::LEFT)}},
+        {-5000, 0, {line("joyUp", J::LEFT)}},
+        {0, 30000, {line("joyDown", J::DOWN)}},
+        {0, -30000, {line("joyUp", J::DOWN), line("joyDown", J::UP)}},
+        {0, 0, {line("joyUp", J::UP)}},
+        {-20000, 20000, {line("joyDown", J::LEFT), line("joyDown", J::DOWN)}},
+        {20000,
+         -20000,
+         {line("joyUp", J::LEFT), line("joyDown", J::RIGHT), line("joyUp", J::DOWN),
+          line("joyDown", J::UP)}},
+        {0, 0, {line("joyUp", J::RIGHT), line("joyUp", J::UP)}},
     };
-    EXPECT_EQ(pump(), expected);
-}
-
-TEST_F(AppBaseEventTest, MouseMapsWindowPixelsToTheViewWithYUpwards) {
-    pushMotion(400, 300);
-    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 0);
-    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 800, 600);
-    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 200, 150);
-    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 200, 150);
-    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 600, 450);
-    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 600, 450);
-    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, 10, 10);
-    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_WHEELDOWN, 10, 10);
-    const std::vector<std::string> expected = {
-        "move 400 300",     "leftDown 0 600",    "leftUp 800 0",    "middleDown 200 450",
-        "middleUp 200 450", "rightDown 600 150", "rightUp 600 150",
-    };
-    EXPECT_EQ(pump(), expected);
+    for (const StickCase& c : cases) {
+        screen->calls.clear();
+        app->moveStick(c.x, c.y);
+        EXPECT_EQ(pump(), c.calls) << "stick at " << c.x << ", " << c.y;
+    }
 }
 
 TEST_F(AppBaseEventTest, MouseFollowsTheCamera) {
     app->getWindow()->getCamera()->setPosition(ShpCoord(1000, -200, 0));
-    pushMotion(400, 300);
-    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 0);
+    push(motion(400, 300));
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 0));
     const std::vector<std::string> expected = {"move 1000 -200", "leftDown 600 100"};
-    EXPECT_EQ(pump(), expected);
-}
-
-TEST_F(AppBaseEventTest, JoystickButtonsOneToTen) {
-    pushJoyButton(SDL_JOYBUTTONDOWN, 0);
-    pushJoyButton(SDL_JOYBUTTONUP, 0);
-    pushJoyButton(SDL_JOYBUTTONDOWN, 9);
-    pushJoyButton(SDL_JOYBUTTONDOWN, 10);
-    pushJoyButton(SDL_JOYBUTTONUP, 11);
-    const std::vector<std::string> expected = {
-        line("joyDown", JoystickInput::BUTTON1),
-        line("joyUp", JoystickInput::BUTTON1),
-        line("joyDown", JoystickInput::BUTTON10),
-    };
     EXPECT_EQ(pump(), expected);
 }
 
@@ -220,7 +298,7 @@ TEST_F(AppBaseEventTest, ActivationFollowsVisibilityThenInputFocus) {
 TEST_F(AppBaseEventTest, WithoutAScreenEventsAreDroppedButQuitAndActivationCount) {
     app->setCurrentWindow(nullptr);
     pushKeyPress('x', 0);
-    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10);
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10));
     pushActivation(SDL_APPACTIVE, 0);
     pushQuit();
     EXPECT_EQ(app->run(), 0);

@@ -49,13 +49,17 @@ TEST(AppInputMapTest, SpecialKeysMapToEngineCodes) {
     }
 }
 
-TEST(AppInputMapTest, OnlyTheThreeLockKeysAreSilent) {
-    EXPECT_TRUE(AppInputMap::isLockKey(300));
-    EXPECT_TRUE(AppInputMap::isLockKey(301));
-    EXPECT_TRUE(AppInputMap::isLockKey(302));
-    EXPECT_FALSE(AppInputMap::isLockKey(303));
-    EXPECT_FALSE(AppInputMap::isLockKey(299));
-    EXPECT_FALSE(AppInputMap::isLockKey('a'));
+TEST(AppInputMapTest, CharactersComeFromTheFirst256SymbolsAndTheKeypad) {
+    const int withCharacter[] = {0, 8, 'a', 255, SDLK_KP0, SDLK_KP9, SDLK_KP_ENTER, SDLK_KP_EQUALS};
+    const int without[] = {-1,          SDLK_NUMLOCK, SDLK_CAPSLOCK, SDLK_SCROLLOCK, SDLK_F13,
+                           SDLK_F15,    SDLK_LMETA,   SDLK_LSUPER,   SDLK_MODE,      SDLK_COMPOSE,
+                           SDLK_SYSREQ, SDLK_UNDO,    SDLK_LAST};
+    for (int symbol : withCharacter) {
+        EXPECT_TRUE(AppInputMap::hasCharacter(symbol)) << "symbol " << symbol;
+    }
+    for (int symbol : without) {
+        EXPECT_FALSE(AppInputMap::hasCharacter(symbol)) << "symbol " << symbol;
+    }
 }
 
 struct CharCase {
@@ -82,10 +86,6 @@ TEST(AppInputMapTest, CharactersFoldOnKeyDownAndShiftThroughTheUsTable) {
         {'`', KMOD_RSHIFT, '~', '~'},
         {'\\', shift, '|', '|'},
         {' ', shift, ' ', ' '},
-        // The keypad has no codes of its own: the low eight bits of its symbol.
-        {261, 0, 5, 5},
-        {264, 0, 8, 8},
-        {271, 0, 15, 15},
         {8, 0, 8, 8},
         // Modifiers other than Shift and Caps Lock change nothing.
         {'q', KMOD_LCTRL | KMOD_NUM, 'q', 'q'},
@@ -105,6 +105,15 @@ TEST(AppInputMapTest, EveryUsShiftedSymbol) {
     for (size_t i = 0; i + 1 < sizeof(plain); ++i) {
         EXPECT_EQ(AppInputMap::keyDownChar(plain[i], KMOD_LSHIFT), shifted[i]) << plain[i];
         EXPECT_EQ(AppInputMap::keyUpChar(plain[i], KMOD_RSHIFT), shifted[i]) << plain[i];
+    }
+}
+
+// Shift and Caps Lock change nothing on the keypad; its Enter is Enter.
+TEST(AppInputMapTest, EveryKeypadKeyPrintsItsCharacter) {
+    const char printed[] = "0123456789./*-+\r=";
+    for (int i = 0; i + 1 < static_cast<int>(sizeof(printed)); ++i) {
+        EXPECT_EQ(AppInputMap::keyDownChar(SDLK_KP0 + i, KMOD_RSHIFT), printed[i]) << i;
+        EXPECT_EQ(AppInputMap::keyUpChar(SDLK_KP0 + i, KMOD_CAPS), printed[i]) << i;
     }
 }
 
@@ -144,13 +153,14 @@ TEST(AppInputMapTest, StickAxisDeadZones) {
         {"x left at the limit is inside", -10000, 0, x, none, none, 0},
         {"x left held", -30000, -10001, x, none, none, -30000},
         {"x back from the left", -5000, -30000, x, none, left, 0},
-        {"x swings right to left", -32768, 32767, x, left, none, -32768},
-        {"x swings left to right", 32767, -32768, x, right, none, 32767},
+        {"x swings right to left", -32768, 32767, x, left, right, -32768},
+        {"x swings left to right", 32767, -32768, x, right, left, 32767},
         {"y at 15000 stays inside", 15000, 0, y, none, none, 0},
         {"y past 15000 is down", 15001, 0, y, down, none, 15001},
         {"y past -15000 is up", -15001, 0, y, up, none, -15001},
         {"y at 12000 is inside its zone", 12000, 0, y, none, none, 0},
-        {"y swings down to up", -30000, 30000, y, up, none, -30000},
+        {"y swings down to up", -30000, 30000, y, up, down, -30000},
+        {"y swings up to down", 30000, -30000, y, down, up, 30000},
         {"y back from the swing sends up only", 0, -30000, y, none, up, 0},
     };
     for (const AxisCase& c : cases) {
