@@ -1,11 +1,11 @@
 #include "Game/Options.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
+#include "Base/App/JoystickInput.h"
+#include "Base/App/SpecialKey.h"
 #include "Base/Log.h"
 #include "Base/UserPaths.h"
 
@@ -29,15 +29,20 @@ const int kDefaultJoystickCodes[Options::kBindingCount] = {0, 1, 2, 3, 4, -1, -1
 const int kLeadingFillerSize = 1257;
 const int kTrailingFillerSize = 6813;
 const int kFillerRange = 255;
-const int kFlagCount = 3;
 const char kFlagOn = 1;
 const char kFlagOff = 0;
 // The longest decimal form of an int; a longer length byte means damage.
 const unsigned kMaxVolumeDigits = 11;
+// The volumes the sound device accepts; others are refused when read.
+const long kMinVolume = 0;
+const long kMaxVolume = 128;
 
 // "controls.dat": the seven keys, then the low bytes of the seven key codes
-// and of the seven joystick codes.
-const int kBindingsFileSize = 3 * Options::kBindingCount;
+// and of the seven joystick codes. Codes the engine does not know are
+// refused when read.
+const int kNoCode = -1;
+const int kSpecialKeyCount = F12 + 1;
+const int kJoystickInputCount = JoystickInput::BUTTON10 + 1;
 
 std::string userFilePath(const char* name) {
     return UserPaths::getInstance()->getUserDataFolder() + UserPaths::getPathSeparator() + name;
@@ -61,40 +66,76 @@ char lowByte(int code) {
     return static_cast<char>(static_cast<unsigned char>(code));
 }
 
+// Reads the next byte; false once the file has ended or was found damaged,
+// so that nothing after a cut is taken.
+bool readByte(std::istream& in, unsigned char* byte) {
+    char c = 0;
+    if (!in.get(c)) {
+        return false;
+    }
+    *byte = static_cast<unsigned char>(c);
+    return true;
+}
+
+// A flag is on exactly when its byte is 1. False when the byte is missing.
+bool readFlag(std::istream& in, bool* flag) {
+    unsigned char byte = 0;
+    if (!readByte(in, &byte)) {
+        return false;
+    }
+    *flag = byte == kFlagOn;
+    return true;
+}
+
 // Parses decimal characters into *volume; false (volume untouched) when they
-// are not a number that fits an int.
+// are not a usable volume.
 bool parseVolume(const char* digits, int* volume) {
     char* end = nullptr;
-    errno = 0;
     const long value = std::strtol(digits, &end, 10);
-    if (end == digits || errno == ERANGE || value < INT_MIN || value > INT_MAX) {
+    if (end == digits || value < kMinVolume || value > kMaxVolume) {
         return false;
     }
     *volume = static_cast<int>(value);
     return true;
 }
 
-enum class VolumeField { Read, Unparsable, Damaged };
-
 // Reads one volume: its length byte, then that many characters. A length of
-// 0 leaves the volume as it is.
-VolumeField readVolume(std::istream& in, int* volume) {
-    char length = 0;
-    if (!in.get(length)) {
-        return VolumeField::Damaged;
+// 0 leaves the volume as it is. False when the volume is missing or refused;
+// a length longer than any number can be ends the reading of the file.
+bool readVolume(std::istream& in, int* volume) {
+    unsigned char length = 0;
+    if (!readByte(in, &length)) {
+        return false;
     }
-    const unsigned count = static_cast<unsigned char>(length);
-    if (count > kMaxVolumeDigits) {
-        return VolumeField::Damaged;
+    if (length > kMaxVolumeDigits) {
+        in.setstate(std::ios::failbit);
+        return false;
     }
     char digits[kMaxVolumeDigits + 1] = {};
-    if (!in.read(digits, count)) {
-        return VolumeField::Damaged;
+    if (!in.read(digits, length)) {
+        return false;
     }
-    if (count == 0 || parseVolume(digits, volume)) {
-        return VolumeField::Read;
+    return length == 0 || parseVolume(digits, volume);
+}
+
+// A key byte is taken as it is. False when it is missing.
+bool readKey(std::istream& in, char* key) {
+    return static_cast<bool>(in.get(*key));
+}
+
+// A code byte is sign-extended, so 255 is "none"; a code the engine does not
+// know (count or more) is refused. False when missing or refused.
+bool readCode(std::istream& in, int count, int* code) {
+    unsigned char byte = 0;
+    if (!readByte(in, &byte)) {
+        return false;
     }
-    return VolumeField::Unparsable;
+    const int value = static_cast<signed char>(byte);
+    if (value != kNoCode && (value < 0 || value >= count)) {
+        return false;
+    }
+    *code = value;
+    return true;
 }
 
 // Replaces the file at path with the bytes: they go to a temporary file
@@ -144,54 +185,48 @@ int Options::read() {
     return settingsResult == 0 && bindingsResult == 0 ? 0 : -1;
 }
 
+// Takes every setting the file holds, in file order; those after a cut or a
+// damaged length, and refused volumes, keep their values.
 int Options::readSettings(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file.is_open()) {
         return -1;
     }
-    // Full screen, music on, sound on.
-    char flags[kFlagCount] = {};
-    int readMusicVolume = musicVolume;
-    int readSoundVolume = soundVolume;
-    VolumeField music = VolumeField::Damaged;
-    VolumeField sound = VolumeField::Damaged;
-    if (file.ignore(kLeadingFillerSize).gcount() == kLeadingFillerSize &&
-        file.read(flags, kFlagCount)) {
-        music = readVolume(file, &readMusicVolume);
-    }
-    if (music != VolumeField::Damaged) {
-        sound = readVolume(file, &readSoundVolume);
-    }
-    if (sound == VolumeField::Damaged) {
-        LOG("ERROR! Options file is damaged, settings left unchanged: ", path);
+    file.ignore(kLeadingFillerSize);
+    bool intact = readFlag(file, &fullScreen);
+    intact &= readFlag(file, &musicOn);
+    intact &= readFlag(file, &soundOn);
+    intact &= readVolume(file, &musicVolume);
+    intact &= readVolume(file, &soundVolume);
+    if (!intact) {
+        LOG("ERROR! Options file is damaged, settings not read from it keep their values: ", path);
         return -1;
     }
-    if (music == VolumeField::Unparsable || sound == VolumeField::Unparsable) {
-        LOG("ERROR! Options file holds a volume that is not a number, volume left unchanged: ",
-            path);
-    }
-    fullScreen = flags[0] == kFlagOn;
-    musicOn = flags[1] == kFlagOn;
-    soundOn = flags[2] == kFlagOn;
-    musicVolume = readMusicVolume;
-    soundVolume = readSoundVolume;
     return 0;
 }
 
+// Takes every binding byte the file holds; those after a cut, and codes the
+// engine does not know, keep their values.
 int Options::readBindings(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file.is_open()) {
         return -1;
     }
-    char bytes[kBindingsFileSize];
-    if (!file.read(bytes, kBindingsFileSize)) {
-        LOG("ERROR! Control mappings file is damaged, bindings left unchanged: ", path);
-        return -1;
+    bool intact = true;
+    for (char& key : keys) {
+        intact &= readKey(file, &key);
     }
-    for (int i = 0; i < kBindingCount; ++i) {
-        keys[i] = bytes[i];
-        keyCodes[i] = static_cast<signed char>(bytes[kBindingCount + i]);
-        joystickCodes[i] = static_cast<signed char>(bytes[2 * kBindingCount + i]);
+    for (int& code : keyCodes) {
+        intact &= readCode(file, kSpecialKeyCount, &code);
+    }
+    for (int& code : joystickCodes) {
+        intact &= readCode(file, kJoystickInputCount, &code);
+    }
+    if (!intact) {
+        LOG("ERROR! Control mappings file is damaged, bindings not read from it keep their "
+            "values: ",
+            path);
+        return -1;
     }
     return 0;
 }

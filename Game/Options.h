@@ -23,8 +23,9 @@ public:
     void setMusicVolume(int volume) { musicVolume = volume; }
     int getMusicVolume() const { return musicVolume; }
 
-    // Reads "game.dat" and then "controls.dat". A file that is missing or
-    // damaged leaves its values as they were; 0 when both were read.
+    // Reads "game.dat" and then "controls.dat". Values a file does not hold
+    // (missing file, cut short, damaged) or holds out of range keep what
+    // they were; 0 when both files were read whole.
     int read();
     // Writes "game.dat" and then "controls.dat", each replacing the old file
     // only once the new one is complete. With quiet set nothing is logged.

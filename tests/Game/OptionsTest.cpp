@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -105,10 +106,7 @@ TEST_F(OptionsTest, DefaultsAreFullScreenWithSoundAndTheStandardBindings) {
 }
 
 TEST_F(OptionsTest, WrittenOptionsReadBackUnchanged) {
-    Options wide = changedOptions();
-    wide.setMusicVolume(2147483647);
-    wide.setSoundVolume(-2147483647 - 1);
-    for (const Options& written : {Options(), changedOptions(), wide}) {
+    for (const Options& written : {Options(), changedOptions()}) {
         ASSERT_EQ(written.write(false), 0);
         Options read;
         if (written.isFullScreen()) {
@@ -159,6 +157,8 @@ TEST_F(OptionsTest, SettingsFileLayout) {
         ASSERT_EQ(bytes.size(), kLeadingFiller + c.fields.size() + kTrailingFiller);
         EXPECT_EQ(bytes.substr(kLeadingFiller, c.fields.size()), c.fields);
     }
+    ASSERT_EQ(Options().write(true), 0);
+    EXPECT_EQ(readFile(settingsPath()).size(), 8081u);
 }
 
 TEST_F(OptionsTest, FillerIsDrawnFromTheRandomGeneratorLeadingBlockFirst) {
@@ -234,123 +234,274 @@ TEST_F(OptionsTest, MissingFilesKeepTheirDefaultsAndAreNotReported) {
     }
 }
 
-TEST_F(OptionsTest, DamagedSettingsFileIsLoggedAndLeavesTheSettings) {
-    const std::string complete =
-        settingsFile(std::string("\0\0\0\2"
-                                 "64\2"
-                                 "32",
-                                 9));
-    const std::vector<std::string> damaged = {
-        "",
-        complete.substr(0, kLeadingFiller),      // ends before the flags
-        complete.substr(0, kLeadingFiller + 2),  // ends inside the flags
-        complete.substr(0, kLeadingFiller + 3),  // no music volume length
-        complete.substr(0, kLeadingFiller + 5),  // music volume cut short
-        complete.substr(0, kLeadingFiller + 6),  // no sound volume length
-        complete.substr(0, kLeadingFiller + 8),  // sound volume cut short
-        settingsFile(std::string("\0\0\0\x0c"
-                                 "000000000064\2"
-                                 "32",
-                                 17)),  // too long
-        settingsFile(std::string("\0\0\0\xff", 4) + std::string(300, '1')),
-        settingsFile(std::string("\0\0\0\2"
-                                 "64\x80",
-                                 7) +
-                     std::string(200, '1')),
-    };
-    ASSERT_EQ(changedOptions().write(true), 0);
-    for (const std::string& bytes : damaged) {
-        writeFile(settingsPath(), bytes);
+// A file cut at any offset gives the settings that lie wholly before the
+// cut; the rest keep their values.
+TEST_F(OptionsTest, SettingsFileCutAtEveryOffsetKeepsWhatLiesBeforeTheCut) {
+    ASSERT_EQ(Options().write(true), 0);
+    // Filler of ones, so that filler taken for a flag would read as on.
+    const std::string complete = std::string(kLeadingFiller, '\1') +
+                                 std::string(
+                                     "\0\0\0\2"
+                                     "64\2"
+                                     "32",
+                                     9) +
+                                 std::string(kTrailingFiller, '\1');
+    // The offset at which each field ends.
+    const size_t fullScreenEnd = kLeadingFiller + 1;
+    const size_t musicOnEnd = kLeadingFiller + 2;
+    const size_t soundOnEnd = kLeadingFiller + 3;
+    const size_t musicVolumeEnd = kLeadingFiller + 6;
+    const size_t soundVolumeEnd = kLeadingFiller + 9;
+    const std::string damaged =
+        "ERROR! Options file is damaged, settings not read from it keep their values: " +
+        settingsPath();
+    for (size_t cut = 0; cut <= complete.size(); ++cut) {
+        writeFile(settingsPath(), complete.substr(0, cut));
         log.clear();
         Options read;
-        EXPECT_EQ(read.read(), -1) << bytes.size() << " bytes";
-        EXPECT_TRUE(read.isFullScreen());
-        EXPECT_TRUE(read.isMusicOn());
-        EXPECT_TRUE(read.isSoundOn());
-        EXPECT_EQ(read.getMusicVolume(), 128);
-        EXPECT_EQ(read.getSoundVolume(), 128);
-        EXPECT_EQ(
-            log.count("ERROR! Options file is damaged, settings left unchanged: " + settingsPath()),
-            1);
-        EXPECT_EQ(read.keys[0], 'W') << "the bindings file is still read";
+        const bool whole = cut >= soundVolumeEnd;
+        EXPECT_EQ(read.read(), whole ? 0 : -1) << "cut at " << cut;
+        EXPECT_EQ(log.count(damaged), whole ? 0 : 1) << "cut at " << cut;
+        EXPECT_EQ(read.isFullScreen(), cut < fullScreenEnd) << "cut at " << cut;
+        EXPECT_EQ(read.isMusicOn(), cut < musicOnEnd) << "cut at " << cut;
+        EXPECT_EQ(read.isSoundOn(), cut < soundOnEnd) << "cut at " << cut;
+        EXPECT_EQ(read.getMusicVolume(), cut < musicVolumeEnd ? 128 : 64) << "cut at " << cut;
+        EXPECT_EQ(read.getSoundVolume(), cut < soundVolumeEnd ? 128 : 32) << "cut at " << cut;
     }
-    // The file that was cut short reads completely.
-    writeFile(settingsPath(), complete);
-    Options read;
-    EXPECT_EQ(read.read(), 0);
-    EXPECT_EQ(read.getMusicVolume(), 64);
-    EXPECT_EQ(read.getSoundVolume(), 32);
 }
 
-TEST_F(OptionsTest, UnusualSettingValuesReadAsTheFileFormatSays) {
+// The longest number has 11 characters: a longer length byte is damage, and
+// nothing is read by it or after it.
+TEST_F(OptionsTest, VolumeLengthsBeyondElevenStopTheReading) {
+    ASSERT_EQ(Options().write(true), 0);
+    struct Case {
+        std::string fields;
+        int musicVolume, soundVolume;
+        bool whole;
+    };
+    // What a reader that went by the length would take.
+    const std::string tail(300, '1');
+    std::vector<Case> cases = {
+        {std::string("\0\0\0\x0b"
+                     "00000000064\x0b"
+                     "00000000032",
+                     27),
+         64, 32, true},
+    };
+    for (const unsigned char length : {12, 127, 128, 255}) {
+        const std::string count(1, static_cast<char>(length));
+        // A sound volume right after a bad music length is not taken either.
+        cases.push_back({std::string("\0\0\0", 3) + count + "\2" + "32" + tail, 128, 128, false});
+        // Twelve characters would give 32.
+        cases.push_back(
+            {std::string("\0\0\0\2", 4) + "64" + count + "000000000032" + tail, 64, 128, false});
+    }
+    for (const Case& c : cases) {
+        writeFile(settingsPath(), settingsFile(c.fields));
+        log.clear();
+        Options read;
+        EXPECT_EQ(read.read(), c.whole ? 0 : -1) << c.fields.substr(0, 20);
+        EXPECT_EQ(log.contains("ERROR! Options file is damaged"), !c.whole);
+        EXPECT_FALSE(read.isFullScreen()) << "the flags before the length are taken";
+        EXPECT_FALSE(read.isSoundOn());
+        EXPECT_EQ(read.getMusicVolume(), c.musicVolume) << c.fields.substr(0, 20);
+        EXPECT_EQ(read.getSoundVolume(), c.soundVolume) << c.fields.substr(0, 20);
+    }
+}
+
+TEST_F(OptionsTest, FlagsReadAsTheFileFormatSaysAndBadVolumesAreRefused) {
+    ASSERT_EQ(Options().write(true), 0);
     struct Case {
         std::string fields;
         bool fullScreen, musicOn, soundOn;
         int musicVolume, soundVolume;
-        bool reportsBadVolume;
+        bool whole;
     };
     const std::vector<Case> cases = {
         // Only a flag byte of 1 means on.
-        {std::string("\2\1\0\0\0", 5), false, true, false, 128, 128, false},
+        {std::string("\2\1\0\0\0", 5), false, true, false, 128, 128, true},
         // A length of 0 leaves the volume unchanged.
         {std::string("\1\1\1\0\1"
                      "7",
                      6),
-         true, true, true, 128, 7, false},
-        // No range check: the engine ignores a volume it cannot use.
+         true, true, true, 128, 7, true},
+        // Volumes outside 0 to 128 and characters that are no number are
+        // refused and leave that volume unchanged.
         {std::string("\1\1\1\3"
                      "999\1"
                      "0",
                      9),
-         true, true, true, 999, 0, false},
-        // Characters that are no number leave that volume unchanged.
+         true, true, true, 128, 0, false},
+        {std::string("\1\1\1\3"
+                     "128\2"
+                     "-1",
+                     9),
+         true, true, true, 128, 128, false},
         {std::string("\1\1\1\3"
                      "abc\2"
                      "40",
                      10),
-         true, true, true, 128, 40, true},
+         true, true, true, 128, 40, false},
         {std::string("\1\1\1\2"
                      "12\3"
                      "\0\0\0",
                      10),
-         true, true, true, 12, 128, true},
+         true, true, true, 12, 128, false},
         {std::string("\1\1\1\x0b"
                      "99999999999\1"
                      "1",
                      17),
-         true, true, true, 128, 1, true},
+         true, true, true, 128, 1, false},
     };
     for (const Case& c : cases) {
         writeFile(settingsPath(), settingsFile(c.fields));
         log.clear();
         Options read;
-        read.read();
+        read.setFullScreen(!c.fullScreen);
+        read.setMusicOn(!c.musicOn);
+        read.setSoundOn(!c.soundOn);
+        EXPECT_EQ(read.read(), c.whole ? 0 : -1);
         EXPECT_EQ(read.isFullScreen(), c.fullScreen);
         EXPECT_EQ(read.isMusicOn(), c.musicOn);
         EXPECT_EQ(read.isSoundOn(), c.soundOn);
         EXPECT_EQ(read.getMusicVolume(), c.musicVolume);
         EXPECT_EQ(read.getSoundVolume(), c.soundVolume);
-        EXPECT_EQ(log.contains("ERROR! Options file holds a volume that is not a number"),
-                  c.reportsBadVolume);
-        EXPECT_FALSE(log.contains("damaged"));
+        EXPECT_EQ(log.contains("ERROR! Options file is damaged"), !c.whole);
     }
 }
 
-TEST_F(OptionsTest, DamagedBindingsFileIsLoggedAndLeavesTheBindings) {
-    ASSERT_EQ(changedOptions().write(true), 0);
-    writeFile(bindingsPath(), readFile(bindingsPath()).substr(0, 20));
+TEST_F(OptionsTest, BindingsFileCutAtEveryOffsetKeepsWhatLiesBeforeTheCut) {
+    const Options changed = changedOptions();
+    ASSERT_EQ(changed.write(true), 0);
+    const std::string complete = readFile(bindingsPath());
+    ASSERT_EQ(complete.size(), 21u);
+    const Options defaults;
+    const int n = Options::kBindingCount;
+    for (int cut = 0; cut <= n * 3; ++cut) {
+        writeFile(bindingsPath(), complete.substr(0, cut));
+        log.clear();
+        Options read;
+        EXPECT_EQ(read.read(), cut == n * 3 ? 0 : -1) << "cut at " << cut;
+        EXPECT_EQ(log.count("ERROR! Control mappings file is damaged, bindings not read from it "
+                            "keep their values: " +
+                            bindingsPath()),
+                  cut == n * 3 ? 0 : 1)
+            << "cut at " << cut;
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(read.keys[i], (cut > i ? changed : defaults).keys[i]) << "cut at " << cut;
+            EXPECT_EQ(read.keyCodes[i], (cut > n + i ? changed : defaults).keyCodes[i])
+                << "cut at " << cut;
+            EXPECT_EQ(read.joystickCodes[i],
+                      (cut > 2 * n + i ? changed : defaults).joystickCodes[i])
+                << "cut at " << cut;
+        }
+        EXPECT_FALSE(read.isFullScreen()) << "the settings file is still read";
+    }
+}
+
+// Key codes run from 0 to 25 and joystick codes from 0 to 13, with 255
+// for none; other code bytes are refused.
+TEST_F(OptionsTest, UnknownBindingCodesKeepTheirValues) {
+    ASSERT_EQ(Options().write(true), 0);
+    writeFile(bindingsPath(), std::string("\xff\x80xyz\0\x01"
+                                          "\x1a\xfe\x80\xff\x19\0\x09"
+                                          "\x0e\x7f\xff\x0d\x80\0\x05",
+                                          21));
     Options read;
     EXPECT_EQ(read.read(), -1);
-    EXPECT_EQ(log.count("ERROR! Control mappings file is damaged, bindings left unchanged: " +
-                        bindingsPath()),
-              1);
-    const Options defaults;
-    for (int i = 0; i < Options::kBindingCount; ++i) {
-        EXPECT_EQ(read.keys[i], defaults.keys[i]);
-        EXPECT_EQ(read.keyCodes[i], defaults.keyCodes[i]);
-        EXPECT_EQ(read.joystickCodes[i], defaults.joystickCodes[i]);
+    EXPECT_EQ(log.count("ERROR! Control mappings file is damaged"), 1);
+    EXPECT_EQ(std::vector<char>(read.keys, read.keys + 7),
+              (std::vector<char>{'\xff', '\x80', 'x', 'y', 'z', 0, 1}));
+    EXPECT_EQ(std::vector<int>(read.keyCodes, read.keyCodes + 7),
+              (std::vector<int>{4, 5, 6, -1, 25, 0, 9}));
+    EXPECT_EQ(std::vector<int>(read.joystickCodes, read.joystickCodes + 7),
+              (std::vector<int>{0, 1, -1, 13, 4, 0, 5}));
+}
+
+// Whatever the files hold, the values read are ones the game can use.
+TEST_F(OptionsTest, RandomFilesGiveOnlyUsableValues) {
+    std::mt19937 random(20261212);
+    std::uniform_int_distribution<int> byte(0, 255);
+    auto randomBytes = [&](int size) {
+        std::string bytes;
+        for (int i = 0; i < size; ++i) {
+            bytes.push_back(static_cast<char>(byte(random)));
+        }
+        return bytes;
+    };
+    for (int round = 0; round < 300; ++round) {
+        // Short lengths and digits now and then, so that volumes are read too.
+        std::string fields = randomBytes(3);
+        for (int volume = 0; volume < 2; ++volume) {
+            const int length = byte(random) % 5;
+            fields += std::string(1, static_cast<char>(length)) + std::to_string(byte(random));
+        }
+        writeFile(settingsPath(), settingsFile(fields.substr(0, byte(random) % fields.size())));
+        writeFile(bindingsPath(), randomBytes(byte(random) % 25));
+        Options read;
+        read.read();
+        EXPECT_GE(read.getMusicVolume(), 0);
+        EXPECT_LE(read.getMusicVolume(), 128);
+        EXPECT_GE(read.getSoundVolume(), 0);
+        EXPECT_LE(read.getSoundVolume(), 128);
+        for (int i = 0; i < Options::kBindingCount; ++i) {
+            EXPECT_GE(read.keyCodes[i], -1);
+            EXPECT_LE(read.keyCodes[i], 25);
+            EXPECT_GE(read.joystickCodes[i], -1);
+            EXPECT_LE(read.joystickCodes[i], 13);
+        }
     }
-    EXPECT_FALSE(read.isFullScreen()) << "the settings file is still read";
+}
+
+// A folder in place of a file is not read, and a write leaves it in place.
+TEST_F(OptionsTest, FoldersNamedLikeTheFilesAreNeitherReadNorReplaced) {
+    const Options changed = changedOptions();
+    ASSERT_EQ(changed.write(true), 0);
+    const std::string settings = readFile(settingsPath());
+    const std::string bindings = readFile(bindingsPath());
+    struct Case {
+        bool settingsFolder;
+        bool bindingsFolder;
+    };
+    for (const Case& c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+        for (const std::string& file : {settingsPath(), bindingsPath()}) {
+            std::filesystem::remove_all(file);
+        }
+        auto place = [](const std::string& file, bool folder, const std::string& bytes) {
+            if (folder) {
+                std::filesystem::create_directory(file);
+                writeFile(file + "/kept", "kept");
+            } else {
+                writeFile(file, bytes);
+            }
+        };
+        place(settingsPath(), c.settingsFolder, settings);
+        place(bindingsPath(), c.bindingsFolder, bindings);
+
+        Options read;
+        EXPECT_EQ(read.read(), -1);
+        EXPECT_EQ(read.isFullScreen(), c.settingsFolder);
+        EXPECT_EQ(read.getSoundVolume(), c.settingsFolder ? 128 : 5);
+        EXPECT_EQ(read.keys[0], c.bindingsFolder ? 0 : 'W');
+
+        log.clear();
+        EXPECT_EQ(changed.write(false), -1);
+        if (c.settingsFolder) {
+            EXPECT_EQ(log.count("Failed to write options to " + settingsPath()), 1);
+        } else {
+            EXPECT_EQ(log.count("Failed to write control mappings to " + bindingsPath()), 1);
+        }
+        for (const std::string& file : {settingsPath(), bindingsPath()}) {
+            EXPECT_FALSE(std::filesystem::exists(file + ".tmp")) << file;
+        }
+        for (const std::string& file : {settingsPath(), bindingsPath()}) {
+            const bool folder = file == settingsPath() ? c.settingsFolder : c.bindingsFolder;
+            EXPECT_EQ(std::filesystem::is_directory(file), folder) << file;
+            if (folder) {
+                EXPECT_EQ(readFile(file + "/kept"), "kept") << file;
+            }
+        }
+    }
 }
 
 // A write that cannot complete leaves the files as they were.

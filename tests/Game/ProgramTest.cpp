@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -57,6 +58,25 @@ protected:
         return false;
     }
 
+    // Starts the program, waits for it to finish starting, lets the main loop
+    // run a moment, then closes it; it must end by itself with exit code 0.
+    void runUntilClosed() {
+        ChildProcess program({kProgram}, environment({}));
+        ASSERT_TRUE(program.isStarted());
+        int status = 0;
+        ASSERT_TRUE(waitForLog(&program, "Initialized.", &status))
+            << "exited early with status " << status << "; log:\n"
+            << logText();
+
+        // The main loop keeps the window open until the platform asks to close.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_FALSE(program.waitForExit(0, &status)) << "ended by itself; log:\n" << logText();
+        program.sendSignal(SIGTERM);
+        ASSERT_TRUE(program.waitForExit(kExitTimeoutMs, &status)) << "did not close";
+        ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+
     std::string dataHome;
     std::string userFolder;
 };
@@ -66,20 +86,7 @@ TEST_F(ProgramTest, StartsRunsUntilClosedAndExitsWithZero) {
     std::filesystem::create_directories(userFolder);
     std::ofstream(userFolder + "/jjlog.txt") << "A line of an earlier run\n";
 
-    ChildProcess program({kProgram}, environment({}));
-    ASSERT_TRUE(program.isStarted());
-    int status = 0;
-    ASSERT_TRUE(waitForLog(&program, "Initialized.", &status))
-        << "exited early with status " << status << "; log:\n"
-        << logText();
-
-    // The main loop keeps the window open until the platform asks to close.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    ASSERT_FALSE(program.waitForExit(0, &status)) << "ended by itself; log:\n" << logText();
-    program.sendSignal(SIGTERM);
-    ASSERT_TRUE(program.waitForExit(kExitTimeoutMs, &status)) << "did not close";
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    runUntilClosed();
 
     const std::string log = logText();
     EXPECT_EQ(log.find("Game/Options.cpp : "), 0u) << "the options are read first:\n" << log;
@@ -121,5 +128,70 @@ TEST_F(ProgramTest, FailedStartUpExitsWithOne) {
     EXPECT_NE(log.find("ERROR! Failed to initialize SDL!"), std::string::npos) << log;
     EXPECT_EQ(log.find("Initialized."), std::string::npos) << log;
 }
+
+// What may stand in the user data folder in place of the options files.
+enum class OptionsFileForm { RandomBytes, Empty, Folder };
+
+class DamagedOptionsFilesTest : public ProgramTest,
+                                public ::testing::WithParamInterface<OptionsFileForm> {
+protected:
+    // Puts the form in place of the file; a folder holds a file of its own.
+    static void place(const std::string& path, int size, OptionsFileForm form) {
+        static std::mt19937 random(20261212);
+        std::uniform_int_distribution<int> byte(0, 255);
+        std::string bytes;
+        switch (form) {
+            case OptionsFileForm::RandomBytes:
+                for (int i = 0; i < size; ++i) {
+                    bytes.push_back(static_cast<char>(byte(random)));
+                }
+                std::ofstream(path, std::ios::binary) << bytes;
+                break;
+            case OptionsFileForm::Empty:
+                std::ofstream(path, std::ios::binary).close();
+                break;
+            case OptionsFileForm::Folder:
+                std::filesystem::create_directory(path);
+                std::ofstream(path + "/kept") << "kept";
+                break;
+        }
+    }
+};
+
+TEST_P(DamagedOptionsFilesTest, ProgramStillStartsRunsAndExitsWithZero) {
+    std::filesystem::create_directories(userFolder);
+    const std::string settings = userFolder + "/game.dat";
+    const std::string bindings = userFolder + "/controls.dat";
+    place(settings, 8081, GetParam());
+    place(bindings, 21, GetParam());
+
+    runUntilClosed();
+
+    const std::string log = logText();
+    EXPECT_NE(log.find("Reading options from: " + settings), std::string::npos) << log;
+    EXPECT_NE(log.find("Reading options from: " + bindings), std::string::npos) << log;
+    if (GetParam() == OptionsFileForm::Folder) {
+        EXPECT_EQ(readFile(settings + "/kept"), "kept");
+        EXPECT_EQ(readFile(bindings + "/kept"), "kept");
+    }
+}
+
+const char* nameOf(OptionsFileForm form) {
+    const char* const names[] = {"RandomBytes", "Empty", "Folder"};
+    return names[static_cast<int>(form)];
+}
+
+void PrintTo(OptionsFileForm form, std::ostream* out) {
+    *out << nameOf(form);
+}
+
+std::string formName(const ::testing::TestParamInfo<OptionsFileForm>& info) {
+    return nameOf(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, DamagedOptionsFilesTest,
+                         ::testing::Values(OptionsFileForm::RandomBytes, OptionsFileForm::Empty,
+                                           OptionsFileForm::Folder),
+                         formName);
 
 }  // namespace
