@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <ios>
+#include <iostream>
+#include <string>
 
 #include "Base/Log.h"
 #include "Base/UserPaths.h"
@@ -34,8 +36,12 @@ int main() {
     UserPaths* paths = UserPaths::getInstance();
     paths->setAppFolderName(kAppFolderName);
     // The log is emptied at every start; without it the game runs silently.
-    logStream.open(paths->getUserDataFolder() + UserPaths::getPathSeparator() + kLogFileName,
-                   std::ios::out | std::ios::trunc);
+    const std::string logPath =
+        paths->getUserDataFolder() + UserPaths::getPathSeparator() + kLogFileName;
+    logStream.open(logPath, std::ios::out | std::ios::trunc);
+    if (!logStream.is_open()) {
+        std::cerr << "Could not open the log file, running without it: " << logPath << std::endl;
+    }
     paths->setBaseFolder(kBaseFolder);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 

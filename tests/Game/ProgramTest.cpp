@@ -116,6 +116,34 @@ TEST_F(ProgramTest, MissingPicturesAndSoundsDoNotStopStartUp) {
         << logText();
 }
 
+TEST_F(ProgramTest, LogThatCannotBeOpenedIsReportedAndTheGameRunsOn) {
+    // A folder stands where the log file would be.
+    std::filesystem::create_directories(userFolder + "/jjlog.txt");
+    const std::string errors = dataHome + "/stderr.txt";
+    ChildProcess program({"/bin/sh", "-c", std::string("exec ") + kProgram + " 2>" + errors},
+                         environment({}));
+    ASSERT_TRUE(program.isStarted());
+    const std::string expected =
+        "Could not open the log file, running without it: " + userFolder + "/jjlog.txt";
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
+    int status = 0;
+    while (readFile(errors).find(expected) == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+        ASSERT_FALSE(program.waitForExit(0, &status)) << "ended early:\n" << readFile(errors);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_NE(readFile(errors).find(expected), std::string::npos) << readFile(errors);
+
+    // It goes on starting up and runs until closed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_FALSE(program.waitForExit(0, &status)) << readFile(errors);
+    program.sendSignal(SIGTERM);
+    ASSERT_TRUE(program.waitForExit(kExitTimeoutMs, &status));
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 TEST_F(ProgramTest, FailedStartUpExitsWithOne) {
     // No X server answers on this display.
     ChildProcess program({kProgram}, environment({"SDL_VIDEODRIVER=x11", "DISPLAY=:65000"}));
