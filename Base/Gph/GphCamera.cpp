@@ -1,21 +1,9 @@
 #include "Base/Gph/GphCamera.h"
 
-#include <cstdlib>
-#include <new>
-
+#include "Base/FatalError.h"
 #include "Base/Gph/GphViewport.h"
-#include "Base/Log.h"
 
-namespace {
-const int kFatalExitCode = 1;
-}
-
-GphCamera::GphCamera() : position(new (std::nothrow) ShpCoord()) {
-    if (position == nullptr) {
-        LOG("New failed");
-        std::exit(kFatalExitCode);
-    }
-}
+GphCamera::GphCamera() : position(NEW_OR_EXIT(ShpCoord())) {}
 
 GphCamera::~GphCamera() {
     delete position;

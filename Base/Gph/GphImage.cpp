@@ -2,12 +2,11 @@
 
 #include <FreeImage.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <istream>
-#include <new>
 #include <ostream>
 
+#include "Base/FatalError.h"
 #include "Base/Gph/GphImageBmp.h"
 #include "Base/Gph/GphImageJpg.h"
 #include "Base/Gph/GphImagePcx.h"
@@ -18,7 +17,6 @@
 
 namespace {
 const char* const kPictureFolder = "Textures/";
-const int kFatalExitCode = 1;
 const unsigned int kRgbBytes = 3;
 const unsigned int kRgbaBytes = 4;
 const unsigned int kBitsPerByte = 8;
@@ -28,14 +26,6 @@ const unsigned char kTransparent = 0;
 const unsigned char kBesideOneBlack = 191;
 const unsigned char kBesideBlacks = 127;
 
-unsigned char* allocatePixels(size_t size) {
-    unsigned char* buffer = new (std::nothrow) unsigned char[size];
-    if (buffer == nullptr) {
-        LOG("New failed");
-        std::exit(kFatalExitCode);
-    }
-    return buffer;
-}
 }  // namespace
 
 std::map<std::string, GphImage*> GphImage::images;
@@ -82,26 +72,20 @@ GphImage* GphImage::createDecoder(const std::string& path, bool transparency) {
     const std::string extension = path.substr(dot + 1);
     GphImage* image = nullptr;
     if (extension == "bmp" || extension == "BMP") {
-        image = new (std::nothrow) GphImageBmp(path, transparency);
+        image = NEW_OR_EXIT(GphImageBmp(path, transparency));
     } else if (extension == "jpg" || extension == "JPG") {
-        image = new (std::nothrow) GphImageJpg(path, transparency);
+        image = NEW_OR_EXIT(GphImageJpg(path, transparency));
     } else if (extension == "pcx" || extension == "PCX") {
-        image = new (std::nothrow) GphImagePcx(path, transparency);
+        image = NEW_OR_EXIT(GphImagePcx(path, transparency));
     } else if (extension == "png" || extension == "PNG") {
-        image = new (std::nothrow) GphImagePng(path, transparency);
-        if (image != nullptr) {
-            // A PNG brings its own alpha; black pixels stay as they are.
-            image->setKeyBlack(false);
-            image->setSoftenEdges(false);
-        }
+        image = NEW_OR_EXIT(GphImagePng(path, transparency));
+        // A PNG brings its own alpha; black pixels stay as they are.
+        image->setKeyBlack(false);
+        image->setSoftenEdges(false);
     } else {
         LOG("ERROR! Unsupported image file type!");
         LOG("Problem image: ", path);
         return nullptr;
-    }
-    if (image == nullptr) {
-        LOG("New failed");
-        std::exit(kFatalExitCode);
     }
     return image;
 }
@@ -166,7 +150,7 @@ void GphImage::applyTransparency(bool value) {
     }
     const size_t count = static_cast<size_t>(width) * height;
     if (value && bitsPerPixel == kRgbBytes * kBitsPerByte) {
-        unsigned char* withAlpha = allocatePixels(count * kRgbaBytes);
+        unsigned char* withAlpha = NEW_OR_EXIT(unsigned char[count * kRgbaBytes]);
         for (unsigned int row = 0; row < height; ++row) {
             for (unsigned int column = 0; column < width; ++column) {
                 const size_t index = static_cast<size_t>(row) * width + column;
@@ -248,7 +232,7 @@ int GphImage::decode(int format, bool convertTo24Bits) {
         height = FreeImage_GetHeight(bitmap);
         bitsPerPixel = bytes * kBitsPerByte;
         delete[] pixels;
-        pixels = allocatePixels(static_cast<size_t>(width) * height * bytes);
+        pixels = NEW_OR_EXIT(unsigned char[static_cast<size_t>(width) * height * bytes]);
         for (unsigned int row = 0; row < height; ++row) {
             const BYTE* line = FreeImage_GetScanLine(bitmap, static_cast<int>(row));
             unsigned char* target = pixels + static_cast<size_t>(row) * width * bytes;

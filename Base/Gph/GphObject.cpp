@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <istream>
-#include <new>
 #include <ostream>
 #include <string>
 
+#include "Base/FatalError.h"
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphCamera.h"
 #include "Base/Gph/GphViewport.h"
@@ -31,7 +30,6 @@ const char* const kRotationTags[kRotationEntryCount] = {
 // A perspective object sees 1.5 times the depth times tan(field of view).
 const double kPerspectiveExtentFactor = 1.5;
 const int kTypeCount = 9;
-const int kFatalExitCode = 1;
 
 // Turns the model-view matrix by an angle (degrees) about an axis. A
 // zero-length axis names no rotation and is skipped.
@@ -49,27 +47,20 @@ GphObject::Cloner* cloners() {
     return table;
 }
 
-ShpCoord* newCoord() {
-    ShpCoord* coord = new (std::nothrow) ShpCoord();
-    if (coord == nullptr) {
-        LOG("New failed");
-        std::exit(kFatalExitCode);
-    }
-    return coord;
-}
 }  // namespace
 
 GphCamera* GphObject::camera = nullptr;
 
-GphObject::GphObject(GphObjectType type) : coord(newCoord()), type(type) {}
+GphObject::GphObject(GphObjectType type) : coord(NEW_OR_EXIT(ShpCoord())), type(type) {}
 
-GphObject::GphObject(const GphObject& other) : coord(newCoord()), type(GphObjectType::Object) {
+GphObject::GphObject(const GphObject& other)
+    : coord(NEW_OR_EXIT(ShpCoord())), type(GphObjectType::Object) {
     operator=(other);
 }
 
 GphObject::GphObject(GphObjectType type, const ShpCoord* initialCoord, GphAnimatedTexture* texture,
                      bool ownsTexture)
-    : coord(newCoord()), type(type), texture(texture), ownsTexture(ownsTexture) {
+    : coord(NEW_OR_EXIT(ShpCoord())), type(type), texture(texture), ownsTexture(ownsTexture) {
     if (initialCoord != nullptr) {
         *coord = *initialCoord;
         updateViewExtent();
@@ -220,11 +211,7 @@ int GphObject::readTexture(std::istream& in) {
     // The frames go into the texture the object holds; an object without
     // one gets a texture of its own for them.
     if (texture == nullptr) {
-        texture = new (std::nothrow) GphAnimatedTexture();
-        if (texture == nullptr) {
-            LOG("New failed");
-            std::exit(kFatalExitCode);
-        }
+        texture = NEW_OR_EXIT(GphAnimatedTexture());
         ownsTexture = true;
     }
     return texture->read(in);

@@ -3,9 +3,7 @@
 #include <FreeImage.h>
 #include <GL/gl.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "Base/FatalError.h"
 #include "Base/Gph/GphCamera.h"
 #include "Base/Gph/GphCursor.h"
 #include "Base/Gph/GphObject.h"
@@ -16,7 +14,6 @@
 #include "Base/Platform/PlatformMessageBox.h"
 
 namespace {
-const int kFatalExitCode = 1;
 // Depths tried, in order, when the requested one is refused.
 const int kFallbackDepths[] = {16, 24, 32};
 const int kColorBits = 5;
@@ -30,11 +27,6 @@ const char* const kModeText =
 const char* const kWarningCaption = "Wes Wander: warning";
 const char* const kAccelerationText =
     "No OpenGL hardware acceleration detected.\nGame performance may be slow.";
-
-void fatal(const char* message) {
-    LOG(message);
-    std::exit(kFatalExitCode);
-}
 
 // A string for SDL, or null when it is empty.
 const char* orNull(const std::string& text) {
@@ -58,11 +50,8 @@ GphWindow* GphWindow::createInstance(int width, int height, int depth, bool full
         return nullptr;
     }
     LOG("SDL recommends a color depth of ", recommended);
-    instance = new (std::nothrow) GphWindow(width, height, depth, fullScreen, orthographic,
-                                            nearPlane, farPlane, fieldOfView, halfSize, iconFile);
-    if (instance == nullptr) {
-        fatal("New failed");
-    }
+    instance = NEW_OR_EXIT(GphWindow(width, height, depth, fullScreen, orthographic, nearPlane,
+                                     farPlane, fieldOfView, halfSize, iconFile));
     return instance;
 }
 
@@ -119,7 +108,7 @@ Uint32 GphWindow::videoFlags(bool fullScreen) {
 void GphWindow::readDisplayDepth() {
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
     if (info == nullptr) {
-        fatal("ERROR! Failed to get video information!");
+        FATAL_ERROR("ERROR! Failed to get video information!");
     }
     depth = info->vfmt->BitsPerPixel;
 }
@@ -149,8 +138,7 @@ void GphWindow::openVideoMode(int requestedDepth) {
         }
     }
     LOG("ERROR! Failed to set video mode!");
-    LOG("SDL returned error: ", SDL_GetError());
-    std::exit(kFatalExitCode);
+    FATAL_ERROR((std::string("SDL returned error: ") + SDL_GetError()).c_str());
 }
 
 void GphWindow::checkAcceleration() const {
@@ -175,20 +163,14 @@ void GphWindow::applyGlDefaults() {
 }
 
 void GphWindow::createCameraAndViewport() {
-    camera = new (std::nothrow) GphCamera();
-    if (camera == nullptr) {
-        fatal("New failed");
-    }
+    camera = NEW_OR_EXIT(GphCamera());
     GphViewport::setCamera(camera);
     if (orthographic) {
-        viewport = new (std::nothrow)
-            GphViewportOrthogonal(0, 0, width, height, nearPlane, farPlane, halfSize);
+        viewport =
+            NEW_OR_EXIT(GphViewportOrthogonal(0, 0, width, height, nearPlane, farPlane, halfSize));
     } else {
-        viewport = new (std::nothrow)
-            GphViewportPerspective(0, 0, width, height, nearPlane, farPlane, fieldOfView);
-    }
-    if (viewport == nullptr) {
-        fatal("New failed");
+        viewport = NEW_OR_EXIT(
+            GphViewportPerspective(0, 0, width, height, nearPlane, farPlane, fieldOfView));
     }
     if (orthographic) {
         glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_FASTEST);

@@ -1,36 +1,23 @@
 #include "Base/Snd/SndSound.h"
 
-#include <cstdlib>
 #include <istream>
-#include <new>
 #include <ostream>
-#include <utility>
 
+#include "Base/FatalError.h"
 #include "Base/Log.h"
 #include "Base/TagReader.h"
 #include "Base/TagWriter.h"
 
 namespace {
-const int kFatalExitCode = 1;
 const int kFreeReader = 1;
 
-// Allocates or, when memory has run out, ends the process with a log line.
-template <typename T, typename... Args>
-T* newOrExit(Args&&... args) {
-    T* object = new (std::nothrow) T(std::forward<Args>(args)...);
-    if (object == nullptr) {
-        LOG("New failed");
-        std::exit(kFatalExitCode);
-    }
-    return object;
-}
 }  // namespace
 
 std::map<std::string, SndSound*>* SndSound::soundCache = nullptr;
 
 SndSound* SndSound::load(const std::string& path) {
     if (soundCache == nullptr) {
-        soundCache = newOrExit<std::map<std::string, SndSound*>>();
+        soundCache = NEW_OR_EXIT(std::map<std::string, SndSound*>());
     }
     if (path.empty()) {
         return nullptr;
@@ -40,7 +27,7 @@ SndSound* SndSound::load(const std::string& path) {
         cached->second->addRef();
         return cached->second;
     }
-    SndSound* sound = newOrExit<SndSound>(path);
+    SndSound* sound = NEW_OR_EXIT(SndSound(path));
     if (sound->readFile() != 0) {
         LOG("Failed to read sound: ", path);
         delete sound;

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <new>
-#include <utility>
 
+#include "Base/FatalError.h"
 #include "Base/Log.h"
 #include "Base/Snd/SndListener.h"
 #include "Base/Snd/SndManager.h"
@@ -16,7 +14,6 @@
 
 namespace {
 const char* const kAudioFolder = "Audio/";
-const int kFatalExitCode = 1;
 const int kNoChannel = -1;
 const int kLoopForever = -1;
 const int kPlayOnce = 0;
@@ -24,16 +21,6 @@ const int kNoTimeLimit = -1;
 // The factor of a sound at or beyond the far distance: nearly silent.
 const double kFarFactor = 0.01;
 
-// Allocates or, when memory has run out, ends the process with a log line.
-template <typename T, typename... Args>
-T* newOrExit(Args&&... args) {
-    T* object = new (std::nothrow) T(std::forward<Args>(args)...);
-    if (object == nullptr) {
-        LOG("New failed");
-        std::exit(kFatalExitCode);
-    }
-    return object;
-}
 }  // namespace
 
 int SndSoundEffect::nextId = 0;
@@ -45,8 +32,8 @@ double SndSoundEffect::farDistance = 1000.0;
 
 SndSoundEffect* SndSoundEffect::create(const std::string& fileName) {
     if (registry == nullptr) {
-        registry = newOrExit<std::map<int, SndSoundEffect*>>();
-        playingList = newOrExit<std::list<SndSoundEffect*>>();
+        registry = NEW_OR_EXIT(std::map<int, SndSoundEffect*>());
+        playingList = NEW_OR_EXIT(std::list<SndSoundEffect*>());
     }
     if (fileName.empty()) {
         return nullptr;
@@ -57,7 +44,7 @@ SndSoundEffect* SndSoundEffect::create(const std::string& fileName) {
         LOG("Failed to instantiate SndSound for: ", path);
         return nullptr;
     }
-    SndSoundEffect* effect = newOrExit<SndSoundEffect>(path);
+    SndSoundEffect* effect = NEW_OR_EXIT(SndSoundEffect(path));
     (*registry)[effect->id] = effect;
     SndSound::release(&sample);
     return effect;
