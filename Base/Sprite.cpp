@@ -65,7 +65,7 @@ int Sprite::read(std::istream& in) {
 
 int Sprite::write(std::ostream& out) const {
     out << kRecordOpen << ' ' << x << ' ' << y << ' ' << z << ' ' << width << ' ' << length << ' '
-        << (shown ? 1 : 0) << ' ' << kRecordClose << std::endl;
+        << (shown ? kShownValue : 0) << ' ' << kRecordClose << std::endl;
     return out ? 0 : -1;
 }
 
@@ -166,47 +166,29 @@ void Sprite::getHalfSize(double* outHalfWidth, double* outHalfLength) const {
 }
 
 double Sprite::getLeft() const {
-    switch (horizontalSide()) {
-        case Side::Low:
-            return x;
-        case Side::High:
-            return x - length;
-        default:
-            return x - halfLength;
-    }
+    return edge(x, horizontalSide(), Side::Low, length, halfLength);
 }
 
 double Sprite::getRight() const {
-    switch (horizontalSide()) {
-        case Side::Low:
-            return x + length;
-        case Side::High:
-            return x;
-        default:
-            return x + halfLength;
-    }
+    return edge(x, horizontalSide(), Side::High, length, halfLength);
 }
 
 double Sprite::getTop() const {
-    switch (verticalSide()) {
-        case Side::High:
-            return y;
-        case Side::Low:
-            return y + width;
-        default:
-            return y + halfWidth;
-    }
+    return edge(y, verticalSide(), Side::High, width, halfWidth);
 }
 
 double Sprite::getBottom() const {
-    switch (verticalSide()) {
-        case Side::High:
-            return y - width;
-        case Side::Low:
-            return y;
-        default:
-            return y - halfWidth;
+    return edge(y, verticalSide(), Side::Low, width, halfWidth);
+}
+
+double Sprite::edge(double position, Side anchorSide, Side wanted, double size, double half) {
+    if (anchorSide == Side::Middle) {
+        return wanted == Side::High ? position + half : position - half;
     }
+    if (anchorSide == wanted) {
+        return position;
+    }
+    return wanted == Side::High ? position + size : position - size;
 }
 
 void Sprite::setGraphic(GphObject* newGraphic) {

@@ -107,6 +107,9 @@ private:
     enum class Side { Low, High, Middle };
     Side horizontalSide() const;
     Side verticalSide() const;
+    // One edge (Low or High) on one axis of a rectangle of the given size
+    // whose position lies on anchorSide.
+    static double edge(double position, Side anchorSide, Side wanted, double size, double half);
     // Puts the graphic's centre where the anchor says.
     void placeGraphic();
     // Drops a graphic this sprite cloned for itself.

@@ -1,8 +1,8 @@
 #include "Base/UserPaths.h"
 
 #include <fstream>
-#include <new>
 
+#include "Base/FatalError.h"
 #include "Base/Platform/PlatformDesktop.h"
 #include "Base/Platform/PlatformFolders.h"
 
@@ -14,7 +14,7 @@ UserPaths* UserPaths::instance = nullptr;
 
 UserPaths* UserPaths::getInstance() {
     if (instance == nullptr) {
-        instance = new (std::nothrow) UserPaths();
+        instance = NEW_OR_EXIT(UserPaths());
     }
     return instance;
 }
@@ -50,8 +50,7 @@ bool UserPaths::fileExists(const std::string& path) {
 }
 
 bool UserPaths::fileExistsInBaseFolder(const std::string& name) {
-    const UserPaths* paths = getInstance();
-    return paths != nullptr && fileExists(paths->getBaseFolder() + name);
+    return fileExists(getInstance()->getBaseFolder() + name);
 }
 
 int UserPaths::deleteFile(const std::string& path) {

@@ -7,7 +7,7 @@
 // the log, options, profiles, high scores and saved games.
 class UserPaths {
 public:
-    // The one instance, created on first use.
+    // The one instance, created on first use; never null.
     static UserPaths* getInstance();
     static void destroyInstance();
 

@@ -35,11 +35,9 @@ const int kMixingChannels = 64;
 
 Application::~Application() {
     delete options;
-    options = nullptr;
     if (soundManager != nullptr) {
         soundManager->close();
         delete soundManager;
-        soundManager = nullptr;
     }
 }
 
@@ -94,14 +92,14 @@ bool Application::isDesktopTooSmall() {
     return width <= kScreenWidth || height <= kScreenHeight;
 }
 
-void Application::centreCamera() const {
+void Application::centreCamera() {
     GphCamera* camera = window->getCamera();
     if (camera != nullptr) {
         camera->setPosition(ShpCoord(kScreenCentreX, kScreenCentreY, 0.0));
     }
 }
 
-void Application::applySoundSettings() const {
+void Application::applySoundSettings() {
     soundManager->setMusicEnabled(options->isMusicOn());
     soundManager->setMusicVolume(options->getMusicVolume());
     soundManager->setEffectsEnabled(options->isSoundOn());

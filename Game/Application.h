@@ -22,8 +22,8 @@ protected:
 private:
     // Full screen is forced unless the desktop is larger than the window.
     static bool isDesktopTooSmall();
-    void centreCamera() const;
-    void applySoundSettings() const;
+    void centreCamera();
+    void applySoundSettings();
 
     SndManager* soundManager = nullptr;  // owned; closed by the destructor
     Options* options = nullptr;          // owned; written only by the options dialog

@@ -15,13 +15,23 @@ const char* const kSettingsFileName = "game.dat";
 const char* const kBindingsFileName = "controls.dat";
 const char* const kTemporarySuffix = ".tmp";
 
+// No binding: a key of 0, a code of -1.
+const char kNoKey = 0;
+const int kNoCode = -1;
+
 const bool kDefaultFullScreen = true;
 const bool kDefaultSoundOn = true;
 const bool kDefaultMusicOn = true;
-const int kDefaultVolume = 128;
-const char kDefaultKeys[Options::kBindingCount] = {0, 0, 0, 0, ' ', 'A', 'Q'};
-const int kDefaultKeyCodes[Options::kBindingCount] = {4, 5, 6, 7, -1, -1, -1};
-const int kDefaultJoystickCodes[Options::kBindingCount] = {0, 1, 2, 3, 4, -1, -1};
+const char kDefaultKeys[Options::kBindingCount] = {kNoKey, kNoKey, kNoKey, kNoKey, ' ', 'A', 'Q'};
+const int kDefaultKeyCodes[Options::kBindingCount] = {LEFT,    RIGHT,   UP,     DOWN,
+                                                      kNoCode, kNoCode, kNoCode};
+const int kDefaultJoystickCodes[Options::kBindingCount] = {JoystickInput::LEFT,
+                                                           JoystickInput::RIGHT,
+                                                           JoystickInput::UP,
+                                                           JoystickInput::DOWN,
+                                                           JoystickInput::BUTTON1,
+                                                           kNoCode,
+                                                           kNoCode};
 
 // "game.dat": leading filler, full screen, music and sound flags, then the
 // music and sound volumes each as a length byte and decimal characters,
@@ -36,11 +46,11 @@ const unsigned kMaxVolumeDigits = 11;
 // The volumes the sound device accepts; others are refused when read.
 const long kMinVolume = 0;
 const long kMaxVolume = 128;
+const int kDefaultVolume = kMaxVolume;
 
 // "controls.dat": the seven keys, then the low bytes of the seven key codes
 // and of the seven joystick codes. Codes the engine does not know are
 // refused when read.
-const int kNoCode = -1;
 const int kSpecialKeyCount = F12 + 1;
 const int kJoystickInputCount = JoystickInput::BUTTON10 + 1;
 

@@ -18,13 +18,15 @@ namespace {
 const unsigned kMaxFrameMs = 30;
 // Each pass gives the processor away for this long.
 const Uint32 kPassDelayMs = 1;
+// Only the first joystick is used, and only its first stick.
+const int kJoystickIndex = 0;
+const int kStickAxisX = 0;
+const int kStickAxisY = 1;
 
 }  // namespace
 
 AppBase::~AppBase() {
-    currentWindow = nullptr;
     delete window;
-    window = nullptr;
 }
 
 int AppBase::initialize() {
@@ -34,17 +36,14 @@ int AppBase::initialize() {
         return -1;
     }
     if (SDL_NumJoysticks() > 0) {
-        joystick = SDL_JoystickOpen(0);
+        joystick = SDL_JoystickOpen(kJoystickIndex);
     }
     std::atexit(SDL_Quit);
     onInit();
     if (window) {
         return 0;
     }
-    if (joystick) {
-        SDL_JoystickClose(joystick);
-        joystick = nullptr;
-    }
+    closeJoystick();
     return -1;
 }
 
@@ -85,6 +84,10 @@ void AppBase::runPass(unsigned* last, unsigned* minFrameTime) {
 
 void AppBase::shutdown() {
     onShutdown();
+    closeJoystick();
+}
+
+void AppBase::closeJoystick() {
     if (joystick) {
         SDL_JoystickClose(joystick);
         joystick = nullptr;
@@ -209,8 +212,8 @@ bool AppBase::readStick(int* x, int* y) {
         return false;
     }
     SDL_JoystickUpdate();
-    *x = SDL_JoystickGetAxis(joystick, 0);
-    *y = SDL_JoystickGetAxis(joystick, 1);
+    *x = SDL_JoystickGetAxis(joystick, kStickAxisX);
+    *y = SDL_JoystickGetAxis(joystick, kStickAxisY);
     return true;
 }
 

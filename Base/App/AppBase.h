@@ -69,13 +69,14 @@ private:
     void handleCharacterKey(bool down, const SDL_keysym& key);
     void handleMouseButton(const SDL_MouseButtonEvent& event);
     void handleJoystickButton(const SDL_JoyButtonEvent& event);
+    void closeJoystick();
     void pollStick();
     // Sends the codes of one stick axis leaving or re-entering its dead zone.
     void pollAxis(int value, int* lastValue, int deadZone, int lowCode, int highCode);
 
     UiWindow* currentWindow = nullptr;  // not owned
     bool quitFlag = false;
-    SDL_Joystick* joystick = nullptr;  // closed by shutdown
+    SDL_Joystick* joystick = nullptr;  // owned; closed by shutdown
     int lastAxisX = 0;
     int lastAxisY = 0;
     bool active = true;

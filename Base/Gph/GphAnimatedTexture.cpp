@@ -4,6 +4,7 @@
 #include <new>
 #include <ostream>
 
+#include "Base/FatalError.h"
 #include "Base/Gph/GphTexture.h"
 #include "Base/Log.h"
 #include "Base/TagReader.h"
@@ -43,7 +44,7 @@ GphAnimatedTexture::~GphAnimatedTexture() {
 
 void GphAnimatedTexture::copyFramesFrom(const GphAnimatedTexture& other) {
     for (const auto& frame : other.frames) {
-        addFrame(new GphTexture(*frame.second));
+        addFrame(NEW_OR_EXIT(GphTexture(*frame.second)));
     }
     currentFrame = other.currentFrame;
     millisecondsPerFrame = other.millisecondsPerFrame;
@@ -113,16 +114,12 @@ void GphAnimatedTexture::update(unsigned int ms) {
 }
 
 void GphAnimatedTexture::bind() {
-    if (singleFrame != nullptr) {
-        singleFrame->bind();
-        return;
-    }
-    const auto frame = frames.find(static_cast<int>(currentFrame));
-    if (frame == frames.end()) {
+    GphTexture* frame = getCurrentTexture();
+    if (frame == nullptr) {
         LOG("ERROR! Failed to find current frame!");
         return;
     }
-    frame->second->bind();
+    frame->bind();
 }
 
 GphTexture* GphAnimatedTexture::getCurrentTexture() const {
@@ -134,21 +131,21 @@ GphTexture* GphAnimatedTexture::getCurrentTexture() const {
 }
 
 int GphAnimatedTexture::getFrameWidth() const {
-    const GphTexture* frame = getCurrentTexture();
-    if (frame == nullptr) {
-        LOG("ERROR!  Failed to find current frame!");
-        return 0;
-    }
-    return frame->getRegionWidth();
+    const GphTexture* frame = getMeasuredFrame();
+    return frame != nullptr ? frame->getRegionWidth() : 0;
 }
 
 int GphAnimatedTexture::getFrameHeight() const {
+    const GphTexture* frame = getMeasuredFrame();
+    return frame != nullptr ? frame->getRegionHeight() : 0;
+}
+
+const GphTexture* GphAnimatedTexture::getMeasuredFrame() const {
     const GphTexture* frame = getCurrentTexture();
     if (frame == nullptr) {
         LOG("ERROR!  Failed to find current frame!");
-        return 0;
     }
-    return frame->getRegionHeight();
+    return frame;
 }
 
 int GphAnimatedTexture::read(std::istream& in) {

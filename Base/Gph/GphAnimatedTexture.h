@@ -54,6 +54,8 @@ private:
     // Reads the rest of a "<FRAME>" entry into a new frame.
     int readFrame(std::istream& in);
     void updateSingleFrame();
+    // The frame shown, or null with a log line: the frame whose size is asked.
+    const GphTexture* getMeasuredFrame() const;
 
     std::map<int, GphTexture*> frames;  // owned
     GphTexture* singleFrame = nullptr;  // not owned: the only frame while there is one

@@ -6,7 +6,6 @@
 #include <ostream>
 #include <string>
 
-#include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphWindow.h"
 #include "Base/Log.h"
 #include "Base/TagReader.h"
@@ -60,10 +59,7 @@ int GphCone::draw() {
     const bool translucent = alpha < 1.0f;
     if (translucent) {
         window->enableBlending();
-        if (alpha != window->getCurrentAlpha()) {
-            glColor4f(1.0f, 1.0f, 1.0f, alpha);
-            window->setCurrentAlpha(alpha);
-        }
+        sendWhiteWithAlpha();
     }
     gluCylinder(surface, outerRadius, innerRadius, height, slices, stacks);
     if (translucent) {

@@ -15,9 +15,6 @@
 #include "Base/TagWriter.h"
 
 namespace {
-const double kDegreesToRadians = 0.017453292519943295;
-// Below the opaque limit a disk blends.
-const double kOpaqueAlpha = 0.995;
 
 const bool kDiskCloner =
     GphObject::registerCloner(GphObjectType::Disk, [](const GphObject& source) -> GphObject* {
@@ -46,28 +43,6 @@ GphDisk::GphDisk(double outerRadius, double innerRadius, int slices, int loops, 
       loops(loops),
       startAngle(startAngle),
       sweepAngle(sweepAngle) {}
-
-GphDisk::GphDisk(const GphDisk& other) : GphObject(other) {
-    operator=(other);
-}
-
-GphDisk& GphDisk::operator=(const GphDisk& other) {
-    if (this == &other) {
-        return *this;
-    }
-    outerRadius = other.outerRadius;
-    innerRadius = other.innerRadius;
-    slices = other.slices;
-    loops = other.loops;
-    startAngle = other.startAngle;
-    sweepAngle = other.sweepAngle;
-    for (int axis = 0; axis < 3; ++axis) {
-        normal[axis] = other.normal[axis];
-    }
-    needsRebuild = other.needsRebuild;
-    GphObject::operator=(other);
-    return *this;
-}
 
 bool GphDisk::isInView() const {
     return isBoxInView(outerRadius, outerRadius);
@@ -103,10 +78,7 @@ int GphDisk::draw() {
     } else {
         window->disableBlending();
     }
-    if (alpha != window->getCurrentAlpha()) {
-        glColor4f(1.0f, 1.0f, 1.0f, alpha);
-        window->setCurrentAlpha(alpha);
-    }
+    sendWhiteWithAlpha();
     const Sweep angles = sweep();
     glBegin(GL_TRIANGLES);
     // The bound half a step short of the end keeps rounding from adding a

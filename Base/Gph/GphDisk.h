@@ -12,8 +12,8 @@ public:
             double sweepAngle, const ShpCoord* coord, GphAnimatedTexture* texture,
             bool ownsTexture);
     // The copy shares the texture.
-    GphDisk(const GphDisk& other);
-    GphDisk& operator=(const GphDisk& other);
+    GphDisk(const GphDisk& other) = default;
+    GphDisk& operator=(const GphDisk& other) = default;
 
     bool isInView() const override;
     // Drawn whatever its place and alpha; a disk without slices draws nothing.
@@ -56,6 +56,7 @@ private:
     int loops = 0;           // kept and written only
     double startAngle = 0;   // degrees, counter-clockwise from +x
     double sweepAngle = 0;   // degrees
-    float normal[3] = {0, 0, 0};
+    static constexpr int kAxes = 3;
+    float normal[kAxes] = {0, 0, 0};
     bool needsRebuild = true;
 };

@@ -25,7 +25,31 @@ const unsigned char kTransparent = 0;
 // Alpha of a pixel beside one, or beside two or more, pure black pixels.
 const unsigned char kBesideOneBlack = 191;
 const unsigned char kBesideBlacks = 127;
+// Byte positions within a pixel.
+const int kRed = 0;
+const int kGreen = 1;
+const int kBlue = 2;
+const int kAlpha = 3;
 
+// The loaded bitmap, or a converted copy the caller unloads (null when the
+// conversion fails): 24 bits when asked, and any depth other than 24 or 32
+// bits (palettes, grey levels) widened, a palette with a transparent entry
+// keeping it as alpha.
+FIBITMAP* widened(FIBITMAP* loaded, bool convertTo24Bits) {
+    const unsigned int loadedBits = FreeImage_GetBPP(loaded);
+    const bool packed =
+        loadedBits == kRgbBytes * kBitsPerByte || loadedBits == kRgbaBytes * kBitsPerByte;
+    if (!convertTo24Bits && packed) {
+        return loaded;
+    }
+    const bool keepAlpha = !convertTo24Bits && FreeImage_IsTransparent(loaded);
+    return keepAlpha ? FreeImage_ConvertTo32Bits(loaded) : FreeImage_ConvertTo24Bits(loaded);
+}
+
+// True for pure black.
+bool isBlack(const unsigned char* rgb) {
+    return rgb[kRed] == 0 && rgb[kGreen] == 0 && rgb[kBlue] == 0;
+}
 }  // namespace
 
 std::map<std::string, GphImage*> GphImage::images;
@@ -43,8 +67,7 @@ GphImage* GphImage::load(const std::string& name, bool transparency) {
     }
     std::string path = name;
     if (name.find('/') == std::string::npos) {
-        const UserPaths* paths = UserPaths::getInstance();
-        path = (paths != nullptr ? paths->getBaseFolder() : std::string()) + kPictureFolder + name;
+        path = UserPaths::getInstance()->getBaseFolder() + kPictureFolder + name;
     }
     const auto found = images.find(path);
     if (found != images.end()) {
@@ -157,7 +180,7 @@ void GphImage::applyTransparency(bool value) {
                 const unsigned char* rgb = pixels + index * kRgbBytes;
                 unsigned char* rgba = withAlpha + index * kRgbaBytes;
                 std::memcpy(rgba, rgb, kRgbBytes);
-                rgba[3] = alphaOf(rgb, column, row);
+                rgba[kAlpha] = alphaOf(rgb, column, row);
             }
         }
         delete[] pixels;
@@ -165,15 +188,14 @@ void GphImage::applyTransparency(bool value) {
         bitsPerPixel = kRgbaBytes * kBitsPerByte;
     } else if (!value && bitsPerPixel == kRgbaBytes * kBitsPerByte) {
         for (size_t index = 0; index < count; ++index) {
-            pixels[index * kRgbaBytes + 3] = kOpaque;
+            pixels[index * kRgbaBytes + kAlpha] = kOpaque;
         }
     }
 }
 
 unsigned char GphImage::alphaOf(const unsigned char* rgb, unsigned int column,
                                 unsigned int row) const {
-    const bool black = rgb[0] == 0 && rgb[1] == 0 && rgb[2] == 0;
-    if (keyBlack && black) {
+    if (keyBlack && isBlack(rgb)) {
         return kTransparent;
     }
     if (!softenEdges) {
@@ -191,8 +213,7 @@ unsigned char GphImage::alphaOf(const unsigned char* rgb, unsigned int column,
 }
 
 bool GphImage::isBlackAt(unsigned int column, unsigned int row) const {
-    const unsigned char* rgb = pixels + (static_cast<size_t>(row) * width + column) * kRgbBytes;
-    return rgb[0] == 0 && rgb[1] == 0 && rgb[2] == 0;
+    return isBlack(pixels + (static_cast<size_t>(row) * width + column) * kRgbBytes);
 }
 
 int GphImage::checkNameNotEmpty() const {
@@ -212,47 +233,41 @@ int GphImage::decode(int format, bool convertTo24Bits) {
         LOG("ERROR! Failed to read image file: ", fileName);
         return -1;
     }
-    const unsigned int loadedBits = FreeImage_GetBPP(loaded);
-    const bool packed =
-        loadedBits == kRgbBytes * kBitsPerByte || loadedBits == kRgbaBytes * kBitsPerByte;
-    FIBITMAP* bitmap = loaded;
-    if (convertTo24Bits || !packed) {
-        // Other depths (palettes, grey levels) are widened; a palette with a
-        // transparent entry keeps it as alpha.
-        const bool keepAlpha = !convertTo24Bits && FreeImage_IsTransparent(loaded);
-        bitmap = keepAlpha ? FreeImage_ConvertTo32Bits(loaded) : FreeImage_ConvertTo24Bits(loaded);
-    }
-    const unsigned int bytes = bitmap != nullptr ? FreeImage_GetBPP(bitmap) / kBitsPerByte : 0;
-    int result = 0;
-    if (bytes != kRgbBytes && bytes != kRgbaBytes) {
-        LOG("ERROR! Unsupported image depth in: ", fileName);
-        result = -1;
-    } else {
-        width = FreeImage_GetWidth(bitmap);
-        height = FreeImage_GetHeight(bitmap);
-        bitsPerPixel = bytes * kBitsPerByte;
-        delete[] pixels;
-        pixels = NEW_OR_EXIT(unsigned char[static_cast<size_t>(width) * height * bytes]);
-        for (unsigned int row = 0; row < height; ++row) {
-            const BYTE* line = FreeImage_GetScanLine(bitmap, static_cast<int>(row));
-            unsigned char* target = pixels + static_cast<size_t>(row) * width * bytes;
-            for (unsigned int column = 0; column < width; ++column) {
-                const BYTE* source = line + column * bytes;
-                unsigned char* pixel = target + column * bytes;
-                pixel[0] = source[FI_RGBA_RED];
-                pixel[1] = source[FI_RGBA_GREEN];
-                pixel[2] = source[FI_RGBA_BLUE];
-                if (bytes == kRgbaBytes) {
-                    pixel[3] = source[FI_RGBA_ALPHA];
-                }
-            }
-        }
-    }
+    FIBITMAP* bitmap = widened(loaded, convertTo24Bits);
+    const int result = copyPixels(bitmap);
     if (bitmap != nullptr && bitmap != loaded) {
         FreeImage_Unload(bitmap);
     }
     FreeImage_Unload(loaded);
     return result;
+}
+
+int GphImage::copyPixels(FIBITMAP* bitmap) {
+    const unsigned int bytes = bitmap != nullptr ? FreeImage_GetBPP(bitmap) / kBitsPerByte : 0;
+    if (bytes != kRgbBytes && bytes != kRgbaBytes) {
+        LOG("ERROR! Unsupported image depth in: ", fileName);
+        return -1;
+    }
+    width = FreeImage_GetWidth(bitmap);
+    height = FreeImage_GetHeight(bitmap);
+    bitsPerPixel = bytes * kBitsPerByte;
+    delete[] pixels;
+    pixels = NEW_OR_EXIT(unsigned char[static_cast<size_t>(width) * height * bytes]);
+    for (unsigned int row = 0; row < height; ++row) {
+        const BYTE* line = FreeImage_GetScanLine(bitmap, static_cast<int>(row));
+        unsigned char* target = pixels + static_cast<size_t>(row) * width * bytes;
+        for (unsigned int column = 0; column < width; ++column) {
+            const BYTE* source = line + column * bytes;
+            unsigned char* pixel = target + column * bytes;
+            pixel[kRed] = source[FI_RGBA_RED];
+            pixel[kGreen] = source[FI_RGBA_GREEN];
+            pixel[kBlue] = source[FI_RGBA_BLUE];
+            if (bytes == kRgbaBytes) {
+                pixel[kAlpha] = source[FI_RGBA_ALPHA];
+            }
+        }
+    }
+    return 0;
 }
 
 GphImage* GphImage::read(std::istream& in) {

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+struct FIBITMAP;
+
 // The decoded pixels of one picture file, shared by path through a registry
 // with a count of holders. Rows run from the bottom of the picture to the
 // top; 3 bytes per pixel (red, green, blue) at 24 bits, 4 with alpha at 32.
@@ -31,6 +33,10 @@ public:
     // 0, or -1 when the stream fails.
     int write(std::ostream& out) const;
 
+    // Shared through the registry, never copied: a copy would free the
+    // pixels twice.
+    GphImage(const GphImage&) = delete;
+    GphImage& operator=(const GphImage&) = delete;
     virtual ~GphImage();
 
     // Decodes fileName into the pixel buffer; 0 or -1.
@@ -85,6 +91,8 @@ protected:
     int referenceCount = 1;
 
 private:
+    // Takes over a 24 or 32 bit bitmap's size and pixels; -1 for any other.
+    int copyPixels(FIBITMAP* bitmap);
     static GphImage* createDecoder(const std::string& path, bool transparency);
     unsigned char alphaOf(const unsigned char* rgb, unsigned int column, unsigned int row) const;
     bool isBlackAt(unsigned int column, unsigned int row) const;

@@ -5,6 +5,7 @@
 GphImagePcx::GphImagePcx(const std::string& fileName, bool transparency)
     : GphImage(fileName, transparency) {}
 
-int GphImagePcx::readPixels() {  // Any depth FreeImage reads is turned into 24 bits.
+// Any depth FreeImage reads is turned into 24 bits.
+int GphImagePcx::readPixels() {
     return decode(FIF_PCX, true);
 }

@@ -14,12 +14,12 @@
 #include "Base/Gph/GphViewport.h"
 #include "Base/Gph/GphViewportOrthogonal.h"
 #include "Base/Gph/GphViewportPerspective.h"
+#include "Base/Gph/GphWindow.h"
 #include "Base/Log.h"
 #include "Base/TagReader.h"
 #include "Base/TagWriter.h"
 
 namespace {
-const double kDegreesToRadians = 0.017453292519943295;
 // The rotation entries of a "<BASE_GRAPHIC>" block in writing order:
 // orientation angle and axis, then spin angle and axis.
 const int kRotationEntryCount = 8;
@@ -250,6 +250,9 @@ void GphObject::applyModelTransform() const {
 }
 
 bool GphObject::isBoxInView(double halfX, double halfY) const {
+    if (camera == nullptr) {
+        return false;
+    }
     const ShpCoord* eye = camera->getPosition();
     const double x = coord->getX();
     const double y = coord->getY();
@@ -258,6 +261,14 @@ bool GphObject::isBoxInView(double halfX, double halfY) const {
     // Written as conjunctions so that a NaN fails every comparison.
     return cx - halfViewLength <= x + halfX && cx + halfViewLength >= x - halfX &&
            cy - halfViewWidth <= y + halfY && cy + halfViewWidth >= y - halfY;
+}
+
+void GphObject::sendWhiteWithAlpha() const {
+    GphWindow* window = GphWindow::getInstance();
+    if (alpha != window->getCurrentAlpha()) {
+        glColor4f(1.0f, 1.0f, 1.0f, alpha);
+        window->setCurrentAlpha(alpha);
+    }
 }
 
 void GphObject::updateViewExtent() {

@@ -89,12 +89,21 @@ public:
     double getHalfViewWidth() const { return halfViewWidth; }
 
 protected:
+    static constexpr double kDegreesToRadians = 0.017453292519943295;
+    // Below this alpha a shape that tests it is not drawn; below the opaque
+    // limit it blends.
+    static constexpr double kInvisibleAlpha = 0.005;
+    static constexpr double kOpaqueAlpha = 0.995;
+
     // Loads the model-view matrix: the centre relative to the camera, then
     // the orientation and the spin, each skipped when its axis is zero.
     void applyModelTransform() const;
     // The box test against the visible area around the camera, with the
-    // object's own half extents; NaN anywhere gives false.
+    // object's own half extents; NaN anywhere, or no camera, gives false.
     bool isBoxInView(double halfX, double halfY) const;
+    // Sends white with the object's alpha, unless the window's colour cache
+    // holds that alpha already.
+    void sendWhiteWithAlpha() const;
     // Recomputes the size of the visible area at the object's depth.
     void updateViewExtent();
     // Ends a shape's block: the "<BASE_GRAPHIC>" block, then the shape's

@@ -15,12 +15,12 @@
 #include "Base/TagWriter.h"
 
 namespace {
-// Below this alpha a rectangle is not drawn; below the opaque limit it blends.
-const double kInvisibleAlpha = 0.005;
-const double kOpaqueAlpha = 0.995;
 // The cached alpha after an untextured rectangle: no object has it, so the
 // next one sends its colour.
 const float kNoAlpha = 2.0f;
+// A textured rectangle is two triangles split along one diagonal.
+const int kTriangleVertices = 3;
+const int kSplitVertices = 2 * kTriangleVertices;
 
 const bool kRectCloner =
     GphObject::registerCloner(GphObjectType::Rect, [](const GphObject& source) -> GphObject* {
@@ -42,32 +42,6 @@ GphRect::GphRect(double length, double width, const ShpCoord* coord, GphAnimated
       halfWidth(width / 2) {
     setColor(1.0f, 1.0f, 1.0f);
     rebuild();
-}
-
-GphRect::GphRect(const GphRect& other) : GphObject(other) {
-    operator=(other);
-}
-
-GphRect& GphRect::operator=(const GphRect& other) {
-    if (this == &other) {
-        return *this;
-    }
-    length = other.length;
-    width = other.width;
-    halfLength = other.halfLength;
-    halfWidth = other.halfWidth;
-    alternateDiagonal = other.alternateDiagonal;
-    for (int corner = 0; corner < 4; ++corner) {
-        for (int channel = 0; channel < 3; ++channel) {
-            cornerColors[corner][channel] = other.cornerColors[corner][channel];
-        }
-    }
-    for (int axis = 0; axis < 3; ++axis) {
-        normal[axis] = other.normal[axis];
-    }
-    needsRebuild = other.needsRebuild;
-    GphObject::operator=(other);
-    return *this;
 }
 
 bool GphRect::isInView() const {
@@ -92,27 +66,30 @@ void GphRect::setColor(float r, float g, float b) {
 }
 
 void GphRect::setTopLeftColor(float r, float g, float b) {
-    cornerColors[TopLeft][0] = r;
-    cornerColors[TopLeft][1] = g;
-    cornerColors[TopLeft][2] = b;
+    setCornerColor(TopLeft, r, g, b);
 }
 
 void GphRect::setTopRightColor(float r, float g, float b) {
-    cornerColors[TopRight][0] = r;
-    cornerColors[TopRight][1] = g;
-    cornerColors[TopRight][2] = b;
+    setCornerColor(TopRight, r, g, b);
 }
 
 void GphRect::setBottomLeftColor(float r, float g, float b) {
-    cornerColors[BottomLeft][0] = r;
-    cornerColors[BottomLeft][1] = g;
-    cornerColors[BottomLeft][2] = b;
+    setCornerColor(BottomLeft, r, g, b);
 }
 
 void GphRect::setBottomRightColor(float r, float g, float b) {
-    cornerColors[BottomRight][0] = r;
-    cornerColors[BottomRight][1] = g;
-    cornerColors[BottomRight][2] = b;
+    setCornerColor(BottomRight, r, g, b);
+}
+
+void GphRect::setCornerColor(Corner corner, float r, float g, float b) {
+    cornerColors[corner][0] = r;
+    cornerColors[corner][1] = g;
+    cornerColors[corner][2] = b;
+}
+
+GphRect::Edges GphRect::edges() const {
+    return {static_cast<float>(-halfLength), static_cast<float>(-halfLength + length),
+            static_cast<float>(-halfWidth), static_cast<float>(-halfWidth + width)};
 }
 
 int GphRect::draw() {
@@ -150,28 +127,26 @@ void GphRect::drawTextured(bool lighting) const {
     const float sR = frame->getSRight();
     const float tT = frame->getTTop();
     const float tB = frame->getTBottom();
-    const float x0 = static_cast<float>(-halfLength);
-    const float x1 = static_cast<float>(-halfLength + length);
-    const float y0 = static_cast<float>(-halfWidth);
-    const float y1 = static_cast<float>(-halfWidth + width);
+    const Edges e = edges();
 
     struct Vertex {
         Corner corner;
         float s, t, x, y;
     };
-    const Vertex bottomLeft = {BottomLeft, sL, tB, x0, y0};
-    const Vertex bottomRight = {BottomRight, sR, tB, x1, y0};
-    const Vertex topLeft = {TopLeft, sL, tT, x0, y1};
-    const Vertex topRight = {TopRight, sR, tT, x1, y1};
-    const Vertex split[2][6] = {
+    const Vertex bottomLeft = {BottomLeft, sL, tB, e.left, e.bottom};
+    const Vertex bottomRight = {BottomRight, sR, tB, e.right, e.bottom};
+    const Vertex topLeft = {TopLeft, sL, tT, e.left, e.top};
+    const Vertex topRight = {TopRight, sR, tT, e.right, e.top};
+    // The two triangles of either diagonal.
+    const Vertex split[2][kSplitVertices] = {
         {bottomLeft, topRight, topLeft, bottomLeft, bottomRight, topRight},
         {bottomRight, topLeft, bottomLeft, bottomRight, topRight, topLeft},
     };
     const Vertex* vertices = split[alternateDiagonal ? 1 : 0];
 
     glBegin(GL_TRIANGLES);
-    for (int index = 0; index < 6; ++index) {
-        if (lighting && index % 3 == 0) {
+    for (int index = 0; index < kSplitVertices; ++index) {
+        if (lighting && index % kTriangleVertices == 0) {
             glNormal3fv(normal);
         }
         const Vertex& vertex = vertices[index];
@@ -186,18 +161,15 @@ void GphRect::drawPlain(bool lighting) const {
     GphWindow* window = GphWindow::getInstance();
     window->disableTexturing();
     window->setCurrentAlpha(kNoAlpha);
-    const float x0 = static_cast<float>(-halfLength);
-    const float x1 = static_cast<float>(-halfLength + length);
-    const float y0 = static_cast<float>(-halfWidth);
-    const float y1 = static_cast<float>(-halfWidth + width);
+    const Edges e = edges();
     glBegin(GL_QUADS);
     if (lighting) {
         glNormal3fv(normal);
     }
-    glVertex3f(x0, y0, 0.0f);
-    glVertex3f(x1, y0, 0.0f);
-    glVertex3f(x1, y1, 0.0f);
-    glVertex3f(x0, y1, 0.0f);
+    glVertex3f(e.left, e.bottom, 0.0f);
+    glVertex3f(e.right, e.bottom, 0.0f);
+    glVertex3f(e.right, e.top, 0.0f);
+    glVertex3f(e.left, e.top, 0.0f);
     glEnd();
 }
 
@@ -244,16 +216,16 @@ int GphRect::write(std::ostream& out) const {
 void GphRect::rebuild() {
     // Two edges in world coordinates: bottom-right to bottom-left, and
     // top-right to bottom-right; their cross product is the face normal.
-    const float edgeA[3] = {static_cast<float>(-length), 0.0f, 0.0f};
-    const float edgeB[3] = {0.0f, static_cast<float>(-width), 0.0f};
-    float cross[3] = {edgeA[1] * edgeB[2] - edgeA[2] * edgeB[1],
-                      edgeA[2] * edgeB[0] - edgeA[0] * edgeB[2],
-                      edgeA[0] * edgeB[1] - edgeA[1] * edgeB[0]};
+    const float edgeA[kAxes] = {static_cast<float>(-length), 0.0f, 0.0f};
+    const float edgeB[kAxes] = {0.0f, static_cast<float>(-width), 0.0f};
+    const float cross[kAxes] = {edgeA[1] * edgeB[2] - edgeA[2] * edgeB[1],
+                                edgeA[2] * edgeB[0] - edgeA[0] * edgeB[2],
+                                edgeA[0] * edgeB[1] - edgeA[1] * edgeB[0]};
     float size = std::sqrt(cross[0] * cross[0] + cross[1] * cross[1] + cross[2] * cross[2]);
     if (size == 0.0f) {
         size = 1.0f;
     }
-    for (int axis = 0; axis < 3; ++axis) {
+    for (int axis = 0; axis < kAxes; ++axis) {
         normal[axis] = cross[axis] / size;
     }
     needsRebuild = false;

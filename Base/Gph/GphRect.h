@@ -10,8 +10,8 @@ public:
     explicit GphRect(GphObjectType type);
     GphRect(double length, double width, const ShpCoord* coord, GphAnimatedTexture* texture,
             bool ownsTexture, GphObjectType type);
-    GphRect(const GphRect& other);
-    GphRect& operator=(const GphRect& other);
+    GphRect(const GphRect& other) = default;
+    GphRect& operator=(const GphRect& other) = default;
     ~GphRect() override = default;
 
     bool isInView() const override;
@@ -59,12 +59,21 @@ protected:
 
 private:
     enum Corner { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3 };
+    static constexpr int kCornerCount = 4;
+    static constexpr int kColorChannels = 3;  // red, green, blue
+    static constexpr int kAxes = 3;
 
+    // The rectangle's edges in its own frame, around its centre.
+    struct Edges {
+        float left, right, bottom, top;
+    };
+    Edges edges() const;
     void drawTextured(bool lighting) const;
     void drawPlain(bool lighting) const;
+    void setCornerColor(Corner corner, float r, float g, float b);
     void sendCornerColor(Corner corner) const;
 
-    float cornerColors[4][3];
-    float normal[3] = {0, 0, 0};
+    float cornerColors[kCornerCount][kColorChannels];
+    float normal[kAxes] = {0, 0, 0};
     bool needsRebuild = false;
 };

@@ -6,17 +6,12 @@
 #include <ostream>
 #include <string>
 
-#include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphWindow.h"
 #include "Base/Log.h"
 #include "Base/TagReader.h"
 #include "Base/TagWriter.h"
 
 namespace {
-// Below this alpha a sphere is not drawn; below the opaque limit it blends.
-const double kInvisibleAlpha = 0.005;
-const double kOpaqueAlpha = 0.995;
-
 const bool kSphereCloner =
     GphObject::registerCloner(GphObjectType::Sphere, [](const GphObject& source) -> GphObject* {
         return new GphSphere(static_cast<const GphSphere&>(source));
@@ -61,10 +56,7 @@ int GphSphere::draw() {
     } else {
         window->enableBlending();
     }
-    if (alpha != window->getCurrentAlpha()) {
-        glColor4f(1.0f, 1.0f, 1.0f, alpha);
-        window->setCurrentAlpha(alpha);
-    }
+    sendWhiteWithAlpha();
     gluSphere(surface, radius, slices, stacks);
     if (alpha < kOpaqueAlpha) {
         window->disableBlending();

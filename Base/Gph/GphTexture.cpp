@@ -7,6 +7,7 @@
 #include <ostream>
 #include <set>
 
+#include "Base/FatalError.h"
 #include "Base/Gph/GphImage.h"
 #include "Base/Log.h"
 #include "Base/TagReader.h"
@@ -23,7 +24,7 @@ std::map<unsigned int, int> GphTexture::idReferenceCounts;
 unsigned int GphTexture::lastBoundId = 0;
 int GphTexture::lastEnvMode = 0;
 
-GphTexture::GphTexture() : sLeft(0), sRight(1), tTop(1), tBottom(0) {
+GphTexture::GphTexture() {
     textures.push_back(this);
 }
 
@@ -31,8 +32,7 @@ GphTexture::GphTexture(const std::string& file, bool transparency, bool modulate
     setPictureDefaults();
     loadPicture(file, transparency, modulate);
     if (image != nullptr) {
-        regionWidth = static_cast<int>(image->getWidth());
-        regionHeight = static_cast<int>(image->getHeight());
+        showWholePicture();
     }
 }
 
@@ -63,7 +63,7 @@ GphTexture::GphTexture(const GphTexture& other)
     if (other.image != nullptr) {
         image = GphImage::load(other.image->getFileName(), other.image->hasTransparency());
     }
-    if (image != nullptr && id == 0) {
+    if (image != nullptr) {
         nameTexture();
     }
     textures.push_back(this);
@@ -152,6 +152,15 @@ void GphTexture::computeCoordinates(int x, int y) {
     tBottom = static_cast<float>(y) / pictureHeight;
 }
 
+void GphTexture::showWholePicture() {
+    regionWidth = static_cast<int>(image->getWidth());
+    regionHeight = static_cast<int>(image->getHeight());
+    sLeft = 0;
+    sRight = 1;
+    tTop = 1;
+    tBottom = 0;
+}
+
 void GphTexture::setRegion(int x, int y, int width, int height) {
     regionWidth = width;
     regionHeight = height;
@@ -186,7 +195,7 @@ void GphTexture::setBlendColor(const float* rgba) {
         return;
     }
     if (blendColor == nullptr) {
-        blendColor = new float[kBlendColorSize];
+        blendColor = NEW_OR_EXIT(float[kBlendColorSize]);
     }
     std::copy(rgba, rgba + kBlendColorSize, blendColor);
 }
@@ -283,12 +292,7 @@ int GphTexture::readImage(std::istream& in) {
     releaseName();
     GphImage::release(image);
     image = picture;
-    regionWidth = static_cast<int>(image->getWidth());
-    regionHeight = static_cast<int>(image->getHeight());
-    sLeft = 0;
-    sRight = 1;
-    tTop = 1;
-    tBottom = 0;
+    showWholePicture();
     return 0;
 }
 

@@ -80,6 +80,8 @@ private:
     int readImage(std::istream& in);
     void upload();
     void computeCoordinates(int x, int y);
+    // The region becomes the whole picture the texture holds.
+    void showWholePicture();
 
     float sLeft = 0;
     float sRight = 1;

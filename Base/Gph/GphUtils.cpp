@@ -1,6 +1,9 @@
 #include "Base/Gph/GphUtils.h"
 
 namespace {
+const unsigned int kBitsPerByte = 8;
+const unsigned int kBitsPerShort = 16;
+
 // One byte of the stream; the end-of-file value cut to a byte is 0xFF.
 uint32_t readByte(FILE* file) {
     return static_cast<uint8_t>(std::fgetc(file));
@@ -10,7 +13,7 @@ uint32_t readByte(FILE* file) {
 uint16_t GphUtils::readShort(FILE* file) {
     const uint32_t low = readByte(file);
     const uint32_t high = readByte(file);
-    return static_cast<uint16_t>((high << 8) | low);
+    return static_cast<uint16_t>((high << kBitsPerByte) | low);
 }
 
 int32_t GphUtils::readInt(FILE* file) {
@@ -18,9 +21,7 @@ int32_t GphUtils::readInt(FILE* file) {
 }
 
 uint32_t GphUtils::readUnsignedInt(FILE* file) {
-    const uint32_t b0 = readByte(file);
-    const uint32_t b1 = readByte(file);
-    const uint32_t b2 = readByte(file);
-    const uint32_t b3 = readByte(file);
-    return (b3 << 24) | (b2 << 16) | (b1 << 8) | b0;
+    const uint32_t low = readShort(file);
+    const uint32_t high = readShort(file);
+    return (high << kBitsPerShort) | low;
 }

@@ -55,8 +55,12 @@ void GphViewport::loadProjection() const {
     glLoadIdentity();
 }
 
-void GphViewport::getCameraCentre(double* cx, double* cy) const {
+void GphViewport::placeExtentsAroundCamera(double halfX, double halfY) {
     const ShpCoord* position = camera != nullptr ? camera->getPosition() : nullptr;
-    *cx = position != nullptr ? std::trunc(position->getX()) : 0.0;
-    *cy = position != nullptr ? std::trunc(position->getY()) : 0.0;
+    const double cx = position != nullptr ? std::trunc(position->getX()) : 0.0;
+    const double cy = position != nullptr ? std::trunc(position->getY()) : 0.0;
+    left = cx - halfX;
+    right = cx + halfX;
+    top = cy + halfY;
+    bottom = cy - halfY;
 }

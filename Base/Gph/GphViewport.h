@@ -41,8 +41,9 @@ protected:
     // subclass's projection and returns to an identity model-view matrix.
     void loadProjection() const;
     virtual void multiplyProjection() const = 0;
-    // The camera's x and y, each truncated toward zero.
-    void getCameraCentre(double* cx, double* cy) const;
+    // Sets the visible area to the half extents around the camera's x and
+    // y, each truncated toward zero (the origin without a camera).
+    void placeExtentsAroundCamera(double halfX, double halfY);
     void changed();
 
     double left = 0;

@@ -36,14 +36,8 @@ void GphViewportOrthogonal::multiplyProjection() const {
 }
 
 void GphViewportOrthogonal::updateViewExtents() {
-    double cx = 0;
-    double cy = 0;
-    getCameraCentre(&cx, &cy);
     double halfX = 0;
     double halfY = 0;
     getHalfExtents(&halfX, &halfY);
-    left = cx - halfX;
-    right = cx + halfX;
-    top = cy + halfY;
-    bottom = cy - halfY;
+    placeExtentsAroundCamera(halfX, halfY);
 }

@@ -29,9 +29,6 @@ void GphViewportPerspective::multiplyProjection() const {
 }
 
 void GphViewportPerspective::updateViewExtents() {
-    double cx = 0;
-    double cy = 0;
-    getCameraCentre(&cx, &cy);
     // Half the extent of the far plane.
     const double e = std::tan(fieldOfView / kHalfCircleDegrees * kPi / 2) * farPlane;
     double halfX = e;
@@ -41,8 +38,5 @@ void GphViewportPerspective::updateViewExtents() {
     } else {
         halfX = e * aspectRatio;
     }
-    left = cx - halfX;
-    right = cx + halfX;
-    top = cy + halfY;
-    bottom = cy - halfY;
+    placeExtentsAroundCamera(halfX, halfY);
 }

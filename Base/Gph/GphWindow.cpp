@@ -55,7 +55,7 @@ GphWindow* GphWindow::createInstance(int width, int height, int depth, bool full
     return instance;
 }
 
-GphWindow::GphWindow(int width, int height, int depth, bool fullScreen, bool orthographic,
+GphWindow::GphWindow(int width, int height, int requestedDepth, bool fullScreen, bool orthographic,
                      double nearPlane, double farPlane, double fieldOfView, double halfSize,
                      const std::string& iconFile)
     : width(width),
@@ -75,7 +75,7 @@ GphWindow::GphWindow(int width, int height, int depth, bool fullScreen, bool ort
             SDL_WM_SetIcon(iconSurface, nullptr);
         }
     }
-    openVideoMode(depth);
+    openVideoMode(requestedDepth);
     // Windowed: the window manager places the window.
     checkAcceleration();
     applyGlDefaults();
@@ -168,12 +168,10 @@ void GphWindow::createCameraAndViewport() {
     if (orthographic) {
         viewport =
             NEW_OR_EXIT(GphViewportOrthogonal(0, 0, width, height, nearPlane, farPlane, halfSize));
+        glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_FASTEST);
     } else {
         viewport = NEW_OR_EXIT(
             GphViewportPerspective(0, 0, width, height, nearPlane, farPlane, fieldOfView));
-    }
-    if (orthographic) {
-        glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_FASTEST);
     }
     camera->setViewport(viewport);
     GphObject::setCamera(camera);

@@ -29,7 +29,7 @@ public:
     virtual ~GphWindow();
 
     // Flips between window and full screen; 0, or -1 when the new mode
-    // cannot be set (the mode stays, every texture stays released).
+    // cannot be set (the mode stays and the textures are loaded again).
     int toggleFullScreen();
     bool isFullScreen() const { return fullScreen; }
     int iconify();
@@ -86,7 +86,7 @@ public:
     bool isForceColor() const { return forceColor; }
 
 private:
-    GphWindow(int width, int height, int depth, bool fullScreen, bool orthographic,
+    GphWindow(int width, int height, int requestedDepth, bool fullScreen, bool orthographic,
               double nearPlane, double farPlane, double fieldOfView, double halfSize,
               const std::string& iconFile);
 

@@ -14,5 +14,6 @@ public:
     int32_t get(int index) const { return values[index]; }
 
 private:
-    int32_t values[4] = {0, 0, 0, 0};
+    static constexpr int kValueCount = 4;
+    int32_t values[kValueCount] = {0, 0, 0, 0};
 };

@@ -10,28 +10,30 @@
 
 namespace {
 const int kFreeReader = 1;
-
 }  // namespace
 
 std::map<std::string, SndSound*>* SndSound::soundCache = nullptr;
 
 SndSound* SndSound::load(const std::string& path) {
-    if (soundCache == nullptr) {
-        soundCache = NEW_OR_EXIT(std::map<std::string, SndSound*>());
-    }
     if (path.empty()) {
         return nullptr;
     }
-    const auto cached = soundCache->find(path);
-    if (cached != soundCache->end()) {
-        cached->second->addRef();
-        return cached->second;
+    if (soundCache != nullptr) {
+        const auto cached = soundCache->find(path);
+        if (cached != soundCache->end()) {
+            cached->second->addRef();
+            return cached->second;
+        }
     }
     SndSound* sound = NEW_OR_EXIT(SndSound(path));
     if (sound->readFile() != 0) {
         LOG("Failed to read sound: ", path);
         delete sound;
         return nullptr;
+    }
+    // Made for the first sample, so that no empty cache is left behind.
+    if (soundCache == nullptr) {
+        soundCache = NEW_OR_EXIT(std::map<std::string, SndSound*>());
     }
     (*soundCache)[path] = sound;
     return sound;

@@ -31,10 +31,6 @@ double SndSoundEffect::nearDistance = 0.0;
 double SndSoundEffect::farDistance = 1000.0;
 
 SndSoundEffect* SndSoundEffect::create(const std::string& fileName) {
-    if (registry == nullptr) {
-        registry = NEW_OR_EXIT(std::map<int, SndSoundEffect*>());
-        playingList = NEW_OR_EXIT(std::list<SndSoundEffect*>());
-    }
     if (fileName.empty()) {
         return nullptr;
     }
@@ -43,6 +39,11 @@ SndSoundEffect* SndSoundEffect::create(const std::string& fileName) {
     if (sample == nullptr) {
         LOG("Failed to instantiate SndSound for: ", path);
         return nullptr;
+    }
+    // Made for the first effect, so that no empty registry is left behind.
+    if (registry == nullptr) {
+        registry = NEW_OR_EXIT(std::map<int, SndSoundEffect*>());
+        playingList = NEW_OR_EXIT(std::list<SndSoundEffect*>());
     }
     SndSoundEffect* effect = NEW_OR_EXIT(SndSoundEffect(path));
     (*registry)[effect->id] = effect;

@@ -5,9 +5,6 @@
 
 namespace {
 
-const char* const kClickSoundFile = "menu_item_click1.ogg";
-const char kLineFeed = 10;
-const char kCarriageReturn = 13;
 const bool kSquareGraphic = true;
 
 }  // namespace
@@ -55,7 +52,7 @@ UiButton::~UiButton() {
 }
 
 void UiButton::createSoundAndPlace(double x, double y, double z, double length, double width) {
-    clickSound = SndSoundEffect::create(kClickSoundFile);
+    clickSound = createClickSound();
     Sprite::setPosition(x, y, z);
     Sprite::setSize(width, length, kSquareGraphic);
 }
@@ -74,13 +71,13 @@ void UiButton::draw() {
 }
 
 void UiButton::onKeyDown(char key) {
-    if (key == kLineFeed || key == kCarriageReturn) {
+    if (isEnter(key)) {
         fire();
     }
 }
 
 void UiButton::onMouseMove(double px, double py) {
-    setHighlighted(isVisible() && isEnabled() && contains(px, py));
+    highlightWhenUnder(px, py);
 }
 
 void UiButton::onLeftUp(double px, double py) {
@@ -105,9 +102,6 @@ void UiButton::fire() {
     if (!getParent() || !isVisible() || !isEnabled()) {
         return;
     }
-    if (clickSound) {
-        clickSound->stop(0);
-        clickSound->play();
-    }
+    playFromStart(clickSound);
     getParent()->onButtonClicked(getId());
 }

@@ -5,10 +5,7 @@
 
 namespace {
 
-const char* const kClickSoundFile = "menu_item_click1.ogg";
 const char* const kDefaultMarkFile = "check_mark.pcx";
-const char kLineFeed = 10;
-const char kCarriageReturn = 13;
 const bool kSquareGraphic = true;
 const bool kBoxTransparent = false;
 const bool kMarkTransparent = true;
@@ -64,7 +61,7 @@ UiCheckBox::~UiCheckBox() {
 }
 
 void UiCheckBox::createSoundAndPlace(double x, double y, double z, double length, double width) {
-    clickSound = SndSoundEffect::create(kClickSoundFile);
+    clickSound = createClickSound();
     Sprite::setPosition(x, y, z);
     Sprite::setSize(width, length, kSquareGraphic);
 }
@@ -84,13 +81,13 @@ void UiCheckBox::draw() {
 }
 
 void UiCheckBox::onKeyDown(char key) {
-    if (key == kLineFeed || key == kCarriageReturn) {
+    if (isEnter(key)) {
         toggle();
     }
 }
 
 void UiCheckBox::onMouseMove(double px, double py) {
-    setHighlighted(isVisible() && isEnabled() && contains(px, py));
+    highlightWhenUnder(px, py);
 }
 
 void UiCheckBox::onLeftUp(double px, double py) {
@@ -102,10 +99,7 @@ void UiCheckBox::toggle() {
     if (!getParent() || !isVisible() || !isEnabled()) {
         return;
     }
-    if (clickSound) {
-        clickSound->stop(0);
-        clickSound->play();
-    }
+    playFromStart(clickSound);
     checked = !checked;
     getParent()->onCheckBoxChanged(getId(), checked);
 }

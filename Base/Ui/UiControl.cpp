@@ -10,6 +10,9 @@
 namespace {
 
 const char* const kRolloverSoundFile = "menu_item_rollover.ogg";
+const char* const kClickSoundFile = "menu_item_click1.ogg";
+const char kLineFeed = 10;
+const char kCarriageReturn = 13;
 
 }  // namespace
 
@@ -98,11 +101,29 @@ void UiControl::clearChildFocus() {
 }
 
 void UiControl::setHighlighted(bool newHighlighted) {
-    if (!highlighted && newHighlighted && rolloverSound) {
-        rolloverSound->stop(0);
-        rolloverSound->play();
+    if (!highlighted && newHighlighted) {
+        playFromStart(rolloverSound);
     }
     highlighted = newHighlighted;
+}
+
+SndSoundEffect* UiControl::createClickSound() {
+    return SndSoundEffect::create(kClickSoundFile);
+}
+
+bool UiControl::isEnter(char key) {
+    return key == kLineFeed || key == kCarriageReturn;
+}
+
+void UiControl::playFromStart(SndSoundEffect* sound) {
+    if (sound) {
+        sound->stop(0);
+        sound->play();
+    }
+}
+
+void UiControl::highlightWhenUnder(double px, double py) {
+    setHighlighted(visible && enabled && contains(px, py));
 }
 
 bool UiControl::contains(double px, double py) const {

@@ -106,6 +106,15 @@ public:
     int getUserData() const { return userData; }
 
 protected:
+    // Enter arrives as a line feed (10) or a carriage return (13).
+    static bool isEnter(char key);
+    // A new effect of the widgets' click sound, owned by the caller; null
+    // when the sample did not load.
+    static SndSoundEffect* createClickSound();
+    // Plays the sound again from its start; nothing for a null sound.
+    static void playFromStart(SndSoundEffect* sound);
+    // Lights the control while it is visible, enabled and holds the point.
+    void highlightWhenUnder(double px, double py);
     // Pictures that lie over other controls (icons) pass clicks through:
     // childAt passes over a child that does not take clicks.
     void setTakesClicks(bool takes) { takesClicks = takes; }

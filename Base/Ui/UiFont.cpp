@@ -2,6 +2,12 @@
 
 #include "Base/Gph/GphAnimatedTexture.h"
 
+namespace {
+
+const bool kModulate = false;
+
+}  // namespace
+
 UiFont::UiFont(const std::string& name, const std::string& imageFile, bool transparent)
     : name(name), imageFile(imageFile), transparent(transparent) {}
 
@@ -9,7 +15,6 @@ UiFont::~UiFont() {
     for (const auto& entry : glyphs) {
         delete entry.second;
     }
-    glyphs.clear();
 }
 
 GphAnimatedTexture* UiFont::getGlyph(char c) const {
@@ -24,7 +29,8 @@ GphAnimatedTexture* UiFont::getGlyph(char c) const {
     if (getGlyphRect(c, &x, &y, &w, &h) != 0) {
         return nullptr;
     }
-    GphAnimatedTexture* glyph = new GphAnimatedTexture(imageFile, transparent, x, y, w, h, false);
+    GphAnimatedTexture* glyph =
+        new GphAnimatedTexture(imageFile, transparent, x, y, w, h, kModulate);
     glyphs[c] = glyph;
     return glyph;
 }

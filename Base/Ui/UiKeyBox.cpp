@@ -35,13 +35,18 @@ struct NamedKey {
 const NamedKey kNamedKeys[] = {
     {8, "BACK"}, {9, "TAB"}, {10, "ENTER"}, {13, "ENTER"}, {' ', "SPACE"}};
 
+// The key that carries a shifted symbol; any other character as it is.
+char unshifted(char c) {
+    const char* shifted = c != 0 ? std::strchr(kShiftedSymbols, c) : nullptr;
+    return shifted ? kUnshiftedKeys[shifted - kShiftedSymbols] : c;
+}
+
 // The key that carries c, with letters upper-cased.
 char boundKey(char c) {
     if (c >= 'a' && c <= 'z') {
         return static_cast<char>(c - 'a' + 'A');
     }
-    const char* shifted = c != 0 ? std::strchr(kShiftedSymbols, c) : nullptr;
-    return shifted ? kUnshiftedKeys[shifted - kShiftedSymbols] : c;
+    return unshifted(c);
 }
 
 // The name shown for the character as given.
@@ -51,11 +56,7 @@ std::string keyName(char given) {
             return named.name;
         }
     }
-    const char* shifted = given != 0 ? std::strchr(kShiftedSymbols, given) : nullptr;
-    if (shifted) {
-        return std::string(1, kUnshiftedKeys[shifted - kShiftedSymbols]);
-    }
-    return given == 0 ? std::string() : std::string(1, given);
+    return given == 0 ? std::string() : std::string(1, unshifted(given));
 }
 
 // Ignored as bindings: the control characters no key of the bindings sends,

@@ -102,14 +102,14 @@ void UiSlideShow::onMouseMove(double px, double py) {
 }
 
 void UiSlideShow::onLeftDown(double px, double py) {
-    UiControl* const target = isVisible() && isEnabled() ? childAt(px, py) : nullptr;
+    UiControl* const target = buttonAt(px, py);
     if (target) {
         target->onLeftDown(px, py);
     }
 }
 
 void UiSlideShow::onLeftUp(double px, double py) {
-    UiControl* const target = isVisible() && isEnabled() ? childAt(px, py) : nullptr;
+    UiControl* const target = buttonAt(px, py);
     if (target) {
         target->onLeftUp(px, py);
     }
@@ -153,6 +153,10 @@ void UiSlideShow::close() {
     if (isEnabled() && getParent()) {
         getParent()->onSlideShowClosed(getId());
     }
+}
+
+UiControl* UiSlideShow::buttonAt(double px, double py) const {
+    return isVisible() && isEnabled() ? childAt(px, py) : nullptr;
 }
 
 int UiSlideShow::pictureCount() const {

@@ -40,6 +40,8 @@ private:
     void showPrevious();
     void close();
     int pictureCount() const;
+    // The button under the point while the slide show takes clicks, or null.
+    UiControl* buttonAt(double px, double py) const;
     // Shows, enables or hides and disables one arrow.
     static void offerButton(UiButton* button, bool offered);
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-const char* const kClickSoundFile = "menu_item_click1.ogg";
 const bool kSquareGraphic = true;
 const bool kTransparent = false;
 const bool kModulate = false;
@@ -31,7 +30,7 @@ UiSlider::UiSlider(AppBase* owner, int id, const std::string& normalFile,
     const ShpCoord centre(x, y, z);
     bar = new GphRect(length - 2 * margin, width - 2 * margin, &centre, texture, kOwnsTexture,
                       GphObjectType::Rect);
-    clickSound = SndSoundEffect::create(kClickSoundFile);
+    clickSound = createClickSound();
     Sprite::setPosition(x, y, z);
     Sprite::setSize(width, length, kSquareGraphic);
 }
@@ -84,7 +83,7 @@ void UiSlider::draw() {
 }
 
 void UiSlider::onMouseMove(double px, double py) {
-    setHighlighted(isVisible() && isEnabled() && contains(px, py));
+    highlightWhenUnder(px, py);
 }
 
 void UiSlider::onLeftUp(double px, double py) {
@@ -94,10 +93,7 @@ void UiSlider::onLeftUp(double px, double py) {
     if (px < trackLeft || px > trackRight || !getParent() || !isVisible() || !isEnabled()) {
         return;
     }
-    if (clickSound) {
-        clickSound->stop(0);
-        clickSound->play();
-    }
+    playFromStart(clickSound);
     const double fill = px - trackLeft;
     fitBar(fill);
     // A track without length can only be hit at its left end.

@@ -14,9 +14,10 @@
 
 namespace {
 
-const char* const kClickSoundFile = "menu_item_click1.ogg";
 const bool kSquareGraphic = true;
 const bool kFaceTransparent = false;
+// The glyph rectangle is lent the font's textures; the cursor has none.
+const bool kOwnsTexture = false;
 const double kTextMargin = 5.0;
 // Glyphs and the cursor lie on the overlay plane, whatever the box's depth.
 const double kTextDepth = -10.0;
@@ -31,14 +32,8 @@ const int kBlinkMs = 500;
 
 const int kBackspace = 8;
 const int kTab = 9;
-const int kLineFeed = 10;
-const int kCarriageReturn = 13;
 const int kEscape = 27;
 const int kFirstPrintable = 32;
-
-bool isEnter(int code) {
-    return code == kLineFeed || code == kCarriageReturn;
-}
 
 char upperCased(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -62,18 +57,17 @@ UiTextBox::UiTextBox(AppBase* owner, int id, const std::string& normalFile,
     if (!litFile.empty()) {
         litFace = new UiIcon(owner, id, litFile, x, y, z, length, width, kFaceTransparent);
     }
-    clickSound = SndSoundEffect::create(kClickSoundFile);
+    clickSound = createClickSound();
     UiTextBox::setPosition(x, y, z);
     Sprite::setSize(width, length, kSquareGraphic);
     const ShpCoord overlay(0, 0, kTextDepth);
-    glyphRect = new GphRect(kGlyphSize, kGlyphSize, &overlay, nullptr, false, GphObjectType::Rect);
-    cursorRect =
-        new GphRect(kCursorLength, kCursorWidth, &overlay, nullptr, false, GphObjectType::Rect);
+    glyphRect =
+        new GphRect(kGlyphSize, kGlyphSize, &overlay, nullptr, kOwnsTexture, GphObjectType::Rect);
+    cursorRect = new GphRect(kCursorLength, kCursorWidth, &overlay, nullptr, kOwnsTexture,
+                             GphObjectType::Rect);
 }
 
 UiTextBox::~UiTextBox() {
-    glyphRect->setTexture(nullptr);
-    cursorRect->setTexture(nullptr);
     delete cursorRect;
     delete glyphRect;
     SndSoundEffect::destroy(&clickSound);
@@ -174,7 +168,7 @@ void UiTextBox::onKeyDown(char key) {
     const int code = static_cast<unsigned char>(key);
     if (code == kTab || code == kEscape) {
         finishEdit();
-    } else if (isEnter(code)) {
+    } else if (isEnter(key)) {
         if (!getParent()) {
             return;
         }
@@ -235,10 +229,7 @@ void UiTextBox::onLeftUp(double px, double py) {
     if (!isEnabled() || !getParent() || hasFocus()) {
         return;
     }
-    if (clickSound) {
-        clickSound->stop(0);
-        clickSound->play();
-    }
+    playFromStart(clickSound);
     getParent()->onControlClicked(getId());
 }
 

@@ -37,33 +37,27 @@ void UiWindow::dispatchMouseMove(double px, double py) {
 }
 
 void UiWindow::dispatchLeftDown(double px, double py) {
-    double x, y;
-    buttonTarget(px, py, &x, &y)->onLeftDown(x, y);
+    dispatchButton(px, py, &UiControl::onLeftDown);
 }
 
 void UiWindow::dispatchLeftUp(double px, double py) {
-    double x, y;
-    buttonTarget(px, py, &x, &y)->onLeftUp(x, y);
+    dispatchButton(px, py, &UiControl::onLeftUp);
 }
 
 void UiWindow::dispatchMiddleDown(double px, double py) {
-    double x, y;
-    buttonTarget(px, py, &x, &y)->onMiddleDown(x, y);
+    dispatchButton(px, py, &UiControl::onMiddleDown);
 }
 
 void UiWindow::dispatchMiddleUp(double px, double py) {
-    double x, y;
-    buttonTarget(px, py, &x, &y)->onMiddleUp(x, y);
+    dispatchButton(px, py, &UiControl::onMiddleUp);
 }
 
 void UiWindow::dispatchRightDown(double px, double py) {
-    double x, y;
-    buttonTarget(px, py, &x, &y)->onRightDown(x, y);
+    dispatchButton(px, py, &UiControl::onRightDown);
 }
 
 void UiWindow::dispatchRightUp(double px, double py) {
-    double x, y;
-    buttonTarget(px, py, &x, &y)->onRightUp(x, y);
+    dispatchButton(px, py, &UiControl::onRightUp);
 }
 
 UiControl* UiWindow::keyTarget() {
@@ -71,10 +65,10 @@ UiControl* UiWindow::keyTarget() {
     return focused ? focused : this;
 }
 
-UiControl* UiWindow::buttonTarget(double px, double py, double* worldX, double* worldY) {
-    *worldX = 0;
-    *worldY = 0;
-    screenToWorld(px, py, worldX, worldY);
-    UiControl* const child = childAt(*worldX, *worldY);
-    return child ? child : this;
+void UiWindow::dispatchButton(double px, double py, ButtonHandler handler) {
+    double x = 0;
+    double y = 0;
+    screenToWorld(px, py, &x, &y);
+    UiControl* const child = childAt(x, y);
+    ((child ? child : this)->*handler)(x, y);
 }

@@ -38,11 +38,14 @@ public:
     void dispatchAppShown() { onAppShown(); }
 
 private:
+    // A mouse button handler of UiControl.
+    using ButtonHandler = void (UiControl::*)(double, double);
+
     // The focused child, or the screen itself.
     UiControl* keyTarget();
-    // The child under the pointer, or the screen itself; the pointer
-    // position is converted to view coordinates on the way.
-    UiControl* buttonTarget(double px, double py, double* worldX, double* worldY);
+    // Calls the handler on the child under the pointer, or on the screen
+    // itself, with the pointer position converted to view coordinates.
+    void dispatchButton(double px, double py, ButtonHandler handler);
 
     bool flag;
 };

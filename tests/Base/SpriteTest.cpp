@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Base/Gph/GphRect.h"
-#include "Base/Gph/GphWindow.h"
 #include "Base/Shp/ShpCoord.h"
 #include "support/TestWindow.h"
 

@@ -22,7 +22,8 @@ class UserPathsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         char name[] = "/tmp/jjpaths-XXXXXX";
-        dataHome = mkdtemp(name);
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dataHome = name;
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     }
     void TearDown() override {

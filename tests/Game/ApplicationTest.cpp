@@ -116,7 +116,8 @@ protected:
         const char* display = std::getenv("DISPLAY");
         savedDisplay = display != nullptr ? display : "";
         char name[] = "/tmp/jjapplication-XXXXXX";
-        dataHome = mkdtemp(name);
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dataHome = name;
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
         UserPaths::getInstance()->setAppFolderName("JaxJetley");
         UserPaths::getInstance()->setBaseFolder("./");

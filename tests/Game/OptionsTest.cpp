@@ -72,7 +72,8 @@ class OptionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         char name[] = "/tmp/jjoptions-XXXXXX";
-        dataHome = mkdtemp(name);
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dataHome = name;
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
         UserPaths::getInstance()->setAppFolderName("JaxJetley");
         folder = UserPaths::getInstance()->getUserDataFolder();

@@ -30,7 +30,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::exists(kProgram)) << "build the jaxjetley target first";
         char name[] = "/tmp/jjprogram-XXXXXX";
-        dataHome = mkdtemp(name);
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dataHome = name;
         userFolder = dataHome + "/Hollowpine/JaxJetley";
     }
     void TearDown() override { std::filesystem::remove_all(dataHome); }

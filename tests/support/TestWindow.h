@@ -6,9 +6,9 @@ class GphWindow;
 // half size 400 and the camera at (400, 300, 0), so one world unit is one
 // pixel and (0, 0) is the bottom-left corner of the screen; the view shows
 // depths between z = -1 and z = -10000, so draw at z = -10 as the game's
-// overlay pictures are. It is opened
-// once per test process (SDL video started on demand) and closed when the
-// process ends; tests must not delete it. Run tests under a virtual display
+// overlay pictures are. It is opened once per test process (SDL video
+// started on demand) and closed when the process ends; tests must not
+// delete it. Run tests under a virtual display
 // with GLX, e.g. `Xvfb :NN -screen 0 1024x768x24 +extension GLX`.
 //
 // Typical use:

@@ -11,9 +11,15 @@
 #include "Base/Gph/GphWindow.h"
 #include "Base/Shp/ShpCoord.h"
 #include "RecordingWindow.h"
+#include "support/SdlEvents.h"
 #include "support/TestWindow.h"
 
 namespace {
+
+using SdlEvents::joyButton;
+using SdlEvents::motion;
+using SdlEvents::mouseButton;
+using SdlEvents::push;
 
 // An application frame over the shared test window, which it must not delete,
 // with a stick the test moves by hand.
@@ -45,76 +51,12 @@ std::string line(const char* what, int value) {
     return std::string(what) + " " + std::to_string(value);
 }
 
-SDL_Event key(Uint8 type, int symbol, int modifiers) {
-    SDL_Event event = {};
-    event.type = type;
-    event.key.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = static_cast<SDLKey>(symbol);
-    event.key.keysym.mod = static_cast<SDLMod>(modifiers);
-    return event;
-}
-
 SDL_Event keyDown(int symbol, int modifiers) {
-    return key(SDL_KEYDOWN, symbol, modifiers);
+    return SdlEvents::key(SDL_KEYDOWN, symbol, modifiers);
 }
 
 SDL_Event keyUp(int symbol, int modifiers) {
-    return key(SDL_KEYUP, symbol, modifiers);
-}
-
-SDL_Event motion(int x, int y) {
-    SDL_Event event = {};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.type = SDL_MOUSEMOTION;
-    event.motion.x = static_cast<Uint16>(x);
-    event.motion.y = static_cast<Uint16>(y);
-    return event;
-}
-
-SDL_Event mouseButton(Uint8 type, int button, int x, int y) {
-    SDL_Event event = {};
-    event.type = type;
-    event.button.type = type;
-    event.button.button = static_cast<Uint8>(button);
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = static_cast<Uint16>(x);
-    event.button.y = static_cast<Uint16>(y);
-    return event;
-}
-
-SDL_Event joyButton(Uint8 type, int button) {
-    SDL_Event event = {};
-    event.type = type;
-    event.jbutton.type = type;
-    event.jbutton.which = 0;
-    event.jbutton.button = static_cast<Uint8>(button);
-    event.jbutton.state = type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    return event;
-}
-
-void push(SDL_Event event) {
-    ASSERT_EQ(SDL_PushEvent(&event), 0);
-}
-
-void pushKeyPress(int symbol, int modifiers) {
-    push(keyDown(symbol, modifiers));
-    push(keyUp(symbol, modifiers));
-}
-
-void pushActivation(int state, int gain) {
-    SDL_Event event = {};
-    event.type = SDL_ACTIVEEVENT;
-    event.active.type = SDL_ACTIVEEVENT;
-    event.active.state = static_cast<Uint8>(state);
-    event.active.gain = static_cast<Uint8>(gain);
-    push(event);
-}
-
-void pushQuit() {
-    SDL_Event event = {};
-    event.type = SDL_QUIT;
-    push(event);
+    return SdlEvents::key(SDL_KEYUP, symbol, modifiers);
 }
 
 // Real SDL events pushed into the queue and taken out by the frame's own
@@ -277,38 +219,40 @@ TEST_F(AppBaseEventTest, MouseFollowsTheCamera) {
 }
 
 TEST_F(AppBaseEventTest, ActivationFollowsVisibilityThenInputFocus) {
-    pushActivation(SDL_APPACTIVE, 0);
+    push(SdlEvents::activation(SDL_APPACTIVE, 0));
     EXPECT_EQ(pump(), std::vector<std::string>({"hidden"}));
     EXPECT_FALSE(app->isActive());
 
-    pushActivation(SDL_APPACTIVE | SDL_APPINPUTFOCUS, 1);
+    push(SdlEvents::activation(SDL_APPACTIVE | SDL_APPINPUTFOCUS, 1));
     EXPECT_EQ(pump(), std::vector<std::string>({"hidden", "shown"}));
     EXPECT_TRUE(app->isActive());
 
-    pushActivation(SDL_APPINPUTFOCUS | SDL_APPMOUSEFOCUS, 0);
-    pushActivation(SDL_APPMOUSEFOCUS, 1);
+    push(SdlEvents::activation(SDL_APPINPUTFOCUS | SDL_APPMOUSEFOCUS, 0));
+    push(SdlEvents::activation(SDL_APPMOUSEFOCUS, 1));
     EXPECT_EQ(pump(), std::vector<std::string>({"hidden", "shown", "focusLost"}));
     EXPECT_FALSE(app->isActive());
 
-    pushActivation(SDL_APPINPUTFOCUS, 1);
+    push(SdlEvents::activation(SDL_APPINPUTFOCUS, 1));
     EXPECT_EQ(pump(), std::vector<std::string>({"hidden", "shown", "focusLost", "focusGained"}));
     EXPECT_TRUE(app->isActive());
 }
 
 TEST_F(AppBaseEventTest, WithoutAScreenEventsAreDroppedButQuitAndActivationCount) {
     app->setCurrentWindow(nullptr);
-    pushKeyPress('x', 0);
+    push(keyDown('x', 0));
+    push(keyUp('x', 0));
     push(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10));
-    pushActivation(SDL_APPACTIVE, 0);
-    pushQuit();
+    push(SdlEvents::activation(SDL_APPACTIVE, 0));
+    push(SdlEvents::quit());
     EXPECT_EQ(app->run(), 0);
     EXPECT_FALSE(app->isActive());
     EXPECT_TRUE(screen->calls.empty());
 }
 
 TEST_F(AppBaseEventTest, QuitEventEndsTheLoopAfterItsPass) {
-    pushKeyPress('q', 0);
-    pushQuit();
+    push(keyDown('q', 0));
+    push(keyUp('q', 0));
+    push(SdlEvents::quit());
     EXPECT_EQ(app->run(), 0);
     const std::vector<std::string> expected = {line("keyDown", 'q'), line("keyUp", 'q')};
     EXPECT_EQ(screen->calls, expected);

@@ -4,12 +4,15 @@
 #include <deque>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Base/App/AppBase.h"
 #include "Base/Gph/GphWindow.h"
 #include "RecordingWindow.h"
 #include "support/LogCapture.h"
+#include "support/SdlEvents.h"
 #include "support/TestWindow.h"
 
 namespace {
@@ -87,11 +90,7 @@ TEST(AppBaseLoopTest, APassWithoutAFrameStillTakesTheEvents) {
     RecordingWindow screen(&app);
     app.processEvents();
     app.setCurrentWindow(&screen);
-    SDL_Event event = {};
-    event.type = SDL_KEYDOWN;
-    event.key.type = SDL_KEYDOWN;
-    event.key.keysym.sym = SDLK_k;
-    ASSERT_EQ(SDL_PushEvent(&event), 0);
+    SdlEvents::push(SdlEvents::key(SDL_KEYDOWN, SDLK_k, 0));
     EXPECT_EQ(app.run(), 0);
     EXPECT_TRUE(app.frames.empty());
     EXPECT_EQ(screen.calls, std::vector<std::string>({"keyDown " + std::to_string('k')}));
@@ -112,12 +111,7 @@ TEST(AppBaseLoopTest, NoSpinWhileInactive) {
     ScriptedApp app({1000, 1005, 1008}, 2);
     app.minFrameAnswer = true;
     app.minFrameMs = 16;
-    SDL_Event event = {};
-    event.type = SDL_ACTIVEEVENT;
-    event.active.type = SDL_ACTIVEEVENT;
-    event.active.state = SDL_APPINPUTFOCUS;
-    event.active.gain = 0;
-    ASSERT_EQ(SDL_PushEvent(&event), 0);
+    SdlEvents::push(SdlEvents::activation(SDL_APPINPUTFOCUS, 0));
     app.processEvents();
     ASSERT_FALSE(app.isActive());
     EXPECT_EQ(app.run(), 0);

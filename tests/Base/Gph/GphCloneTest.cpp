@@ -1,4 +1,4 @@
-// clone of every graphic type: an equal graphic of the same class that
+// The clone of every graphic type: an equal graphic of the same class that
 // lives on its own.
 
 #include <GL/gl.h>

@@ -7,6 +7,7 @@
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphWindow.h"
 #include "GphTestPictures.h"
+#include "support/DrawingTest.h"
 #include "support/TestWindow.h"
 
 namespace {
@@ -14,20 +15,14 @@ namespace {
 const double kDepth = -500;
 
 // Cones drawn in the game's 800 by 600 window and read back.
-class GphConeTest : public ::testing::Test {
+class GphConeTest : public DrawingTest {
 protected:
-    void SetUp() override {
-        window = TestWindow::open();
-        ASSERT_NE(window, nullptr);
-        TestWindow::clear();
-    }
     // OpenGL's default material for the other drawing tests.
     void TearDown() override {
         const float noSpecular[4] = {0, 0, 0, 1};
         glMaterialfv(GL_FRONT, GL_SPECULAR, noSpecular);
         glMateriali(GL_FRONT, GL_SHININESS, 0);
     }
-    GphWindow* window = nullptr;
     const ShpCoord centre{400, 300, kDepth};
 };
 

@@ -10,6 +10,7 @@
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphWindow.h"
 #include "GphTestPictures.h"
+#include "support/DrawingTest.h"
 #include "support/TestWindow.h"
 
 namespace {
@@ -18,13 +19,8 @@ const double kDepth = -10;
 const double kPi = 3.14159265358979323846;
 
 // Rings drawn in the game's 800 by 600 window and read back.
-class GphDiskTest : public ::testing::Test {
+class GphDiskTest : public DrawingTest {
 protected:
-    void SetUp() override {
-        window = TestWindow::open();
-        ASSERT_NE(window, nullptr);
-        TestWindow::clear();
-    }
     void TearDown() override { window->disableBlending(); }
     // The pixel at a distance and an angle (degrees) from the screen centre.
     static TestWindow::Pixel pixelAt(double radius, double degrees) {
@@ -56,7 +52,6 @@ protected:
         }
         return triangles;
     }
-    GphWindow* window = nullptr;
     const ShpCoord centre{400, 300, kDepth};
 };
 

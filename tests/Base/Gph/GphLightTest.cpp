@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "Base/Gph/GphWindow.h"
 #include "support/TestWindow.h"
 
 namespace {

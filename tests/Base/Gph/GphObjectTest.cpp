@@ -134,6 +134,17 @@ TEST_F(GphObjectTest, CopiesShareButNeverOwnTheTexture) {
     EXPECT_EQ(owner->getTexture(), nullptr);
 }
 
+// Once the window (and with it the camera) is gone, objects still asked
+// about their view see nothing.
+TEST_F(GphObjectTest, WithoutACameraNothingIsInView) {
+    GphRect rect(10, 10, nullptr, nullptr, false, GphObjectType::Rect);
+    GphCamera* windowCamera = GphObject::getCamera();
+    GphObject::setCamera(nullptr);
+    const bool inView = rect.isInView();
+    GphObject::setCamera(windowCamera);
+    EXPECT_FALSE(inView);
+}
+
 TEST_F(GphObjectTest, OrientationAndSpinAccessors) {
     GphRect rect(1, 1, nullptr, nullptr, false, GphObjectType::Rect);
     rect.setOrientation(90, 0, 0, 1);

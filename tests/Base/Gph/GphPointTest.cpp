@@ -9,6 +9,7 @@
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphWindow.h"
 #include "GphTestPictures.h"
+#include "support/DrawingTest.h"
 #include "support/TestWindow.h"
 
 namespace {
@@ -16,15 +17,7 @@ namespace {
 const double kDepth = -10;
 
 // Points drawn in the game's 800 by 600 window and read back.
-class GphPointTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        window = TestWindow::open();
-        ASSERT_NE(window, nullptr);
-        TestWindow::clear();
-    }
-    GphWindow* window = nullptr;
-};
+class GphPointTest : public DrawingTest {};
 
 TEST_F(GphPointTest, PointShowsItsColourAtItsCentre) {
     const float green[3] = {0, 1, 0};

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "Base/Gph/GphAnimatedTexture.h"
-#include "Base/Gph/GphCamera.h"
 #include "Base/Gph/GphDisk.h"
 #include "Base/Gph/GphLight.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphWindow.h"
 #include "GphTestPictures.h"
+#include "support/DrawingTest.h"
 #include "support/TestWindow.h"
 
 namespace {
@@ -21,13 +21,8 @@ namespace {
 const double kDepth = -500;
 
 // Spheres drawn in the game's 800 by 600 window and read back.
-class GphSphereTest : public ::testing::Test {
+class GphSphereTest : public DrawingTest {
 protected:
-    void SetUp() override {
-        window = TestWindow::open();
-        ASSERT_NE(window, nullptr);
-        TestWindow::clear();
-    }
     void TearDown() override {
         window->disableLighting();
         window->disableBlending();
@@ -38,7 +33,6 @@ protected:
         const ShpCoord centre(x, y, kDepth);
         return std::make_unique<GphSphere>(radius, 20, 20, &centre, texture, false);
     }
-    GphWindow* window = nullptr;
     GphTestPictures pictures;
 };
 

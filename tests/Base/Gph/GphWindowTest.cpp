@@ -8,6 +8,7 @@
 #include "Base/Gph/GphObject.h"
 #include "Base/Gph/GphViewport.h"
 #include "Base/Gph/GphViewportOrthogonal.h"
+#include "support/DrawingTest.h"
 #include "support/TestWindow.h"
 
 namespace {
@@ -16,15 +17,7 @@ bool glEnabled(GLenum capability) {
     return glIsEnabled(capability) == GL_TRUE;
 }
 
-class GphWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        window = TestWindow::open();
-        ASSERT_NE(window, nullptr);
-        TestWindow::clear();
-    }
-    GphWindow* window = nullptr;
-};
+class GphWindowTest : public DrawingTest {};
 
 // The virtual display is 1024 by 768, larger than the window, so the window
 // opens windowed.

@@ -4,8 +4,6 @@
 #include <stdlib.h>
 
 #include <chrono>
-#include <cmath>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -15,18 +13,10 @@
 #include "Base/Snd/SndSoundEffect.h"
 #include "Base/UserPaths.h"
 #include "MixerOpenSpy.h"
+#include "support/WavFile.h"
 
 namespace {
-const int kSampleRate = 22050;
-const double kToneHz = 440.0;
 const double kAmplitude = 8000.0;
-const double kPi = 3.14159265358979323846;
-
-void putLittleEndian(std::string* bytes, uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) {
-        bytes->push_back(static_cast<char>((value >> (8 * i)) & 0xff));
-    }
-}
 }  // namespace
 
 void SndFolderTest::SetUp() {
@@ -61,25 +51,7 @@ void SndFolderTest::openDevice(int channels) {
 }
 
 void SndFolderTest::writeWav(const std::string& name, int milliseconds) const {
-    const uint32_t frames = static_cast<uint32_t>(kSampleRate) * milliseconds / 1000;
-    const uint32_t dataSize = frames * 2;
-    std::string bytes = "RIFF";
-    putLittleEndian(&bytes, 36 + dataSize, 4);
-    bytes += "WAVEfmt ";
-    putLittleEndian(&bytes, 16, 4);               // format block size
-    putLittleEndian(&bytes, 1, 2);                // PCM
-    putLittleEndian(&bytes, 1, 2);                // mono
-    putLittleEndian(&bytes, kSampleRate, 4);      // frames per second
-    putLittleEndian(&bytes, kSampleRate * 2, 4);  // bytes per second
-    putLittleEndian(&bytes, 2, 2);                // bytes per frame
-    putLittleEndian(&bytes, 16, 2);               // bits per sample
-    bytes += "data";
-    putLittleEndian(&bytes, dataSize, 4);
-    for (uint32_t i = 0; i < frames; ++i) {
-        const double value = kAmplitude * std::sin(2.0 * kPi * kToneHz * i / kSampleRate);
-        putLittleEndian(&bytes, static_cast<uint16_t>(static_cast<int16_t>(value)), 2);
-    }
-    writeFile(name, bytes);
+    writeWavTone(audioPath(name), milliseconds, kAmplitude);
 }
 
 void SndFolderTest::writeFile(const std::string& name, const std::string& bytes) const {

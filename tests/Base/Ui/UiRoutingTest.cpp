@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Base/Gph/GphWindow.h"
 #include "Base/Shp/ShpCoord.h"
 #include "Base/Ui/UiWindow.h"
+#include "UiWidgetTestBench.h"
 #include "support/TestWindow.h"
 
 namespace {
@@ -17,13 +19,6 @@ using Journal = std::vector<std::string>;
 
 // Screens lie at this depth, inside the orthographic clipping range.
 const double kScreenDepth = -10;
-
-// An application frame over the shared test window, which it must not delete.
-class WindowApp : public AppBase {
-public:
-    explicit WindowApp(GphWindow* shared) { window = shared; }
-    ~WindowApp() override { window = nullptr; }
-};
 
 std::string entry(const std::string& who, const char* what, double x, double y) {
     char text[128];
@@ -112,7 +107,7 @@ protected:
         GphWindow* window = TestWindow::open();
         ASSERT_NE(window, nullptr);
         TestWindow::clear();
-        app = new WindowApp(window);
+        app = new UiTestApp(window);
         screen = new Screen(app, &journal);
         // Left of centre: x 100..300, y 250..350.
         button = new Probe(app, 7, "button", &journal);
@@ -136,7 +131,7 @@ protected:
         delete app;
     }
 
-    WindowApp* app = nullptr;
+    UiTestApp* app = nullptr;
     Screen* screen = nullptr;
     Probe* button = nullptr;
     Probe* other = nullptr;

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ protected:
         UiWidgetTest::SetUp();
         editing = std::make_unique<EditingScreen>(app.get());
         app->setCurrentWindow(editing.get());
-        const std::vector<UiControl*> widgets = {
+        widgets = {
             new UiButton(app.get(), ButtonId, "normal.png", "lit.png", "disabled.png", 100, 500,
                          -10, 64, 32, false),
             new UiCheckBox(app.get(), CheckBoxId, "normal.png", "lit.png", "mark.png", 0, 0, 64, 32,
@@ -63,17 +64,15 @@ protected:
                                         -20, 300, 180),
         };
         for (UiControl* widget : widgets) {
-            owned.emplace_back(widget);
-            editing->addChild(widget);
+            editing->addChild(keep(widget));
         }
         textBox->setUpperCase(true);
         editing->boxes = {textBox, keyBox};
     }
     void TearDown() override {
-        for (const std::unique_ptr<UiControl>& widget : owned) {
-            editing->removeChild(widget.get());
+        for (UiControl* widget : widgets) {
+            editing->removeChild(widget);
         }
-        owned.clear();
         UiWidgetTest::TearDown();
     }
     void drawEditing() {
@@ -82,7 +81,7 @@ protected:
     }
 
     std::unique_ptr<EditingScreen> editing;
-    std::vector<std::unique_ptr<UiControl>> owned;
+    std::vector<UiControl*> widgets;  // not owned: kept by the fixture
     UiTextBox* textBox = nullptr;
     UiKeyBox* keyBox = nullptr;
     UiSlideShow* slideShow = nullptr;

@@ -5,24 +5,31 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <cstdint>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 
-#include "Base/Gph/GphWindow.h"
 #include "Base/UserPaths.h"
+#include "support/SdlEvents.h"
+#include "support/WavFile.h"
 
 UiTestFolder::UiTestFolder() {
-    char name[] = "/tmp/uitest-XXXXXX";
-    root = std::string(mkdtemp(name)) + "/";
-    std::system(("mkdir -p " + root + "Textures " + root + "Audio").c_str());
     previousBaseFolder = UserPaths::getInstance()->getBaseFolder();
+    char name[] = "/tmp/uitest-XXXXXX";
+    if (mkdtemp(name) == nullptr) {
+        ADD_FAILURE() << "could not make a folder like " << name;
+        return;
+    }
+    root = std::string(name) + "/";
+    std::filesystem::create_directory(root + "Textures");
+    std::filesystem::create_directory(root + "Audio");
     UserPaths::getInstance()->setBaseFolder(root);
 }
 
 UiTestFolder::~UiTestFolder() {
     UserPaths::getInstance()->setBaseFolder(previousBaseFolder);
-    std::system(("rm -rf " + root).c_str());
+    if (!root.empty()) {
+        std::filesystem::remove_all(root);
+    }
 }
 
 void UiTestFolder::writeSolid(const std::string& name, int width, int height,
@@ -54,29 +61,8 @@ void UiTestFolder::writeStripes(const std::string& name, int height, const std::
 }
 
 void UiTestFolder::writeSilence(const std::string& name, int milliseconds) const {
-    const uint32_t sampleRate = 22050;
-    const uint32_t bytesPerFrame = 2;
-    const uint32_t dataSize = sampleRate * milliseconds / 1000 * bytesPerFrame;
-    std::string bytes;
-    const auto put = [&bytes](uint32_t value, int size) {
-        for (int i = 0; i < size; ++i) {
-            bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-        }
-    };
-    bytes += "RIFF";
-    put(36 + dataSize, 4);
-    bytes += "WAVEfmt ";
-    put(16, 4);  // format block size
-    put(1, 2);   // PCM
-    put(1, 2);   // mono
-    put(sampleRate, 4);
-    put(sampleRate * bytesPerFrame, 4);
-    put(bytesPerFrame, 2);
-    put(16, 2);  // bits per sample
-    bytes += "data";
-    put(dataSize, 4);
-    bytes.append(dataSize, '\0');
-    std::ofstream(root + "Audio/" + name, std::ios::binary) << bytes;
+    const double silent = 0;
+    writeWavTone(root + "Audio/" + name, milliseconds, silent);
 }
 
 const std::vector<UiTestFont::Glyph>& UiTestFont::table() {
@@ -148,37 +134,20 @@ void UiRecordingScreen::onKeyBound(int childId, char key, int specialKey) {
 
 namespace {
 
-void push(SDL_Event* event) {
-    ASSERT_EQ(SDL_PushEvent(event), 0);
+int pixelX(double worldX) {
+    return static_cast<int>(worldX);
+}
+
+int pixelY(double worldY) {
+    return static_cast<int>(TestWindow::kHeight - worldY);
 }
 
 void pushKey(Uint8 type, int symbol, int modifiers) {
-    SDL_Event event = {};
-    event.type = type;
-    event.key.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = static_cast<SDLKey>(symbol);
-    event.key.keysym.mod = static_cast<SDLMod>(modifiers);
-    push(&event);
+    SdlEvents::push(SdlEvents::key(type, symbol, modifiers));
 }
 
-Uint16 pixelX(double worldX) {
-    return static_cast<Uint16>(worldX);
-}
-
-Uint16 pixelY(double worldY) {
-    return static_cast<Uint16>(TestWindow::kHeight - worldY);
-}
-
-void pushButton(Uint8 type, double worldX, double worldY) {
-    SDL_Event event = {};
-    event.type = type;
-    event.button.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = pixelX(worldX);
-    event.button.y = pixelY(worldY);
-    push(&event);
+void pushLeftButton(Uint8 type, double worldX, double worldY) {
+    SdlEvents::push(SdlEvents::mouseButton(type, SDL_BUTTON_LEFT, pixelX(worldX), pixelY(worldY)));
 }
 
 }  // namespace
@@ -191,20 +160,15 @@ void keyPress(int symbol, int modifiers) {
 }
 
 void mouseMove(double worldX, double worldY) {
-    SDL_Event event = {};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.type = SDL_MOUSEMOTION;
-    event.motion.x = pixelX(worldX);
-    event.motion.y = pixelY(worldY);
-    push(&event);
+    SdlEvents::push(SdlEvents::motion(pixelX(worldX), pixelY(worldY)));
 }
 
 void leftDown(double worldX, double worldY) {
-    pushButton(SDL_MOUSEBUTTONDOWN, worldX, worldY);
+    pushLeftButton(SDL_MOUSEBUTTONDOWN, worldX, worldY);
 }
 
 void leftUp(double worldX, double worldY) {
-    pushButton(SDL_MOUSEBUTTONUP, worldX, worldY);
+    pushLeftButton(SDL_MOUSEBUTTONUP, worldX, worldY);
 }
 
 void leftClick(double worldX, double worldY) {
@@ -213,15 +177,8 @@ void leftClick(double worldX, double worldY) {
 }
 
 void joyButton(int button) {
-    for (const Uint8 type : {SDL_JOYBUTTONDOWN, SDL_JOYBUTTONUP}) {
-        SDL_Event event = {};
-        event.type = type;
-        event.jbutton.type = type;
-        event.jbutton.which = 0;
-        event.jbutton.button = static_cast<Uint8>(button);
-        event.jbutton.state = type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        push(&event);
-    }
+    SdlEvents::push(SdlEvents::joyButton(SDL_JOYBUTTONDOWN, button));
+    SdlEvents::push(SdlEvents::joyButton(SDL_JOYBUTTONUP, button));
 }
 
 }  // namespace UiTestEvents
