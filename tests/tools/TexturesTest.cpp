@@ -300,12 +300,44 @@ TEST(Textures, ProfileButtonFacesAreDrawnAndTheFreeRowsStayClear) {
     for (const Region& face : faces) {
         EXPECT_GT(sheet.inkCount(face), face.w * face.h / 2) << face.x << "," << face.y;
     }
-    // Lit faces are brighter than their normal faces.
+    // Lit faces glow: at least twice as bright as their normal faces.
     for (int i = 0; i + 1 < 14; i += 2) {
-        EXPECT_GT(sheet.meanBrightness(faces[i + 1]), sheet.meanBrightness(faces[i]));
+        EXPECT_GT(sheet.meanBrightness(faces[i + 1]), 2.0 * sheet.meanBrightness(faces[i]))
+            << faces[i].x << "," << faces[i].y;
     }
     EXPECT_EQ(sheet.inkCount(Region{0, 0, 256, 25}, 0), 0);
     EXPECT_EQ(sheet.inkCount(Region{0, 190, 152, 33}, 0), 0);
+}
+
+// The face under the pointer must stand out at a glance from its neighbours.
+TEST(Textures, LitButtonAndCheckBoxFacesGlowWellAboveTheirNormalFaces) {
+    struct Pair {
+        std::string normal, lit;
+        Region cut;
+    };
+    const Region button{0, 0, 256, 64}, box{0, 0, 126, 28}, muteBox{0, 0, 94, 28},
+        pageTurn{0, 0, 128, 64};
+    const Pair pairs[] = {
+        {"button_play_normal.png", "button_play_lit.png", button},
+        {"button_quit_normal.png", "button_quit_lit.png", button},
+        {"button_return_to_main_menu_normal.png", "button_return_to_main_menu_lit.png", button},
+        {"button_reset_high_scores_normal.png", "button_reset_high_scores_lit.png", button},
+        {"mute.png", "mute_lit.png", muteBox},
+        {"fullscreen.png", "fullscreen_lit.png", box},
+        {"easy.png", "easy_lit.png", box},
+        {"normal.png", "normal_lit.png", box},
+        {"hard.png", "hard_lit.png", box},
+        {"page_next_button.pcx", "page_next_button_lit.pcx", pageTurn},
+        {"page_prev_button.pcx", "page_prev_button_lit.pcx", pageTurn},
+    };
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(pair.lit);
+        const bool keyed = pair.normal.find(".png") != std::string::npos;
+        const Picture normal(pair.normal, keyed);
+        const Picture lit(pair.lit, keyed);
+        ASSERT_TRUE(normal.loaded() && lit.loaded());
+        EXPECT_GT(lit.meanBrightness(pair.cut), 2.0 * normal.meanBrightness(pair.cut));
+    }
 }
 
 TEST(Textures, ChapterFacesShowNormalLitAndGreyedLockedFaces) {
@@ -315,7 +347,7 @@ TEST(Textures, ChapterFacesShowNormalLitAndGreyedLockedFaces) {
         ASSERT_TRUE(faces.loaded());
         const Region normal{0, 0, 145, 200}, lit{145, 0, 145, 200}, locked{290, 0, 145, 200};
         EXPECT_GT(faces.meanBrightness(normal), 20.0);
-        EXPECT_GT(faces.meanBrightness(lit), faces.meanBrightness(normal));
+        EXPECT_GT(faces.meanBrightness(lit), 1.6 * faces.meanBrightness(normal));
         EXPECT_LT(faces.meanSaturation(locked), faces.meanSaturation(normal) / 2);
     }
 }

@@ -103,28 +103,72 @@ void crack(cairo_t* cr, const DamageMark& m) {
     cairo_restore(cr);
 }
 
+// The ragged outline of a torn hole: a lumpy tear with small teeth of
+// metal all round and, here and there, a long split running outwards.
+std::vector<Point> tornOutline(const DamageMark& m, Random& random, double scale) {
+    constexpr int kCorners = 24;
+    constexpr double kSplitChance = 0.15;
+    const double lump2 = random.range(0, 2 * M_PI), lump3 = random.range(0, 2 * M_PI);
+    std::vector<Point> outline;
+    for (int i = 0; i < kCorners; ++i) {
+        const double a = m.angle + 2 * M_PI * (i + random.range(-0.3, 0.3)) / kCorners;
+        const double lump = 0.72 + 0.16 * std::sin(2 * a + lump2) + 0.1 * std::sin(3 * a + lump3);
+        double tooth = i % 2 ? random.range(0.7, 0.88) : random.range(0.95, 1.1);
+        if (i % 2 == 0 && random.uniform() < kSplitChance) {
+            tooth = random.range(1.25, 1.45);
+        }
+        const double r = m.size * scale * lump * tooth;
+        outline.push_back(Point{m.x + std::cos(a) * r, m.y + std::sin(a) * r});
+    }
+    return outline;
+}
+
 void hole(cairo_t* cr, const DamageMark& m) {
     Random random(m.seed);
-    std::vector<Point> jag;
-    const int corners = 9;
-    for (int i = 0; i < corners; ++i) {
-        const double a = 2 * M_PI * i / corners;
-        const double r = m.size * random.range(0.45, 0.9);
-        jag.push_back(Point{m.x + std::cos(a) * r, m.y + std::sin(a) * r});
-    }
-    // Burnt rim, then the torn-out hole, then glowing edges.
+    const std::vector<Point> torn = tornOutline(m, random, 1.0);
+    const std::vector<Point> core = tornOutline(m, random, 0.55);
+    const double edge = std::clamp(m.size * 0.14, 0.8, 2.6);
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    // Burnt plating around the tear.
     glowDot(cr, m.x, m.y, m.size * 1.6, Colour{0.1, 0.07, 0.05}, 0.95);
-    cairo_restore(cr);
+    // Heat spreading from the torn lip: red far out, white-hot at the edge.
+    struct Heat {
+        double width;
+        Colour colour;
+        double alpha;
+    };
+    const Heat heat[] = {{5.0, {0.6, 0.1, 0.02}, 0.18},
+                         {3.6, {0.9, 0.25, 0.04}, 0.25},
+                         {2.4, {1.0, 0.5, 0.1}, 0.4},
+                         {1.4, {1.0, 0.78, 0.3}, 0.6},
+                         {0.6, {1.0, 0.97, 0.8}, 0.9}};
+    for (const Heat& h : heat) {
+        cairo_new_path(cr);
+        polygonPath(cr, torn);
+        setColour(cr, h.colour, h.alpha);
+        cairo_set_line_width(cr, edge * h.width);
+        cairo_stroke(cr);
+    }
+    // The dark inside of the hull, glowing dull red towards the lip.
     cairo_new_path(cr);
-    polygonPath(cr, jag);
+    polygonPath(cr, torn);
+    cairo_pattern_t* inside = cairo_pattern_create_radial(m.x, m.y, 0, m.x, m.y, m.size);
+    cairo_pattern_add_color_stop_rgb(inside, 0, 0.01, 0.01, 0.02);
+    cairo_pattern_add_color_stop_rgb(inside, 0.55, 0.05, 0.025, 0.02);
+    cairo_pattern_add_color_stop_rgb(inside, 1, 0.35, 0.08, 0.02);
+    cairo_set_source(cr, inside);
+    cairo_fill(cr);
+    cairo_pattern_destroy(inside);
+    cairo_restore(cr);
+    // Right through the hull at the heart of the hole.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    polygonPath(cr, core);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_fill_preserve(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_set_source_rgba(cr, 1.0, 0.45, 0.1, 0.9);
-    cairo_set_line_width(cr, std::clamp(m.size * 0.12, 1.0, 2.2));
-    cairo_stroke(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void spark(cairo_t* cr, const DamageMark& m) {

@@ -13,11 +13,12 @@ namespace {
 
 const Colour kPanelTop = fromHex(0x1c3a78);
 const Colour kPanelBottom = fromHex(0x0a1838);
-const Colour kLitTop = fromHex(0x3a8af0);
-const Colour kLitBottom = fromHex(0x1848a8);
+const Colour kLitTop = fromHex(0x7ad0ff);
+const Colour kLitBottom = fromHex(0x2a78e0);
 const Colour kEdge = fromHex(0x70b0ff);
-const Colour kLitEdge = fromHex(0xc0f4ff);
+const Colour kLitEdge = fromHex(0xf0ffff);
 const Colour kGlow = fromHex(0x40d8ff);
+const Colour kHotGlow = fromHex(0xb0f4ff);
 const Colour kInk = fromHex(0x04081a);
 
 const Lettering kCaption{fromHex(0xe8f0ff), fromHex(0x9ac0f0), kInk, 1.2};
@@ -43,21 +44,40 @@ void haloAround(cairo_t* cr, Colour colour, double width, double alpha) {
     }
 }
 
+// The glow of a face under the pointer: a wide soft halo with a hot core
+// hugging the current path.
+void litGlow(cairo_t* cr, double width) {
+    haloAround(cr, kGlow, width, 1.6);
+    haloAround(cr, kHotGlow, width * 0.45, 1.2);
+}
+
+// A bright band just inside the current path, as if the face were lit
+// from within; the path itself is kept.
+void innerGlow(cairo_t* cr, double width) {
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    haloAround(cr, kHotGlow, width, 1.1);
+    cairo_restore(cr);
+}
+
 // The rounded face of a button inside box, with a shine on its upper half.
 void buttonFace(cairo_t* cr, const Box& b, double radius, bool lit) {
     cairo_new_path(cr);
     roundedRect(cr, b.x, b.y, b.w, b.h, radius);
     if (lit) {
-        haloAround(cr, kGlow, std::min(6.0, b.h * 0.12), 0.9);
+        litGlow(cr, std::min(7.0, b.h * 0.14));
     }
     verticalGradient(cr, b.y, b.y + b.h, lit ? kLitTop : kPanelTop, lit ? kLitBottom : kPanelBottom,
-                     0.95);
+                     lit ? 1.0 : 0.95);
+    if (lit) {
+        innerGlow(cr, std::max(3.0, b.h * 0.16));
+    }
     setColour(cr, lit ? kLitEdge : kEdge);
-    cairo_set_line_width(cr, std::max(1.5, b.h * 0.05));
+    cairo_set_line_width(cr, std::max(1.5, b.h * (lit ? 0.08 : 0.05)));
     cairo_stroke(cr);
     cairo_new_path(cr);
     roundedRect(cr, b.x + 3, b.y + 2.5, b.w - 6, b.h * 0.45, radius * 0.7);
-    verticalGradient(cr, b.y, b.y + b.h * 0.5, Colour{1, 1, 1}, Colour{1, 1, 1}, lit ? 0.22 : 0.12);
+    verticalGradient(cr, b.y, b.y + b.h * 0.5, Colour{1, 1, 1}, Colour{1, 1, 1}, lit ? 0.35 : 0.12);
     cairo_new_path(cr);
 }
 
@@ -83,17 +103,27 @@ const Box kTickBox{4, 4 + 4, 20, 20};  // on the 128 x 32 canvas, top-down
 void drawCheckBoxFace(Canvas& canvas, const std::string& caption, double faceWidth, bool lit) {
     cairo_t* cr = canvas.context();
     const Box face = canvas.region(0, 0, faceWidth, kFaceHeight);
+    // The face keeps to the region the game cuts.
+    cairo_save(cr);
+    cairo_rectangle(cr, face.x, face.y, face.w, face.h);
+    cairo_clip(cr);
     cairo_new_path(cr);
-    roundedRect(cr, face.x + 1, face.y + 1, face.w - 2, face.h - 2, 8);
-    verticalGradient(cr, face.y, face.y + face.h, lit ? fromHex(0x24508a) : fromHex(0x142448),
-                     lit ? fromHex(0x102a5a) : fromHex(0x080f24), lit ? 0.85 : 0.6);
+    roundedRect(cr, face.x + 1.5, face.y + 1.5, face.w - 3, face.h - 3, 8);
+    if (lit) {
+        litGlow(cr, 3);
+    }
+    verticalGradient(cr, face.y, face.y + face.h, lit ? fromHex(0x4a90d8) : fromHex(0x142448),
+                     lit ? fromHex(0x1c58b0) : fromHex(0x080f24), lit ? 0.95 : 0.6);
+    if (lit) {
+        innerGlow(cr, 4);
+    }
     setColour(cr, lit ? kLitEdge : darker(kEdge, 0.3), lit ? 1.0 : 0.7);
-    cairo_set_line_width(cr, 1.2);
+    cairo_set_line_width(cr, lit ? 2 : 1.2);
     cairo_stroke(cr);
     cairo_new_path(cr);
     roundedRect(cr, kTickBox.x, kTickBox.y, kTickBox.w, kTickBox.h, 4);
     if (lit) {
-        haloAround(cr, kGlow, 3, 0.9);
+        litGlow(cr, 3);
     }
     verticalGradient(cr, kTickBox.y, kTickBox.y + kTickBox.h, fromHex(0x050a18), fromHex(0x18284a));
     setColour(cr, lit ? kLitEdge : kEdge);
@@ -109,6 +139,7 @@ void drawCheckBoxFace(Canvas& canvas, const std::string& caption, double faceWid
     cairo_new_path(cr);
     leftTextPath(cr, caption, style, left, face.centreY());
     fillLettering(cr, lit ? kLitCaption : kCaption);
+    cairo_restore(cr);
 }
 
 namespace {
@@ -456,19 +487,33 @@ void drawScene(Canvas& canvas, const Box& box, int chapter) {
 
 enum class FaceState { Normal, Lit, Disabled };
 
+// How much light a lit chapter face adds to its picture.
+constexpr double kSceneLift = 0.14;
+
 void drawChapterFace(Canvas& canvas, const Box& face, int chapter, FaceState state) {
     cairo_t* cr = canvas.context();
     const bool lit = state == FaceState::Lit;
+    // Faces sit side by side: each keeps to its own region.
+    cairo_save(cr);
     cairo_rectangle(cr, face.x, face.y, face.w, face.h);
-    verticalGradient(cr, face.y, face.y + face.h, lit ? fromHex(0x2a5ab0) : fromHex(0x142a58),
-                     lit ? fromHex(0x10306a) : fromHex(0x060e24));
+    cairo_clip_preserve(cr);
+    verticalGradient(cr, face.y, face.y + face.h, lit ? fromHex(0x4a90e8) : fromHex(0x142a58),
+                     lit ? fromHex(0x1c54b0) : fromHex(0x060e24));
     cairo_new_path(cr);
     const Box scene{face.x + 9, face.y + 9, face.w - 18, face.h - 58};
     drawScene(canvas, scene, chapter);
     cairo_new_path(cr);
     cairo_rectangle(cr, scene.x, scene.y, scene.w, scene.h);
+    if (lit) {
+        // The picture lights up under the pointer.
+        cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+        setColour(cr, kGlow, kSceneLift);
+        cairo_fill_preserve(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        litGlow(cr, 4);
+    }
     setColour(cr, lit ? kLitEdge : kEdge);
-    cairo_set_line_width(cr, 1.5);
+    cairo_set_line_width(cr, lit ? 2 : 1.5);
     cairo_stroke(cr);
     drawCaption(cr, "CHAPTER", TextStyle{13, true}, face.centreX(), face.y + face.h - 38,
                 face.w - 20, lit ? kLitCaption : kCaption);
@@ -478,11 +523,12 @@ void drawChapterFace(Canvas& canvas, const Box& face, int chapter, FaceState sta
     cairo_new_path(cr);
     cairo_rectangle(cr, face.x + 1.5, face.y + 1.5, face.w - 3, face.h - 3);
     if (lit) {
-        haloAround(cr, kGlow, 4, 0.9);
+        litGlow(cr, 8);
     }
     setColour(cr, lit ? kLitEdge : kEdge);
     cairo_set_line_width(cr, lit ? 3 : 2);
     cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 // Greys a face out and puts a padlock on it.
