@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "Random.h"
+#include "common/Random.h"
 
 const std::vector<int> kMajor = {0, 2, 4, 5, 7, 9, 11};
 const std::vector<int> kMinor = {0, 2, 3, 5, 7, 8, 10};

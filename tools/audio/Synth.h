@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "Random.h"
+#include "common/Random.h"
 
 // Sound synthesis primitives: signals, oscillators, noise, envelopes, filters
 // and level control. A signal is mono float samples at kSampleRate.

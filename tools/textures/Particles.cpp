@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Noise.h"
-#include "Random.h"
+#include "common/Random.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Noise.h"
-#include "Random.h"
+#include "common/Random.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "Damage.h"
 #include "Paint.h"
-#include "Random.h"
+#include "common/Random.h"
 
 namespace {
 

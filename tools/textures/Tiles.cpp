@@ -6,7 +6,7 @@
 
 #include "Noise.h"
 #include "Paint.h"
-#include "Random.h"
+#include "common/Random.h"
 
 namespace {
 

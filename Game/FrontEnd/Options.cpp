@@ -1,4 +1,4 @@
-#include "Game/Options.h"
+#include "Game/FrontEnd/Options.h"
 
 #include <cstdio>
 #include <cstdlib>

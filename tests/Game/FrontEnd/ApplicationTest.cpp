@@ -1,4 +1,4 @@
-#include "Game/Application.h"
+#include "Game/FrontEnd/Application.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -20,8 +20,8 @@
 #include "Base/Snd/SndManager.h"
 #include "Base/Ui/UiWindow.h"
 #include "Base/UserPaths.h"
-#include "ChildProcess.h"
-#include "Game/Options.h"
+#include "support/ChildProcess.h"
+#include "Game/FrontEnd/Options.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -168,7 +168,7 @@ TEST_F(ApplicationTest, StartUpOpensTheWindowAndTheSoundDeviceAndShutDownRelease
 
         const std::vector<std::string> lines = log.lines();
         ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines.back().rfind("Game/Application.cpp : "), 0u) << lines.back();
+        EXPECT_EQ(lines.back().rfind("Game/FrontEnd/Application.cpp : "), 0u) << lines.back();
         EXPECT_EQ(lines.back().substr(lines.back().size() - 15), " : Initialized.");
         EXPECT_NE(lines.front().find("Reading options from: "), std::string::npos);
         application.shutdown();

@@ -1,4 +1,4 @@
-#include "Game/Application.h"
+#include "Game/FrontEnd/Application.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -10,7 +10,7 @@
 #include "Base/Snd/SndManager.h"
 #include "Base/Ui/UiWindow.h"
 #include "Base/UserPaths.h"
-#include "Game/Options.h"
+#include "Game/FrontEnd/Options.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "Base/Log.h"
 #include "Base/UserPaths.h"
-#include "Game/Application.h"
+#include "Game/FrontEnd/Application.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "ChildProcess.h"
+#include "support/ChildProcess.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ TEST_F(ProgramTest, StartsRunsUntilClosedAndExitsWithZero) {
     runUntilClosed();
 
     const std::string log = logText();
-    EXPECT_EQ(log.find("Game/Options.cpp : "), 0u) << "the options are read first:\n" << log;
+    EXPECT_EQ(log.find("Game/FrontEnd/Options.cpp : "), 0u) << "the options are read first:\n" << log;
     EXPECT_NE(log.find("Reading options from: " + userFolder + "/game.dat"), std::string::npos);
     EXPECT_EQ(log.find("ERROR!"), std::string::npos) << log;
     EXPECT_EQ(log.find("earlier run"), std::string::npos) << log;
