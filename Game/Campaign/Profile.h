@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+// One player of the game: a name, the row in the profile list (counted from
+// 1), the number of the player's saved game and the difficulty played at
+// (0 easy, 1 normal, 2 hard). It stores whatever it is given; the profile
+// screen owns every profile.
+class Profile {
+public:
+    Profile() = default;
+
+    void setName(const std::string& newName) { name = newName; }
+    const std::string& getName() const { return name; }
+    void setIndex(int row) { index = row; }
+    int getIndex() const { return index; }
+    void setSaveNumber(int number) { saveNumber = number; }
+    int getSaveNumber() const { return saveNumber; }
+    void setDifficulty(int level) { difficulty = level; }
+    int getDifficulty() const { return difficulty; }
+
+    // "save" + the save number in decimal + ".dat", without a folder.
+    std::string getSaveFileName() const;
+
+private:
+    std::string name;
+    int index = 0;
+    int saveNumber = 0;
+    int difficulty = 1;
+};
