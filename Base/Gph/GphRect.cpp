@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "Base/FatalError.h"
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphTexture.h"
 #include "Base/Gph/GphWindow.h"
@@ -24,7 +25,7 @@ const int kSplitVertices = 2 * kTriangleVertices;
 
 const bool kRectCloner =
     GphObject::registerCloner(GphObjectType::Rect, [](const GphObject& source) -> GphObject* {
-        return new GphRect(static_cast<const GphRect&>(source));
+        return NEW_OR_NULL(GphRect(static_cast<const GphRect&>(source)));
     });
 }  // namespace
 
