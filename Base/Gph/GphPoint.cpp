@@ -52,7 +52,7 @@ int GphPoint::draw() {
     if (translucent) {
         window->enableBlending();
     }
-    const float shownAlpha = translucent ? alpha : 1.0f;
+    const float shownAlpha = translucent ? drawnAlpha() : 1.0f;
     glColor4f(color[0], color[1], color[2], shownAlpha);
     window->setCurrentAlpha(shownAlpha);
     glFrontFace(GL_CCW);

@@ -176,12 +176,13 @@ void GphRect::drawPlain(bool lighting) const {
 
 void GphRect::sendCornerColor(Corner corner) const {
     GphWindow* window = GphWindow::getInstance();
-    if (alpha == window->getCurrentAlpha() && !window->isForceColor()) {
+    const float sent = drawnAlpha();
+    if (sent == window->getCurrentAlpha() && !window->isForceColor()) {
         return;
     }
     const float* color = cornerColors[corner];
-    glColor4f(color[0], color[1], color[2], alpha);
-    window->setCurrentAlpha(alpha);
+    glColor4f(color[0], color[1], color[2], sent);
+    window->setCurrentAlpha(sent);
 }
 
 int GphRect::read(std::istream& in) {
