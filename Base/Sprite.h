@@ -101,6 +101,10 @@ public:
 
     void setTag(int newTag) { tag = newTag; }
     int getTag() const { return tag; }
+    // The shown flag is kept in the record; drawing does not read it. A
+    // widget's own show and hide set its visibility instead.
+    void show() { shown = true; }
+    void hide() { shown = false; }
     void setShown(bool newShown) { shown = newShown; }
     bool isShown() const { return shown; }
 

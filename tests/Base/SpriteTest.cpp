@@ -61,10 +61,14 @@ struct AnchorCase {
 // Position (100, 200, -5), width (vertical) 40, length (horizontal) 60.
 TEST_F(SpriteTest, AnchorTablePlacesTheGraphicAndTheEdges) {
     const AnchorCase cases[] = {
-        {SpriteAnchor::TopLeft, 130, 180, 100, 160, 200, 160},     {SpriteAnchor::BottomLeft, 130, 220, 100, 160, 240, 200},
-        {SpriteAnchor::BottomRight, 70, 220, 40, 100, 240, 200},   {SpriteAnchor::TopRight, 70, 180, 40, 100, 200, 160},
-        {SpriteAnchor::Center, 100, 200, 70, 130, 220, 180},       {SpriteAnchor::LeftCenter, 130, 200, 100, 160, 220, 180},
-        {SpriteAnchor::RightCenter, 70, 200, 40, 100, 220, 180},   {SpriteAnchor::TopCenter, 100, 180, 70, 130, 200, 160},
+        {SpriteAnchor::TopLeft, 130, 180, 100, 160, 200, 160},
+        {SpriteAnchor::BottomLeft, 130, 220, 100, 160, 240, 200},
+        {SpriteAnchor::BottomRight, 70, 220, 40, 100, 240, 200},
+        {SpriteAnchor::TopRight, 70, 180, 40, 100, 200, 160},
+        {SpriteAnchor::Center, 100, 200, 70, 130, 220, 180},
+        {SpriteAnchor::LeftCenter, 130, 200, 100, 160, 220, 180},
+        {SpriteAnchor::RightCenter, 70, 200, 40, 100, 220, 180},
+        {SpriteAnchor::TopCenter, 100, 180, 70, 130, 200, 160},
         {SpriteAnchor::BottomCenter, 100, 220, 70, 130, 240, 200},
     };
     for (const AnchorCase& c : cases) {
@@ -197,9 +201,12 @@ TEST_F(SpriteTest, DrawsItsGraphicWhetherShownOrNot) {
     Sprite sprite;
     sprite.setGraphic(&marker);
     sprite.draw();
-    sprite.setShown(false);
+    sprite.hide();
+    EXPECT_FALSE(sprite.isShown());
     sprite.draw();
     EXPECT_EQ(marker.draws, 2);
+    sprite.show();
+    EXPECT_TRUE(sprite.isShown());
 }
 
 TEST_F(SpriteTest, WritesTheRecordLine) {
