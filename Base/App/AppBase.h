@@ -45,11 +45,11 @@ protected:
     virtual void onInit() {}
     // Advances and draws one frame covering ms milliseconds.
     virtual void onFrame(unsigned ms) { (void)ms; }
-    // Runs once, from shutdown: after run has returned and before the
-    // joystick is closed, never when initialize failed. The window and the
-    // current screen still exist; what must be settled before the frame is
-    // destroyed (a game to reset, files to write) is done here, and what
-    // the derived class owns is deleted by its destructor.
+    // Called by shutdown, which the owner calls once after run has returned
+    // (never when initialize failed), before the joystick is closed. The
+    // window and the screens still exist: settle here what needs them, such
+    // as resetting the game screen. What the derived class owns is deleted
+    // later, by its destructor.
     virtual void onShutdown() {}
     // Answers true and writes a minimum frame duration in milliseconds to
     // make the loop wait for it.
