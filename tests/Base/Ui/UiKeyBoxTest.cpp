@@ -124,8 +124,8 @@ TEST_F(UiKeyBoxTest, KeyboardBoxCapturesTheNextKey) {
     UiTestEvents::keyPress(SDLK_TAB);
     pump();
     EXPECT_EQ(box->getText(), "TAB");
-    EXPECT_EQ(screen->notices, std::vector<std::string>(
-                                   {"key 2 81 -1", "key 2 49 -1", "key 2 0 18", "key 2 0 3"}));
+    EXPECT_EQ(screen->notices,
+              std::vector<std::string>({"key 2 81 -1", "key 2 49 -1", "key 2 0 18", "key 2 0 3"}));
 }
 
 TEST_F(UiKeyBoxTest, EscapeRestoresTheBindingAndZeroUnbinds) {
