@@ -214,7 +214,7 @@ double Sprite::getAlpha() const {
 }
 
 void Sprite::placeGraphic() {
-    if (!graphic || anchor < TopLeft || anchor > BottomCenter) {
+    if (!graphic || anchor < SpriteAnchor::TopLeft || anchor > SpriteAnchor::BottomCenter) {
         return;
     }
     double centreX = x;
@@ -234,13 +234,13 @@ void Sprite::placeGraphic() {
 
 Sprite::Side Sprite::horizontalSide() const {
     switch (anchor) {
-        case TopLeft:
-        case BottomLeft:
-        case LeftCenter:
+        case SpriteAnchor::TopLeft:
+        case SpriteAnchor::BottomLeft:
+        case SpriteAnchor::LeftCenter:
             return Side::Low;
-        case BottomRight:
-        case TopRight:
-        case RightCenter:
+        case SpriteAnchor::BottomRight:
+        case SpriteAnchor::TopRight:
+        case SpriteAnchor::RightCenter:
             return Side::High;
         default:
             return Side::Middle;
@@ -249,13 +249,13 @@ Sprite::Side Sprite::horizontalSide() const {
 
 Sprite::Side Sprite::verticalSide() const {
     switch (anchor) {
-        case BottomLeft:
-        case BottomRight:
-        case BottomCenter:
+        case SpriteAnchor::BottomLeft:
+        case SpriteAnchor::BottomRight:
+        case SpriteAnchor::BottomCenter:
             return Side::Low;
-        case TopLeft:
-        case TopRight:
-        case TopCenter:
+        case SpriteAnchor::TopLeft:
+        case SpriteAnchor::TopRight:
+        case SpriteAnchor::TopCenter:
             return Side::High;
         default:
             return Side::Middle;

@@ -7,17 +7,20 @@ class GphObject;
 class ShpCoord;
 
 // Which point of a sprite's rectangle its position names. y grows upward,
-// so "top" is the larger y.
-enum SpriteAnchor {
-    TopLeft = 0,
-    BottomLeft = 1,
-    BottomRight = 2,
-    TopRight = 3,
-    Center = 4,
-    LeftCenter = 5,
-    RightCenter = 6,
-    TopCenter = 7,
-    BottomCenter = 8
+// so "top" is the larger y. The names are scoped (SpriteAnchor::Center) so
+// they do not meet the text alignments or the rectangle corners.
+struct SpriteAnchor {
+    enum Value {
+        TopLeft = 0,
+        BottomLeft = 1,
+        BottomRight = 2,
+        TopRight = 3,
+        Center = 4,
+        LeftCenter = 5,
+        RightCenter = 6,
+        TopCenter = 7,
+        BottomCenter = 8
+    };
 };
 
 // The root of everything positioned and drawn: a position naming one point
@@ -98,6 +101,10 @@ public:
 
     void setTag(int newTag) { tag = newTag; }
     int getTag() const { return tag; }
+    // The shown flag is kept in the record; drawing does not read it. A
+    // widget's own show and hide set its visibility instead.
+    void show() { shown = true; }
+    void hide() { shown = false; }
     void setShown(bool newShown) { shown = newShown; }
     bool isShown() const { return shown; }
 
@@ -126,7 +133,7 @@ private:
     double placedX = 0;
     double placedY = 0;
     double placedZ = 0;
-    int anchor = Center;
+    int anchor = SpriteAnchor::Center;
     bool shown = true;
     GphObject* graphic = nullptr;     // not owned, unless it is ownedClone
     GphObject* ownedClone = nullptr;  // owned: the clone made by assign

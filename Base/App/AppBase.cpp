@@ -29,6 +29,13 @@ AppBase::~AppBase() {
     delete window;
 }
 
+void AppBase::adoptWindow(GphWindow* opened) {
+    if (opened != window) {
+        delete window;
+        window = opened;
+    }
+}
+
 int AppBase::initialize() {
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
         LOG("ERROR! Failed to initialize SDL!");
@@ -155,7 +162,7 @@ void AppBase::handleActivation(const SDL_ActiveEvent& event) {
 void AppBase::handleKey(const SDL_KeyboardEvent& event) {
     const bool down = event.type == SDL_KEYDOWN;
     const int special = AppInputMap::specialKey(event.keysym.sym);
-    if (special == NO_SPECIAL_KEY) {
+    if (special == SpecialKey::NONE) {
         handleCharacterKey(down, event.keysym);
     } else if (currentWindow) {
         down ? currentWindow->dispatchSpecialKeyDown(special)

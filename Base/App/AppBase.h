@@ -40,11 +40,16 @@ public:
     bool isActive() const { return active; }
 
 protected:
-    // Must create the window and store it in `window`; should make a
+    // Must open the window and hand it over with adoptWindow; should make a
     // screen current.
     virtual void onInit() {}
     // Advances and draws one frame covering ms milliseconds.
     virtual void onFrame(unsigned ms) { (void)ms; }
+    // Called by shutdown, which the owner calls once after run has returned
+    // (never when initialize failed), before the joystick is closed. The
+    // window and the screens still exist: settle here what needs them, such
+    // as resetting the game screen. What the derived class owns is deleted
+    // later, by its destructor.
     virtual void onShutdown() {}
     // Answers true and writes a minimum frame duration in milliseconds to
     // make the loop wait for it.
@@ -57,8 +62,9 @@ protected:
     // Reads the first joystick's stick into x and y; false when no joystick
     // is open.
     virtual bool readStick(int* x, int* y);
-
-    GphWindow* window = nullptr;  // owned; created by onInit
+    // Takes ownership of the window onInit opened; null when it could not
+    // be opened. The frame deletes it when it is destroyed.
+    void adoptWindow(GphWindow* opened);
 
 private:
     // One pass of the main loop; `last` is the tick count of the pass before.
@@ -74,6 +80,7 @@ private:
     // Sends the codes of one stick axis leaving or re-entering its dead zone.
     void pollAxis(int value, int* lastValue, int deadZone, int lowCode, int highCode);
 
+    GphWindow* window = nullptr;        // owned; handed over by onInit
     UiWindow* currentWindow = nullptr;  // not owned
     bool quitFlag = false;
     SDL_Joystick* joystick = nullptr;  // owned; closed by shutdown

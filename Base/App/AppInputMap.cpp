@@ -11,18 +11,25 @@ namespace {
 
 struct KeyCode {
     SDLKey symbol;
-    SpecialKey code;
+    SpecialKey::Code code;
 };
 
 const KeyCode kSpecialKeys[] = {
-    {SDLK_RSHIFT, SHIFT},  {SDLK_LSHIFT, SHIFT}, {SDLK_RCTRL, CTRL}, {SDLK_LCTRL, CTRL},
-    {SDLK_RALT, ALT},      {SDLK_LALT, ALT},     {SDLK_TAB, TAB},    {SDLK_LEFT, LEFT},
-    {SDLK_RIGHT, RIGHT},   {SDLK_UP, UP},        {SDLK_DOWN, DOWN},  {SDLK_INSERT, INS},
-    {SDLK_DELETE, DEL},    {SDLK_HOME, HOME},    {SDLK_END, END},    {SDLK_PAGEUP, PGUP},
-    {SDLK_PAGEDOWN, PGDN}, {SDLK_F1, F1},        {SDLK_F2, F2},      {SDLK_F3, F3},
-    {SDLK_F4, F4},         {SDLK_F5, F5},        {SDLK_F6, F6},      {SDLK_F7, F7},
-    {SDLK_F8, F8},         {SDLK_F9, F9},        {SDLK_F10, F10},    {SDLK_F11, F11},
-    {SDLK_F12, F12},
+    {SDLK_RSHIFT, SpecialKey::SHIFT},  {SDLK_LSHIFT, SpecialKey::SHIFT},
+    {SDLK_RCTRL, SpecialKey::CTRL},    {SDLK_LCTRL, SpecialKey::CTRL},
+    {SDLK_RALT, SpecialKey::ALT},      {SDLK_LALT, SpecialKey::ALT},
+    {SDLK_TAB, SpecialKey::TAB},       {SDLK_LEFT, SpecialKey::LEFT},
+    {SDLK_RIGHT, SpecialKey::RIGHT},   {SDLK_UP, SpecialKey::UP},
+    {SDLK_DOWN, SpecialKey::DOWN},     {SDLK_INSERT, SpecialKey::INS},
+    {SDLK_DELETE, SpecialKey::DEL},    {SDLK_HOME, SpecialKey::HOME},
+    {SDLK_END, SpecialKey::END},       {SDLK_PAGEUP, SpecialKey::PGUP},
+    {SDLK_PAGEDOWN, SpecialKey::PGDN}, {SDLK_F1, SpecialKey::F1},
+    {SDLK_F2, SpecialKey::F2},         {SDLK_F3, SpecialKey::F3},
+    {SDLK_F4, SpecialKey::F4},         {SDLK_F5, SpecialKey::F5},
+    {SDLK_F6, SpecialKey::F6},         {SDLK_F7, SpecialKey::F7},
+    {SDLK_F8, SpecialKey::F8},         {SDLK_F9, SpecialKey::F9},
+    {SDLK_F10, SpecialKey::F10},       {SDLK_F11, SpecialKey::F11},
+    {SDLK_F12, SpecialKey::F12},
 };
 
 // Key symbols up to this one are characters in their own right.
@@ -45,14 +52,15 @@ const KeypadChar kKeypadChars[] = {
     {SDLK_KP_EQUALS, '='},
 };
 
-// The shifted symbols of a US keyboard.
+// The shifted symbols of a US keyboard: each key's character, then the
+// symbol it gives with Shift.
+const int kKeyChar = 0;
+const int kShiftedChar = 1;
 const char kShiftedSymbols[][2] = {
     {'\'', '"'}, {',', '<'}, {'-', '_'}, {'.', '>'}, {'/', '?'},  {'0', ')'}, {'1', '!'},
     {'2', '@'},  {'3', '#'}, {'4', '$'}, {'5', '%'}, {'6', '^'},  {'7', '&'}, {'8', '*'},
     {'9', '('},  {';', ':'}, {'=', '+'}, {'[', '{'}, {'\\', '|'}, {']', '}'}, {'`', '~'},
 };
-
-const int kButtonCount = 10;
 
 // The character of a key symbol: its low eight bits.
 char keyChar(int keySymbol) {
@@ -75,7 +83,7 @@ int AppInputMap::specialKey(int keySymbol) {
             return entry.code;
         }
     }
-    return NO_SPECIAL_KEY;
+    return SpecialKey::NONE;
 }
 
 bool AppInputMap::hasCharacter(int keySymbol) {
@@ -114,10 +122,11 @@ char AppInputMap::keyUpChar(int keySymbol, int modifiers) {
 }
 
 int AppInputMap::joystickButton(int button) {
-    if (button < 0 || button >= kButtonCount) {
+    const int code = JoystickInput::BUTTON1 + button;
+    if (button < 0 || code >= JoystickInput::kCount) {
         return JoystickInput::NONE;
     }
-    return JoystickInput::BUTTON1 + button;
+    return code;
 }
 
 AppInputMap::AxisChange AppInputMap::mapAxis(int value, int lastValue, int deadZone, int lowCode,
@@ -151,12 +160,21 @@ AppInputMap::AxisChange AppInputMap::mapAxis(int value, int lastValue, int deadZ
 
 bool AppInputMap::shiftedSymbol(char c, char* shifted) {
     for (const auto& entry : kShiftedSymbols) {
-        if (entry[0] == c) {
-            *shifted = entry[1];
+        if (entry[kKeyChar] == c) {
+            *shifted = entry[kShiftedChar];
             return true;
         }
     }
     return false;
+}
+
+char AppInputMap::unshifted(char c) {
+    for (const auto& entry : kShiftedSymbols) {
+        if (entry[kShiftedChar] == c) {
+            return entry[kKeyChar];
+        }
+    }
+    return c;
 }
 
 bool AppInputMap::keypadChar(int keySymbol, char* c) {

@@ -17,7 +17,7 @@ public:
         int lastValue;
     };
 
-    // The special key code of an SDL key symbol, or NO_SPECIAL_KEY.
+    // The special key code of an SDL key symbol, or SpecialKey::NONE.
     static int specialKey(int keySymbol);
     // Whether a key that is not a special key delivers a character: the
     // symbols below 256 and the keypad's printing keys and Enter. The others
@@ -32,6 +32,9 @@ public:
     // shifted through the US table with Shift held, never folded by Caps
     // Lock. Keypad keys deliver what they print.
     static char keyUpChar(int keySymbol, int modifiers);
+    // The key that carries a shifted symbol of the US keyboard, such as '1'
+    // for '!'; any other character as it is.
+    static char unshifted(char c);
     // The JoystickInput code of a joystick button index, or NONE.
     static int joystickButton(int button);
     // One poll of a stick axis: the codes for its low and high side are sent

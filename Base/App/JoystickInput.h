@@ -21,4 +21,6 @@ struct JoystickInput {
         BUTTON9 = 12,
         BUTTON10 = 13
     };
+    // The codes run from 0 to kCount - 1.
+    static constexpr int kCount = BUTTON10 + 1;
 };

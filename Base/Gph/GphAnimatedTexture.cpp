@@ -1,7 +1,6 @@
 #include "Base/Gph/GphAnimatedTexture.h"
 
 #include <istream>
-#include <new>
 #include <ostream>
 
 #include "Base/FatalError.h"
@@ -11,7 +10,7 @@
 #include "Base/TagWriter.h"
 
 GphAnimatedTexture::GphAnimatedTexture(const std::string& file, bool transparency, bool modulate) {
-    GphTexture* frame = new (std::nothrow) GphTexture(file, transparency, modulate);
+    GphTexture* frame = NEW_OR_NULL(GphTexture(file, transparency, modulate));
     if (frame != nullptr) {
         addFrame(frame);
     }
@@ -19,8 +18,7 @@ GphAnimatedTexture::GphAnimatedTexture(const std::string& file, bool transparenc
 
 GphAnimatedTexture::GphAnimatedTexture(const std::string& file, bool transparency, int x, int y,
                                        int width, int height, bool modulate) {
-    GphTexture* frame =
-        new (std::nothrow) GphTexture(file, transparency, x, y, width, height, modulate);
+    GphTexture* frame = NEW_OR_NULL(GphTexture(file, transparency, x, y, width, height, modulate));
     if (frame != nullptr) {
         addFrame(frame);
     }
@@ -173,9 +171,8 @@ int GphAnimatedTexture::read(std::istream& in) {
 }
 
 int GphAnimatedTexture::readFrame(std::istream& in) {
-    GphTexture* frame = new (std::nothrow) GphTexture();
+    GphTexture* frame = NEW_OR_NULL(GphTexture());
     if (frame == nullptr) {
-        LOG("New failed");
         return -1;
     }
     const int result = frame->read(in);

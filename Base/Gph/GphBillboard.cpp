@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "Base/FatalError.h"
 #include "Base/Gph/GphCamera.h"
 #include "Base/Log.h"
 #include "Base/TagReader.h"
@@ -12,7 +13,7 @@
 namespace {
 const bool kBillboardCloner =
     GphObject::registerCloner(GphObjectType::Billboard, [](const GphObject& source) -> GphObject* {
-        return new GphBillboard(static_cast<const GphBillboard&>(source));
+        return NEW_OR_NULL(GphBillboard(static_cast<const GphBillboard&>(source)));
     });
 }  // namespace
 

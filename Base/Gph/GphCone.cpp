@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "Base/FatalError.h"
 #include "Base/Gph/GphWindow.h"
 #include "Base/Log.h"
 #include "Base/TagReader.h"
@@ -18,7 +19,7 @@ const int kShininess = 128;
 
 const bool kConeCloner =
     GphObject::registerCloner(GphObjectType::Cone, [](const GphObject& source) -> GphObject* {
-        return new GphCone(static_cast<const GphCone&>(source));
+        return NEW_OR_NULL(GphCone(static_cast<const GphCone&>(source)));
     });
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "Base/FatalError.h"
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphTexture.h"
 #include "Base/Gph/GphWindow.h"
@@ -18,7 +19,7 @@ namespace {
 
 const bool kDiskCloner =
     GphObject::registerCloner(GphObjectType::Disk, [](const GphObject& source) -> GphObject* {
-        return new GphDisk(static_cast<const GphDisk&>(source));
+        return NEW_OR_NULL(GphDisk(static_cast<const GphDisk&>(source)));
     });
 
 // A point of a circle of the given radius at an angle (radians), with its

@@ -17,6 +17,10 @@
 
 namespace {
 const char* const kPictureFolder = "Textures/";
+// A damaged header can claim a size that would take gigabytes and minutes
+// to decode; no picture of the game comes near this on either side.
+const unsigned int kMaxPictureSide = 8192;
+const char* const kReadFailed = "ERROR! Failed to read image file: ";
 const unsigned int kRgbBytes = 3;
 const unsigned int kRgbaBytes = 4;
 const unsigned int kBitsPerByte = 8;
@@ -225,12 +229,13 @@ int GphImage::checkNameNotEmpty() const {
 }
 
 int GphImage::decode(int format, bool convertTo24Bits) {
-    if (checkNameNotEmpty() != 0) {
+    if (checkNameNotEmpty() != 0 || checkHeader(format) != 0) {
         return -1;
     }
     FIBITMAP* loaded = FreeImage_Load(static_cast<FREE_IMAGE_FORMAT>(format), fileName.c_str(), 0);
     if (loaded == nullptr) {
-        LOG("ERROR! Failed to read image file: ", fileName);
+        LOG(kReadFailed, fileName);
+        LOG("       Its pixels cannot be decoded.");
         return -1;
     }
     FIBITMAP* bitmap = widened(loaded, convertTo24Bits);
@@ -240,6 +245,26 @@ int GphImage::decode(int format, bool convertTo24Bits) {
     }
     FreeImage_Unload(loaded);
     return result;
+}
+
+int GphImage::checkHeader(int format) const {
+    FIBITMAP* header =
+        FreeImage_Load(static_cast<FREE_IMAGE_FORMAT>(format), fileName.c_str(), FIF_LOAD_NOPIXELS);
+    if (header == nullptr) {
+        LOG(kReadFailed, fileName);
+        LOG("       Its header cannot be read.");
+        return -1;
+    }
+    const unsigned int headerWidth = FreeImage_GetWidth(header);
+    const unsigned int headerHeight = FreeImage_GetHeight(header);
+    FreeImage_Unload(header);
+    if (headerWidth > kMaxPictureSide || headerHeight > kMaxPictureSide) {
+        LOG(kReadFailed, fileName);
+        LOG("       It claims ", headerWidth, " by ", headerHeight, " pixels; the most is ",
+            kMaxPictureSide, " on a side.");
+        return -1;
+    }
+    return 0;
 }
 
 int GphImage::copyPixels(FIBITMAP* bitmap) {

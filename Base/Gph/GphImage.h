@@ -74,9 +74,10 @@ protected:
     GphImage() = default;
     GphImage(const std::string& fileName, bool transparency);
 
-    // Shared decoding through FreeImage: loads the file as `format`,
-    // converts it to 24 bits when asked (and any depth other than 24 or 32
-    // bits always), and copies it into the pixel buffer.
+    // Shared decoding through FreeImage: reads the file's header as
+    // `format`, then loads the file, converts it to 24 bits when asked (and
+    // any depth other than 24 or 32 bits always), and copies it into the
+    // pixel buffer.
     int decode(int format, bool convertTo24Bits);
     int checkNameNotEmpty() const;
 
@@ -91,6 +92,10 @@ protected:
     int referenceCount = 1;
 
 private:
+    // Reads the file's header alone; -1 with two log lines when it cannot be
+    // read or claims more than 8192 pixels on a side, so that no damaged
+    // file is decoded.
+    int checkHeader(int format) const;
     // Takes over a 24 or 32 bit bitmap's size and pixels; -1 for any other.
     int copyPixels(FIBITMAP* bitmap);
     static GphImage* createDecoder(const std::string& path, bool transparency);

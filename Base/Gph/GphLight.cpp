@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "Base/FatalError.h"
 #include "Base/Log.h"
 #include "Base/TagReader.h"
 #include "Base/TagWriter.h"
@@ -14,7 +15,7 @@
 namespace {
 const bool kLightCloner =
     GphObject::registerCloner(GphObjectType::Light, [](const GphObject& source) -> GphObject* {
-        return new GphLight(static_cast<const GphLight&>(source));
+        return NEW_OR_NULL(GphLight(static_cast<const GphLight&>(source)));
     });
 }  // namespace
 

@@ -30,6 +30,9 @@ const char* const kRotationTags[kRotationEntryCount] = {
 // A perspective object sees 1.5 times the depth times tan(field of view).
 const double kPerspectiveExtentFactor = 1.5;
 const int kTypeCount = 9;
+// The range of alpha: fully transparent to opaque.
+const float kTransparent = 0.0f;
+const float kOpaque = 1.0f;
 
 // Turns the model-view matrix by an angle (degrees) about an axis. A
 // zero-length axis names no rotation and is skipped.
@@ -165,12 +168,11 @@ void GphObject::setAxis(double x, double y, double z) {
 }
 
 void GphObject::setAlpha(float value) {
-    if (value > 1.0f) {
-        value = 1.0f;
-    } else if (value < 0.0f) {
-        value = 0.0f;
-    }
-    alpha = value;
+    alpha = std::clamp(value, kTransparent, kOpaque);
+}
+
+float GphObject::drawnAlpha() const {
+    return std::clamp(alpha, kTransparent, kOpaque);
 }
 
 int GphObject::read(std::istream& in) {
@@ -184,9 +186,7 @@ int GphObject::read(std::istream& in) {
         if (rotation != kRotationTags + kRotationEntryCount) {
             reader.value(*rotationFields[rotation - kRotationTags]);
         } else if (tag == "<ALPHA>") {
-            float value = alpha;
-            reader.value(value);
-            setAlpha(value);
+            reader.value(alpha);
         } else if (tag == "<COORD>") {
             reader.nested(readCoord(in));
         } else if (tag == "<ANIMATED_TEXTURE>") {
@@ -265,9 +265,10 @@ bool GphObject::isBoxInView(double halfX, double halfY) const {
 
 void GphObject::sendWhiteWithAlpha() const {
     GphWindow* window = GphWindow::getInstance();
-    if (alpha != window->getCurrentAlpha()) {
-        glColor4f(1.0f, 1.0f, 1.0f, alpha);
-        window->setCurrentAlpha(alpha);
+    const float sent = drawnAlpha();
+    if (sent != window->getCurrentAlpha()) {
+        glColor4f(1.0f, 1.0f, 1.0f, sent);
+        window->setCurrentAlpha(sent);
     }
 }
 

@@ -79,7 +79,8 @@ public:
     double getAngle() const { return angle; }
     void setAxis(double x, double y, double z);
 
-    // Limited to 0..1.
+    // Limited to 0..1. An alpha read from a "<BASE_GRAPHIC>" block is taken
+    // as read; drawing limits it.
     void setAlpha(float value);
     float getAlpha() const { return alpha; }
 
@@ -95,6 +96,8 @@ protected:
     static constexpr double kInvisibleAlpha = 0.005;
     static constexpr double kOpaqueAlpha = 0.995;
 
+    // The alpha sent with a colour: alpha limited to 0..1.
+    float drawnAlpha() const;
     // Loads the model-view matrix: the centre relative to the camera, then
     // the orientation and the spin, each skipped when its axis is zero.
     void applyModelTransform() const;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <istream>
-#include <new>
 #include <ostream>
 #include <string>
 
+#include "Base/FatalError.h"
 #include "Base/Gph/GphObject.h"
 #include "Base/Gph/GphPoint.h"
 #include "Base/Log.h"
@@ -93,9 +93,8 @@ int GphParticleSystem::read(std::istream& in) {
     while (reader.next()) {
         const std::string& tag = reader.tag();
         if (tag == "<POINT>") {
-            GphPoint* point = new (std::nothrow) GphPoint();
+            GphPoint* point = NEW_OR_NULL(GphPoint());
             if (point == nullptr) {
-                LOG("New failed");
                 reader.fail();
                 continue;
             }

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "Base/FatalError.h"
 #include "Base/Gph/GphWindow.h"
 #include "Base/Log.h"
 #include "Base/TagReader.h"
@@ -17,7 +18,7 @@ const std::array<float, 3> kWhite = {1.0f, 1.0f, 1.0f};
 
 const bool kPointCloner =
     GphObject::registerCloner(GphObjectType::Point, [](const GphObject& source) -> GphObject* {
-        return new GphPoint(static_cast<const GphPoint&>(source));
+        return NEW_OR_NULL(GphPoint(static_cast<const GphPoint&>(source)));
     });
 }  // namespace
 
@@ -51,7 +52,7 @@ int GphPoint::draw() {
     if (translucent) {
         window->enableBlending();
     }
-    const float shownAlpha = translucent ? alpha : 1.0f;
+    const float shownAlpha = translucent ? drawnAlpha() : 1.0f;
     glColor4f(color[0], color[1], color[2], shownAlpha);
     window->setCurrentAlpha(shownAlpha);
     glFrontFace(GL_CCW);

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "Base/FatalError.h"
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphTexture.h"
 #include "Base/Gph/GphWindow.h"
@@ -24,7 +25,7 @@ const int kSplitVertices = 2 * kTriangleVertices;
 
 const bool kRectCloner =
     GphObject::registerCloner(GphObjectType::Rect, [](const GphObject& source) -> GphObject* {
-        return new GphRect(static_cast<const GphRect&>(source));
+        return NEW_OR_NULL(GphRect(static_cast<const GphRect&>(source)));
     });
 }  // namespace
 
@@ -175,12 +176,13 @@ void GphRect::drawPlain(bool lighting) const {
 
 void GphRect::sendCornerColor(Corner corner) const {
     GphWindow* window = GphWindow::getInstance();
-    if (alpha == window->getCurrentAlpha() && !window->isForceColor()) {
+    const float sent = drawnAlpha();
+    if (sent == window->getCurrentAlpha() && !window->isForceColor()) {
         return;
     }
     const float* color = cornerColors[corner];
-    glColor4f(color[0], color[1], color[2], alpha);
-    window->setCurrentAlpha(alpha);
+    glColor4f(color[0], color[1], color[2], sent);
+    window->setCurrentAlpha(sent);
 }
 
 int GphRect::read(std::istream& in) {

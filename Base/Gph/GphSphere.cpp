@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "Base/FatalError.h"
 #include "Base/Gph/GphWindow.h"
 #include "Base/Log.h"
 #include "Base/TagReader.h"
@@ -14,7 +15,7 @@
 namespace {
 const bool kSphereCloner =
     GphObject::registerCloner(GphObjectType::Sphere, [](const GphObject& source) -> GphObject* {
-        return new GphSphere(static_cast<const GphSphere&>(source));
+        return NEW_OR_NULL(GphSphere(static_cast<const GphSphere&>(source)));
     });
 }  // namespace
 

@@ -21,6 +21,8 @@ const int kDepthBits = 16;
 const int kStencilBits = 8;
 const float kUnknownAlpha = -1.0f;
 
+// The message boxes keep these captions on purpose, though they do not
+// name this game; they are not to be "corrected" to the window's title.
 const char* const kErrorCaption = "Wes Wander: error";
 const char* const kModeText =
     "Required video mode not supported.\nIt is most likely a problem with your video driver.";

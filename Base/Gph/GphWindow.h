@@ -17,7 +17,15 @@ class GphViewport;
 class GphWindow {
 public:
     // The window, made once; the existing one is returned (its arguments
-    // ignored). Null when SDL refuses the video mode.
+    // ignored). Null when SDL refuses the video mode. Width and height are
+    // in pixels, depth in bits per pixel. The near and far planes are
+    // distances in front of the camera in world units, along -z: with the
+    // camera at z = 0 a picture is seen between z = -nearPlane and
+    // z = -farPlane. The field of view is the vertical angle in degrees and
+    // serves the perspective view only; the half size, in world units, is
+    // half the visible extent along the longer side of the window and serves
+    // the orthographic view only (400 for an 800 by 600 window makes one
+    // world unit one pixel).
     static GphWindow* createInstance(int width, int height, int depth, bool fullScreen,
                                      bool orthographic, double nearPlane, double farPlane,
                                      double fieldOfView, double halfSize,
@@ -109,10 +117,10 @@ private:
     int depth = 0;
     bool fullScreen;
     bool orthographic;
-    double nearPlane;
-    double farPlane;
-    double halfSize;
-    double fieldOfView;
+    double nearPlane;                 // world units from the camera
+    double farPlane;                  // world units from the camera
+    double halfSize;                  // world units; orthographic view only
+    double fieldOfView;               // degrees, vertical; perspective view only
     GphCursor* cursor = nullptr;      // not owned
     GphCamera* camera = nullptr;      // owned
     GphViewport* viewport = nullptr;  // owned

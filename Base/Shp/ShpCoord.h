@@ -42,9 +42,9 @@ public:
 
     // Reads the rest of a "<COORD>" block (its opening tag consumed); 0, or
     // -1 for an unknown tag or a block cut short.
-    int read(std::istream& in);
+    virtual int read(std::istream& in);
     // Writes a "<COORD>" block; 0, or -1 when the stream fails.
-    int write(std::ostream& out) const;
+    virtual int write(std::ostream& out) const;
 
 private:
     double x = 0;

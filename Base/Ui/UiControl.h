@@ -77,6 +77,8 @@ public:
     // drawn after its siblings.
     void moveToEnd();
 
+    // Visibility: drawn, in view and hit-testable. These stand in for
+    // Sprite's show and hide, which set the record's shown flag only.
     void show() { visible = true; }
     void hide() { visible = false; }
     bool isVisible() const { return visible; }

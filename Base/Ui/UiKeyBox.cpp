@@ -1,31 +1,27 @@
 #include "Base/Ui/UiKeyBox.h"
 
-#include <cstring>
-
+#include "Base/App/AppInputMap.h"
 #include "Base/App/JoystickInput.h"
 #include "Base/App/SpecialKey.h"
 
 namespace {
 
 const int kEscape = 27;
-const int kNoCode = -1;
 
 // The names of the SpecialKey codes, in code order.
 const char* const kSpecialKeyNames[] = {"SHIFT", "CTRL", "ALT", "TAB",  "LEFT", "RIGHT", "UP",
                                         "DOWN",  "INS",  "DEL", "HOME", "END",  "PGUP",  "PGDN",
                                         "F1",    "F2",   "F3",  "F4",   "F5",   "F6",    "F7",
                                         "F8",    "F9",   "F10", "F11",  "F12"};
-const int kSpecialKeyCount = sizeof(kSpecialKeyNames) / sizeof(kSpecialKeyNames[0]);
+static_assert(sizeof(kSpecialKeyNames) / sizeof(kSpecialKeyNames[0]) == SpecialKey::kCount,
+              "one name for every special key");
 
 // The names of the JoystickInput codes, in code order.
 const char* const kJoystickNames[] = {"JOY LEFT", "JOY RIGHT", "JOY UP",   "JOY DOWN", "JOY BTN1",
                                       "JOY BTN2", "JOY BTN3",  "JOY BTN4", "JOY BTN5", "JOY BTN6",
                                       "JOY BTN7", "JOY BTN8",  "JOY BTN9", "JOY BTN10"};
-const int kJoystickCount = sizeof(kJoystickNames) / sizeof(kJoystickNames[0]);
-
-// Each shifted symbol above the key that carries it (a US keyboard).
-const char kShiftedSymbols[] = ")!@#$%^&*(~_+{}|:\"<>?";
-const char kUnshiftedKeys[] = "0123456789`-=[]\\;',./";
+static_assert(sizeof(kJoystickNames) / sizeof(kJoystickNames[0]) == JoystickInput::kCount,
+              "one name for every joystick code");
 
 // Keys whose own character would not read as a name.
 struct NamedKey {
@@ -35,18 +31,12 @@ struct NamedKey {
 const NamedKey kNamedKeys[] = {
     {8, "BACK"}, {9, "TAB"}, {10, "ENTER"}, {13, "ENTER"}, {' ', "SPACE"}};
 
-// The key that carries a shifted symbol; any other character as it is.
-char unshifted(char c) {
-    const char* shifted = c != 0 ? std::strchr(kShiftedSymbols, c) : nullptr;
-    return shifted ? kUnshiftedKeys[shifted - kShiftedSymbols] : c;
-}
-
 // The key that carries c, with letters upper-cased.
 char boundKey(char c) {
     if (c >= 'a' && c <= 'z') {
         return static_cast<char>(c - 'a' + 'A');
     }
-    return unshifted(c);
+    return AppInputMap::unshifted(c);
 }
 
 // The name shown for the character as given.
@@ -56,7 +46,7 @@ std::string keyName(char given) {
             return named.name;
         }
     }
-    return given == 0 ? std::string() : std::string(1, unshifted(given));
+    return given == 0 ? std::string() : std::string(1, AppInputMap::unshifted(given));
 }
 
 // Ignored as bindings: the control characters no key of the bindings sends,
@@ -79,9 +69,9 @@ void UiKeyBox::setFocus(bool newFocus) {
         setText(std::string());
     } else if (charKey != 0) {
         setCharKey(charKey);
-    } else if (specialKey != kNoCode) {
+    } else if (specialKey != SpecialKey::NONE) {
         setSpecialKey(specialKey);
-    } else if (joyKey != kNoCode) {
+    } else if (joyKey != JoystickInput::NONE) {
         setJoyKey(joyKey);
     }
     UiControl::setFocus(newFocus);
@@ -92,19 +82,19 @@ void UiKeyBox::setCharKey(char key) {
         return;
     }
     charKey = boundKey(key);
-    specialKey = kNoCode;
-    joyKey = kNoCode;
+    specialKey = SpecialKey::NONE;
+    joyKey = JoystickInput::NONE;
     setText(keyName(key));
 }
 
 void UiKeyBox::setSpecialKey(int code) {
-    if (kind == Joystick || code == kNoCode) {
+    if (kind == Joystick || code == SpecialKey::NONE) {
         return;
     }
     charKey = 0;
     specialKey = code;
-    joyKey = kNoCode;
-    const bool named = code >= SHIFT && code < kSpecialKeyCount;
+    joyKey = JoystickInput::NONE;
+    const bool named = code >= 0 && code < SpecialKey::kCount;
     setText(named ? kSpecialKeyNames[code] : std::string());
 }
 
@@ -113,9 +103,9 @@ void UiKeyBox::setJoyKey(int code) {
         return;
     }
     charKey = 0;
-    specialKey = kNoCode;
+    specialKey = SpecialKey::NONE;
     joyKey = code;
-    const bool named = code >= JoystickInput::LEFT && code < kJoystickCount;
+    const bool named = code >= 0 && code < JoystickInput::kCount;
     setText(named ? kJoystickNames[code] : std::string());
 }
 

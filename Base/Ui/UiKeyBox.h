@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Base/App/JoystickInput.h"
+#include "Base/App/SpecialKey.h"
 #include "Base/Ui/UiTextBox.h"
 
 // A text box that captures one input binding and shows its name. A keyboard
@@ -25,10 +27,10 @@ public:
     // bind upper-case, and the character 0 unbinds.
     void setCharKey(char key);
     char getCharKey() const { return charKey; }
-    // Code -1 leaves the binding as it is.
+    // SpecialKey::NONE leaves the binding as it is.
     void setSpecialKey(int code);
     int getSpecialKey() const { return specialKey; }
-    // Code -1 unbinds.
+    // JoystickInput::NONE unbinds.
     void setJoyKey(int code);
     int getJoyKey() const { return joyKey; }
 
@@ -42,7 +44,7 @@ private:
     bool canCapture() const;
 
     int kind;
-    char charKey = 0;     // 0: none
-    int specialKey = -1;  // a SpecialKey code; -1: none
-    int joyKey = -1;      // a JoystickInput code; -1: none
+    char charKey = 0;                   // 0: none
+    int specialKey = SpecialKey::NONE;  // a SpecialKey code
+    int joyKey = JoystickInput::NONE;   // a JoystickInput code
 };

@@ -85,9 +85,9 @@ void UiSlideShow::onKeyDown(char key) {
 }
 
 void UiSlideShow::onSpecialKeyDown(int key) {
-    if (key == LEFT) {
+    if (key == SpecialKey::LEFT) {
         showPrevious();
-    } else if (key == RIGHT) {
+    } else if (key == SpecialKey::RIGHT) {
         showNext();
     }
 }

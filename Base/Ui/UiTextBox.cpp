@@ -177,8 +177,6 @@ void UiTextBox::onKeyDown(char key) {
         } else {
             getParent()->onControlClicked(getId());
         }
-    } else if (!isEditable()) {
-        return;
     } else if (code == kBackspace) {
         deleteBackward();
     } else if (code >= kFirstPrintable) {
@@ -187,30 +185,30 @@ void UiTextBox::onKeyDown(char key) {
 }
 
 void UiTextBox::onSpecialKeyDown(int key) {
-    if (!isEditable()) {
-        return;
-    }
     const int length = static_cast<int>(text.size());
     switch (key) {
-        case LEFT:
+        case SpecialKey::TAB:
+            finishEdit();
+            break;
+        case SpecialKey::LEFT:
             if (cursor > 0) {
                 --cursor;
             }
             break;
-        case RIGHT:
+        case SpecialKey::RIGHT:
             if (cursor < length) {
                 ++cursor;
             }
             break;
-        case DEL:
+        case SpecialKey::DEL:
             if (cursor < length) {
                 text.erase(static_cast<size_t>(cursor), 1);
             }
             break;
-        case HOME:
+        case SpecialKey::HOME:
             cursor = 0;
             break;
-        case END:
+        case SpecialKey::END:
             cursor = length;
             break;
         default:
@@ -259,8 +257,4 @@ void UiTextBox::deleteBackward() {
         text.erase(static_cast<size_t>(cursor - 1), 1);
     }
     --cursor;
-}
-
-bool UiTextBox::isEditable() const {
-    return !readOnly && isVisible() && isEnabled();
 }

@@ -13,8 +13,10 @@ class UiIcon;
 // background pictures. While it has the input focus the user edits the line
 // with a blinking cursor; the box reports onTextEntered(id, text) when the
 // edit ends (Enter, Tab or Escape) and onControlClicked(id) for a click (or
-// Enter) while it is not being edited. A read-only, hidden or disabled box
-// takes no typed characters and no editing keys.
+// Enter) while it is not being edited. Editing follows the focus alone: a
+// read-only, hidden or disabled box that has the focus still takes typed
+// characters and editing keys (a screen may disable an empty row while its
+// name is typed); read-only only hides the cursor.
 class UiTextBox : public UiControl {
 public:
     // Empty file names give no background picture. The font is not owned
@@ -48,7 +50,8 @@ public:
     void draw() override;
     // Types, deletes, and ends or requests an edit.
     void onKeyDown(char key) override;
-    // Moves the cursor and deletes forward.
+    // Moves the cursor and deletes forward; Tab ends the edit as the Tab
+    // character does.
     void onSpecialKeyDown(int key) override;
     void onMouseMove(double px, double py) override;
     // Requests an edit of a box that is not being edited.
@@ -60,8 +63,6 @@ private:
     // Inserts the typed character when the text still fits the box.
     void insertCharacter(char c);
     void deleteBackward();
-    // Typing and the editing keys reach only an editable box.
-    bool isEditable() const;
     // The font's width of c in screen units.
     double widthOf(char c) const;
     // The centre of the first glyph.

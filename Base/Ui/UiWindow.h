@@ -8,6 +8,8 @@
 // under the pointer, pointer motion to every child, and otherwise to itself.
 class UiWindow : public UiControl {
 public:
+    // The flag is kept and given back, nothing more: every screen passes
+    // true and nothing in the game reads it.
     UiWindow(AppBase* owner, int id, bool flag);
 
     bool getFlag() const { return flag; }

@@ -56,13 +56,13 @@ void Application::onInit() {
     if (!UserPaths::fileExists(kIconFile)) {
         LOG("Window icon not found, the window has none: ", kIconFile);
     }
-    window = GphWindow::createInstance(kScreenWidth, kScreenHeight, kColourDepth,
-                                       options->isFullScreen(), kOrthographic, kNearPlane,
-                                       kFarPlane, kFieldOfView, kHalfSize, kIconFile);
-    if (window == nullptr) {
+    adoptWindow(GphWindow::createInstance(kScreenWidth, kScreenHeight, kColourDepth,
+                                          options->isFullScreen(), kOrthographic, kNearPlane,
+                                          kFarPlane, kFieldOfView, kHalfSize, kIconFile));
+    if (getWindow() == nullptr) {
         return;
     }
-    window->setCaption(kCaption);
+    getWindow()->setCaption(kCaption);
     centreCamera();
 
     // Without an audio device the game runs silent.
@@ -78,11 +78,11 @@ void Application::onFrame(unsigned ms) {
     if (screen != nullptr) {
         screen->update(static_cast<int>(ms));
     }
-    window->clear();
+    getWindow()->clear();
     if (screen != nullptr) {
         screen->draw();
     }
-    window->swapBuffers();
+    getWindow()->swapBuffers();
 }
 
 bool Application::isDesktopTooSmall() {
@@ -93,7 +93,7 @@ bool Application::isDesktopTooSmall() {
 }
 
 void Application::centreCamera() {
-    GphCamera* camera = window->getCamera();
+    GphCamera* camera = getWindow()->getCamera();
     if (camera != nullptr) {
         camera->setPosition(ShpCoord(kScreenCentreX, kScreenCentreY, 0.0));
     }

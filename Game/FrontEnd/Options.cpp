@@ -15,23 +15,19 @@ const char* const kSettingsFileName = "game.dat";
 const char* const kBindingsFileName = "controls.dat";
 const char* const kTemporarySuffix = ".tmp";
 
-// No binding: a key of 0, a code of -1.
+// No character binding.
 const char kNoKey = 0;
-const int kNoCode = -1;
 
 const bool kDefaultFullScreen = true;
 const bool kDefaultSoundOn = true;
 const bool kDefaultMusicOn = true;
 const char kDefaultKeys[Options::kBindingCount] = {kNoKey, kNoKey, kNoKey, kNoKey, ' ', 'A', 'Q'};
-const int kDefaultKeyCodes[Options::kBindingCount] = {LEFT,    RIGHT,   UP,     DOWN,
-                                                      kNoCode, kNoCode, kNoCode};
-const int kDefaultJoystickCodes[Options::kBindingCount] = {JoystickInput::LEFT,
-                                                           JoystickInput::RIGHT,
-                                                           JoystickInput::UP,
-                                                           JoystickInput::DOWN,
-                                                           JoystickInput::BUTTON1,
-                                                           kNoCode,
-                                                           kNoCode};
+const int kDefaultKeyCodes[Options::kBindingCount] = {
+    SpecialKey::LEFT, SpecialKey::RIGHT, SpecialKey::UP,  SpecialKey::DOWN,
+    SpecialKey::NONE, SpecialKey::NONE,  SpecialKey::NONE};
+const int kDefaultJoystickCodes[Options::kBindingCount] = {
+    JoystickInput::LEFT,    JoystickInput::RIGHT, JoystickInput::UP,  JoystickInput::DOWN,
+    JoystickInput::BUTTON1, JoystickInput::NONE,  JoystickInput::NONE};
 
 // "game.dat": leading filler, full screen, music and sound flags, then the
 // music and sound volumes each as a length byte and decimal characters,
@@ -51,8 +47,6 @@ const int kDefaultVolume = kMaxVolume;
 // "controls.dat": the seven keys, then the low bytes of the seven key codes
 // and of the seven joystick codes. Codes the engine does not know are
 // refused when read.
-const int kSpecialKeyCount = F12 + 1;
-const int kJoystickInputCount = JoystickInput::BUTTON10 + 1;
 
 std::string userFilePath(const char* name) {
     return UserPaths::getInstance()->getUserDataFolder() + UserPaths::getPathSeparator() + name;
@@ -133,15 +127,16 @@ bool readKey(std::istream& in, char* key) {
     return static_cast<bool>(in.get(*key));
 }
 
-// A code byte is sign-extended, so 255 is "none"; a code the engine does not
-// know (count or more) is refused. False when missing or refused.
-bool readCode(std::istream& in, int count, int* code) {
+// A code byte is sign-extended, so 255 is the none code (-1); a code the
+// engine does not know (count or more) is refused. False when missing or
+// refused.
+bool readCode(std::istream& in, int count, int none, int* code) {
     unsigned char byte = 0;
     if (!readByte(in, &byte)) {
         return false;
     }
     const int value = static_cast<signed char>(byte);
-    if (value != kNoCode && (value < 0 || value >= count)) {
+    if (value != none && (value < 0 || value >= count)) {
         return false;
     }
     *code = value;
@@ -227,10 +222,10 @@ int Options::readBindings(const std::string& path) {
         intact &= readKey(file, &key);
     }
     for (int& code : keyCodes) {
-        intact &= readCode(file, kSpecialKeyCount, &code);
+        intact &= readCode(file, SpecialKey::kCount, SpecialKey::NONE, &code);
     }
     for (int& code : joystickCodes) {
-        intact &= readCode(file, kJoystickInputCount, &code);
+        intact &= readCode(file, JoystickInput::kCount, JoystickInput::NONE, &code);
     }
     if (!intact) {
         LOG("ERROR! Control mappings file is damaged, bindings not read from it keep their "

@@ -34,8 +34,8 @@ public:
 
     // The bindings, edited in place by the controls dialog.
     char keys[kBindingCount];          // character key; 0 = none
-    int keyCodes[kBindingCount];       // SpecialKey code; -1 = none
-    int joystickCodes[kBindingCount];  // JoystickInput code; -1 = none
+    int keyCodes[kBindingCount];       // SpecialKey code; SpecialKey::NONE = none
+    int joystickCodes[kBindingCount];  // JoystickInput code; JoystickInput::NONE = none
 
 private:
     int readSettings(const std::string& path);

@@ -28,3 +28,17 @@ TEST(FatalErrorTest, AllocationGivesTheObjectOrNewFailed) {
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0], "Base/Gph/GphImage.cpp : 7 : New failed");
 }
+
+TEST(FatalErrorTest, AllocationThatMayFailGivesTheObjectOrNullWithNewFailed) {
+    LogCapture log;
+    const int* value = NEW_OR_NULL(int(7));
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(*value, 7);
+    delete value;
+    EXPECT_TRUE(log.lines().empty());
+
+    int* nothing = nullptr;
+    EXPECT_EQ(allocatedOrLogged(nothing, "Base/Gph/GphPoint.cpp", 12), nullptr);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], "Base/Gph/GphPoint.cpp : 12 : New failed");
+}

@@ -61,11 +61,15 @@ struct AnchorCase {
 // Position (100, 200, -5), width (vertical) 40, length (horizontal) 60.
 TEST_F(SpriteTest, AnchorTablePlacesTheGraphicAndTheEdges) {
     const AnchorCase cases[] = {
-        {TopLeft, 130, 180, 100, 160, 200, 160},     {BottomLeft, 130, 220, 100, 160, 240, 200},
-        {BottomRight, 70, 220, 40, 100, 240, 200},   {TopRight, 70, 180, 40, 100, 200, 160},
-        {Center, 100, 200, 70, 130, 220, 180},       {LeftCenter, 130, 200, 100, 160, 220, 180},
-        {RightCenter, 70, 200, 40, 100, 220, 180},   {TopCenter, 100, 180, 70, 130, 200, 160},
-        {BottomCenter, 100, 220, 70, 130, 240, 200},
+        {SpriteAnchor::TopLeft, 130, 180, 100, 160, 200, 160},
+        {SpriteAnchor::BottomLeft, 130, 220, 100, 160, 240, 200},
+        {SpriteAnchor::BottomRight, 70, 220, 40, 100, 240, 200},
+        {SpriteAnchor::TopRight, 70, 180, 40, 100, 200, 160},
+        {SpriteAnchor::Center, 100, 200, 70, 130, 220, 180},
+        {SpriteAnchor::LeftCenter, 130, 200, 100, 160, 220, 180},
+        {SpriteAnchor::RightCenter, 70, 200, 40, 100, 220, 180},
+        {SpriteAnchor::TopCenter, 100, 180, 70, 130, 200, 160},
+        {SpriteAnchor::BottomCenter, 100, 220, 70, 130, 240, 200},
     };
     for (const AnchorCase& c : cases) {
         SCOPED_TRACE(c.anchor);
@@ -101,7 +105,7 @@ TEST_F(SpriteTest, AnchorOutsideTheTableLeavesTheGraphicAndUsesCentreEdges) {
 TEST_F(SpriteTest, FullScreenTopLeftSprite) {
     Sprite sprite;
     sprite.setGraphic(&rect);
-    sprite.setAnchor(TopLeft);
+    sprite.setAnchor(SpriteAnchor::TopLeft);
     sprite.setPosition(0, 600, 0);
     sprite.setSize(600, 800, true);
     EXPECT_DOUBLE_EQ(sprite.getLeft(), 0);
@@ -133,7 +137,7 @@ TEST_F(SpriteTest, SizingAGraphicThatIsNotARectangleSizesTheSpriteOnly) {
     Marker marker;
     Sprite sprite;
     sprite.setGraphic(&marker);
-    sprite.setAnchor(BottomLeft);
+    sprite.setAnchor(SpriteAnchor::BottomLeft);
     sprite.setPosition(10, 20, 3);
     sprite.setSize(40, 60, true);
     EXPECT_DOUBLE_EQ(sprite.getWidth(), 40);
@@ -144,7 +148,7 @@ TEST_F(SpriteTest, SizingAGraphicThatIsNotARectangleSizesTheSpriteOnly) {
 TEST_F(SpriteTest, MoveKeepsThePlacedPosition) {
     Sprite sprite;
     sprite.setGraphic(&rect);
-    sprite.setAnchor(TopLeft);
+    sprite.setAnchor(SpriteAnchor::TopLeft);
     sprite.setSize(40, 60, false);
     sprite.setPosition(100, 200, 0);
     sprite.move(5, 0, 0);
@@ -197,9 +201,12 @@ TEST_F(SpriteTest, DrawsItsGraphicWhetherShownOrNot) {
     Sprite sprite;
     sprite.setGraphic(&marker);
     sprite.draw();
-    sprite.setShown(false);
+    sprite.hide();
+    EXPECT_FALSE(sprite.isShown());
     sprite.draw();
     EXPECT_EQ(marker.draws, 2);
+    sprite.show();
+    EXPECT_TRUE(sprite.isShown());
 }
 
 TEST_F(SpriteTest, WritesTheRecordLine) {
@@ -290,7 +297,7 @@ TEST_F(SpriteTest, CopyClonesTheGraphic) {
     Sprite original;
     original.setTag(7);
     original.setGraphic(&rect);
-    original.setAnchor(TopLeft);
+    original.setAnchor(SpriteAnchor::TopLeft);
     original.setSize(40, 60, false);
     original.setPosition(100, 200, -1);
     original.move(1, 1, 0);
@@ -300,7 +307,7 @@ TEST_F(SpriteTest, CopyClonesTheGraphic) {
     ASSERT_NE(copy.getGraphic(), nullptr);
     EXPECT_NE(copy.getGraphic(), &rect);
     EXPECT_EQ(copy.getTag(), 7);
-    EXPECT_EQ(copy.getAnchor(), TopLeft);
+    EXPECT_EQ(copy.getAnchor(), SpriteAnchor::TopLeft);
     EXPECT_FALSE(copy.isShown());
     EXPECT_DOUBLE_EQ(copy.getX(), 101);
     EXPECT_DOUBLE_EQ(copy.getRight(), 161);

@@ -21,9 +21,9 @@ const double kFieldOfView = 45.0;
 const double kHalfSize = 400.0;
 const char* const kIconFile = "./Textures/iconwin.bmp";
 
-// Closes the window when the test process ends. SDL's video stays up so the
-// graphics driver stays loaded and the leak checker can still name (and
-// ignore) the driver's own allocations.
+// Closes the window when the test process ends, unless it was handed over.
+// SDL's video stays up so the graphics driver stays loaded and the leak
+// checker can still name (and ignore) the driver's own allocations.
 std::unique_ptr<GphWindow> openedWindow;
 
 // A virtual display busy with many test processes at once may turn a
@@ -43,8 +43,9 @@ bool startVideo() {
 }  // namespace
 
 GphWindow* TestWindow::open() {
-    if (openedWindow) {
-        return openedWindow.get();
+    // Ours, or one handed over that its new owner still holds open.
+    if (GphWindow::getInstance() != nullptr) {
+        return GphWindow::getInstance();
     }
     if (!startVideo()) {
         std::fprintf(stderr, "TestWindow: no SDL video: %s\n", SDL_GetError());
@@ -78,6 +79,11 @@ void TestWindow::clear() {
     window->clear();
     window->setCurrentAlpha(1.0f);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+GphWindow* TestWindow::handOver() {
+    GphWindow* window = open();
+    return window == openedWindow.get() ? openedWindow.release() : nullptr;
 }
 
 TestWindow::Pixel TestWindow::readPixel(int x, int y) {

@@ -8,8 +8,8 @@ class GphWindow;
 // depths between z = -1 and z = -10000, so draw at z = -10 as the game's
 // overlay pictures are. It is opened once per test process (SDL video
 // started on demand) and closed when the process ends; tests must not
-// delete it. Run tests under a virtual display
-// with GLX, e.g. `Xvfb :NN -screen 0 1024x768x24 +extension GLX`.
+// delete it, unless they take it over with handOver. Run tests under a
+// virtual display with GLX, e.g. `Xvfb :NN -screen 0 1024x768x24 +extension GLX`.
 //
 // Typical use:
 //     GphWindow* window = TestWindow::open();
@@ -32,6 +32,11 @@ public:
     // opened (no display). Windowed unless the desktop is 800 by 600 or
     // smaller, as the game decides.
     static GphWindow* open();
+    // The window as open gives it, now owned by the caller: an application
+    // frame under test adopts it and deletes it with itself, and the next
+    // open makes a new one. Null when there is no window, or when the window
+    // was handed over before and is still open.
+    static GphWindow* handOver();
     // Clears the colour buffer to black, makes the window's camera the one
     // the graphics see again, restores the window's GL viewport and
     // projection, puts the camera back at the screen centre and resets the

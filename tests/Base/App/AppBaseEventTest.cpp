@@ -21,12 +21,11 @@ using SdlEvents::motion;
 using SdlEvents::mouseButton;
 using SdlEvents::push;
 
-// An application frame over the shared test window, which it must not delete,
-// with a stick the test moves by hand.
+// An application frame that owns the test window, with a stick the test
+// moves by hand.
 class EventApp : public AppBase {
 public:
-    explicit EventApp(GphWindow* shared) { window = shared; }
-    ~EventApp() override { window = nullptr; }
+    EventApp() { adoptWindow(TestWindow::handOver()); }
 
     void moveStick(int x, int y) {
         stickOpen = true;
@@ -67,7 +66,7 @@ protected:
         GphWindow* window = TestWindow::open();
         ASSERT_NE(window, nullptr);
         TestWindow::clear();
-        app = new EventApp(window);
+        app = new EventApp();
         screen = new RecordingWindow(app);
         // Whatever the display queued so far is not part of the test.
         app->processEvents();
@@ -124,13 +123,15 @@ TEST_F(AppBaseEventTest, EachEventBecomesOneCallOnTheScreen) {
         {"unseen key down, letter", keyUp('x', lshift), line("keyUp", 'x')},
         {"Backspace", keyDown(SDLK_BACKSPACE, 0), line("keyDown", 8)},
         {"Enter", keyDown(SDLK_RETURN, 0), line("keyDown", 13)},
-        {"left Shift", keyDown(SDLK_LSHIFT, lshift), line("specialDown", SHIFT)},
-        {"left Shift", keyUp(SDLK_LSHIFT, 0), line("specialUp", SHIFT)},
-        {"right Shift", keyDown(SDLK_RSHIFT, rshift), line("specialDown", SHIFT)},
-        {"right Shift", keyUp(SDLK_RSHIFT, 0), line("specialUp", SHIFT)},
-        {"special key with Control", keyDown(SDLK_F12, KMOD_LCTRL), line("specialDown", F12)},
-        {"special key with Shift", keyDown(SDLK_DELETE, lshift), line("specialDown", DEL)},
-        {"Tab", keyUp(SDLK_TAB, 0), line("specialUp", TAB)},
+        {"left Shift", keyDown(SDLK_LSHIFT, lshift), line("specialDown", SpecialKey::SHIFT)},
+        {"left Shift", keyUp(SDLK_LSHIFT, 0), line("specialUp", SpecialKey::SHIFT)},
+        {"right Shift", keyDown(SDLK_RSHIFT, rshift), line("specialDown", SpecialKey::SHIFT)},
+        {"right Shift", keyUp(SDLK_RSHIFT, 0), line("specialUp", SpecialKey::SHIFT)},
+        {"special key with Control", keyDown(SDLK_F12, KMOD_LCTRL),
+         line("specialDown", SpecialKey::F12)},
+        {"special key with Shift", keyDown(SDLK_DELETE, lshift),
+         line("specialDown", SpecialKey::DEL)},
+        {"Tab", keyUp(SDLK_TAB, 0), line("specialUp", SpecialKey::TAB)},
         {"Caps Lock", keyDown(SDLK_CAPSLOCK, caps), ""},
         {"Caps Lock", keyUp(SDLK_CAPSLOCK, 0), ""},
         {"Num Lock", keyDown(SDLK_NUMLOCK, KMOD_NUM), ""},

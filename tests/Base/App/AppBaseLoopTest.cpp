@@ -161,33 +161,37 @@ TEST(AppBaseLoopTest, SlowFramesOnTheRealClockAreClamped) {
     EXPECT_EQ(app.frames[2], 30u);
 }
 
-// initialize succeeds only when the derived initialisation made a window.
+// initialize succeeds only when the derived initialisation handed over a
+// window, which the frame then owns.
 class StartingApp : public AppBase {
 public:
-    explicit StartingApp(GphWindow* shared) : shared(shared) {}
-    ~StartingApp() override { window = nullptr; }  // the shared test window is not ours
+    explicit StartingApp(bool opensWindow) : opensWindow(opensWindow) {}
     int inits = 0;
 
 protected:
     void onInit() override {
         ++inits;
-        window = shared;
+        adoptWindow(opensWindow ? TestWindow::handOver() : nullptr);
     }
 
 private:
-    GphWindow* shared;
+    bool opensWindow;
 };
 
 TEST(AppBaseLoopTest, InitializeNeedsAWindowFromTheDerivedInit) {
-    GphWindow* window = TestWindow::open();
-    ASSERT_NE(window, nullptr);
-    StartingApp without(nullptr);
+    StartingApp without(false);
     EXPECT_EQ(without.initialize(), -1);
     EXPECT_EQ(without.inits, 1);
-    StartingApp with(window);
-    EXPECT_EQ(with.initialize(), 0);
-    EXPECT_EQ(with.getWindow(), window);
-    with.shutdown();
+    EXPECT_EQ(without.getWindow(), nullptr);
+    {
+        StartingApp with(true);
+        EXPECT_EQ(with.initialize(), 0);
+        ASSERT_NE(with.getWindow(), nullptr);
+        EXPECT_EQ(with.getWindow(), GphWindow::getInstance());
+        with.shutdown();
+    }
+    // The frame deleted the window it owned.
+    EXPECT_EQ(GphWindow::getInstance(), nullptr);
 }
 
 }  // namespace

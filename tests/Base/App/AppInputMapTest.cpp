@@ -15,37 +15,21 @@ struct SpecialKeyCase {
 
 TEST(AppInputMapTest, SpecialKeysMapToEngineCodes) {
     const SpecialKeyCase cases[] = {
-        {303, SHIFT},
-        {304, SHIFT},
-        {305, CTRL},
-        {306, CTRL},
-        {307, ALT},
-        {308, ALT},
-        {9, TAB},
-        {276, LEFT},
-        {275, RIGHT},
-        {273, UP},
-        {274, DOWN},
-        {277, INS},
-        {127, DEL},
-        {278, HOME},
-        {279, END},
-        {280, PGUP},
-        {281, PGDN},
-        {282, F1},
-        {287, F6},
-        {293, F12},
-        {294, NO_SPECIAL_KEY},
-        {8, NO_SPECIAL_KEY},
-        {261, NO_SPECIAL_KEY},
-        {301, NO_SPECIAL_KEY},
-        {'a', NO_SPECIAL_KEY},
+        {303, SpecialKey::SHIFT}, {304, SpecialKey::SHIFT}, {305, SpecialKey::CTRL},
+        {306, SpecialKey::CTRL},  {307, SpecialKey::ALT},   {308, SpecialKey::ALT},
+        {9, SpecialKey::TAB},     {276, SpecialKey::LEFT},  {275, SpecialKey::RIGHT},
+        {273, SpecialKey::UP},    {274, SpecialKey::DOWN},  {277, SpecialKey::INS},
+        {127, SpecialKey::DEL},   {278, SpecialKey::HOME},  {279, SpecialKey::END},
+        {280, SpecialKey::PGUP},  {281, SpecialKey::PGDN},  {282, SpecialKey::F1},
+        {287, SpecialKey::F6},    {293, SpecialKey::F12},   {294, SpecialKey::NONE},
+        {8, SpecialKey::NONE},    {261, SpecialKey::NONE},  {301, SpecialKey::NONE},
+        {'a', SpecialKey::NONE},
     };
     for (const SpecialKeyCase& c : cases) {
         EXPECT_EQ(AppInputMap::specialKey(c.symbol), c.code) << "symbol " << c.symbol;
     }
     for (int symbol = 282; symbol <= 293; ++symbol) {
-        EXPECT_EQ(AppInputMap::specialKey(symbol), F1 + (symbol - 282));
+        EXPECT_EQ(AppInputMap::specialKey(symbol), SpecialKey::F1 + (symbol - 282));
     }
 }
 
@@ -98,6 +82,8 @@ TEST(AppInputMapTest, CharactersFoldOnKeyDownAndShiftThroughTheUsTable) {
     }
 }
 
+// Both ways: Shift turns each key into its symbol, and each symbol leads
+// back to its key; other characters lead to themselves.
 TEST(AppInputMapTest, EveryUsShiftedSymbol) {
     const char plain[] = "',-./0123456789;=[\\]`";
     const char shifted[] = "\"<_>?)!@#$%^&*(:+{|}~";
@@ -105,6 +91,11 @@ TEST(AppInputMapTest, EveryUsShiftedSymbol) {
     for (size_t i = 0; i + 1 < sizeof(plain); ++i) {
         EXPECT_EQ(AppInputMap::keyDownChar(plain[i], KMOD_LSHIFT), shifted[i]) << plain[i];
         EXPECT_EQ(AppInputMap::keyUpChar(plain[i], KMOD_RSHIFT), shifted[i]) << plain[i];
+        EXPECT_EQ(AppInputMap::unshifted(shifted[i]), plain[i]) << shifted[i];
+        EXPECT_EQ(AppInputMap::unshifted(plain[i]), plain[i]) << plain[i];
+    }
+    for (const char other : {'\0', 'a', 'A', ' ', '\r', '\x80'}) {
+        EXPECT_EQ(AppInputMap::unshifted(other), other) << int(other);
     }
 }
 

@@ -3,9 +3,11 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "Base/Gph/GphViewportOrthogonal.h"
 #include "Base/Gph/GphViewportPerspective.h"
@@ -101,6 +103,57 @@ TEST_F(GphCameraTest, PerspectiveAreaIsTheFarPlaneOnceTheCameraIsPlaced) {
     camera.move(0, 0, 0);
     EXPECT_NEAR(tall.getRight(), e, 1e-9);
     EXPECT_NEAR(tall.getTop(), e * 800 / 600, 1e-9);
+}
+
+TEST_F(GphCameraTest, FollowSpeedsUpBrakesAndStopsOnTheTargetInWholeSteps) {
+    GphViewportOrthogonal viewport(0, 0, 800, 600, 1.0, 10000.0, 400.0);
+    camera.setViewport(&viewport);
+    camera.setPosition(ShpCoord(0, 0, 5));
+    const double acceleration = 1000;  // units per second squared
+    const double seconds = 0.01;
+    std::vector<double> steps;
+    double x = 0;
+    for (int call = 0; call < 100 && x != 100; ++call) {
+        camera.follow(100, 40, acceleration, seconds, false);
+        const ShpCoord* position = camera.getPosition();
+        EXPECT_EQ(position->getY(), 40);
+        EXPECT_EQ(position->getZ(), 5);
+        const double step = position->getX() - x;
+        EXPECT_EQ(step, std::trunc(step)) << "call " << call;
+        EXPECT_GE(step, 0);
+        EXPECT_LE(position->getX(), 100);
+        steps.push_back(step);
+        x = position->getX();
+    }
+    ASSERT_EQ(x, 100);
+    // The first step is a tenth of a unit, carried; the steps grow to the
+    // middle and shrink again toward the target.
+    EXPECT_EQ(steps.front(), 0);
+    const auto longest = std::max_element(steps.begin(), steps.end());
+    EXPECT_GT(*longest, steps.back());
+    EXPECT_GT(longest - steps.begin(), 3);
+    EXPECT_GT(steps.end() - longest, 3);
+    // Standing on the target, it stays.
+    camera.follow(100, 40, acceleration, seconds, false);
+    EXPECT_EQ(*camera.getPosition(), ShpCoord(100, 40, 5));
+    EXPECT_EQ(viewport.getLeft(), -300.0);
+}
+
+TEST_F(GphCameraTest, FollowWithResetOrNoAccelerationJumpsToTheTarget) {
+    GphViewportOrthogonal viewport(0, 0, 800, 600, 1.0, 10000.0, 400.0);
+    camera.setViewport(&viewport);
+    camera.setPosition(ShpCoord(0.5, 0, 0));
+    for (int call = 0; call < 20; ++call) {
+        camera.follow(-500, 0, 1000, 0.01, false);
+    }
+    EXPECT_LT(camera.getPosition()->getX(), 0);
+    camera.follow(250.25, -7, 1000, 0.01, true);
+    EXPECT_EQ(*camera.getPosition(), ShpCoord(250.25, -7, 0));
+    // The speed gathered before the jump is gone.
+    camera.follow(250.25, -7, 1000, 0.01, false);
+    EXPECT_EQ(*camera.getPosition(), ShpCoord(250.25, -7, 0));
+    camera.follow(900, 3, 0, 0.01, false);
+    EXPECT_EQ(*camera.getPosition(), ShpCoord(900, 3, 0));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "GphTestPictures.h"
 #include "support/LogCapture.h"
@@ -27,6 +29,23 @@ const unsigned char* pixelAt(GphImage* image, int x, int y) {
 
 class GphImageTest : public ::testing::Test {
 protected:
+    // Whether the log holds the failure line for the path followed at once
+    // by a line that holds the reason.
+    ::testing::AssertionResult refusedWith(const std::string& path,
+                                           const std::string& reason) const {
+        const std::vector<std::string> lines = log.lines();
+        const std::string failure = " : ERROR! Failed to read image file: " + path;
+        for (size_t i = 0; i + 1 < lines.size(); ++i) {
+            const bool endsWithFailure =
+                lines[i].size() >= failure.size() &&
+                lines[i].compare(lines[i].size() - failure.size(), failure.size(), failure) == 0;
+            if (endsWithFailure && lines[i + 1].find(" :        " + reason) != std::string::npos) {
+                return ::testing::AssertionSuccess();
+            }
+        }
+        return ::testing::AssertionFailure() << "no refusal of " << path << " for " << reason;
+    }
+
     GphTestPictures pictures;
     LogCapture log;
 };
@@ -174,6 +193,99 @@ TEST_F(GphImageTest, BadNamesAndMissingFilesGiveNoPicture) {
     EXPECT_EQ(GphImage::find(pictures.folder() + "Textures/missing.png"), nullptr);
     EXPECT_EQ(GphImage::find(pictures.folder() + "Textures/empty.png"), nullptr);
     EXPECT_TRUE(log.contains("missing.png"));
+}
+
+// Headers claiming enormous sizes: refused from the header alone, before
+// any pixel memory is taken or any pixel decoded.
+TEST_F(GphImageTest, DamagedHeadersClaimingHugeSizesAreRefused) {
+    const struct {
+        const char* file;
+        const char* claim;
+    } cases[] = {
+        {"bmp-4x134217730.bmp", "It claims 4 by 134217730 pixels; the most is 8192 on a side."},
+        {"bmp-126x33554434.bmp", "It claims 126 by 33554434 pixels; the most is 8192 on a side."},
+        {"bmp-1572864x130.bmp", "It claims 1572864 by 130 pixels; the most is 8192 on a side."},
+    };
+    for (const auto& c : cases) {
+        const std::string path = std::string(JJ_TEST_DATA) + "/damaged-pictures/" + c.file;
+        for (const bool transparency : {false, true}) {
+            SCOPED_TRACE(std::string(c.file) + (transparency ? " with" : " without") +
+                         " transparency");
+            log.clear();
+            EXPECT_EQ(GphImage::load(path, transparency), nullptr);
+            EXPECT_TRUE(refusedWith(path, c.claim));
+            EXPECT_EQ(log.lines().size(), 2u);
+            EXPECT_EQ(GphImage::find(path), nullptr);
+        }
+    }
+}
+
+// Every decoder reads the header first: a side of 8192 pixels is taken, one
+// more is refused. (The thin side is 2 pixels: FreeImage reads no PCX file
+// 1 pixel across.)
+TEST_F(GphImageTest, EveryFormatAcceptsSidesUpTo8192Pixels) {
+    const auto grey = GphTestPictures::solid(90, 90, 90);
+    const char* const extensions[] = {"png", "bmp", "jpg", "pcx"};
+    const struct {
+        int width;
+        int height;
+        bool accepted;
+    } sizes[] = {{8192, 2, true}, {2, 8192, true}, {8193, 2, false}, {2, 8193, false}};
+    for (const char* extension : extensions) {
+        for (const auto& size : sizes) {
+            const std::string name =
+                std::to_string(size.width) + "x" + std::to_string(size.height) + "." + extension;
+            SCOPED_TRACE(name);
+            const std::string path = std::string(extension) == "pcx"
+                                         ? pictures.writePcx(name, size.width, size.height, grey)
+                                         : pictures.write(name, size.width, size.height, 24, grey);
+            log.clear();
+            GphImage* image = GphImage::load(name, true);
+            EXPECT_EQ(image != nullptr, size.accepted);
+            if (image != nullptr) {
+                EXPECT_EQ(image->getWidth(), static_cast<unsigned>(size.width));
+                EXPECT_EQ(image->getHeight(), static_cast<unsigned>(size.height));
+                GphImage::release(image);
+            } else {
+                EXPECT_TRUE(refusedWith(path, "It claims " + std::to_string(size.width) + " by " +
+                                                  std::to_string(size.height) + " pixels"));
+            }
+        }
+    }
+}
+
+TEST_F(GphImageTest, UnreadableHeadersAreRefusedAndSaidSo) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"empty.bmp", ""},
+        {"garbage.bmp", "BM not really a picture"},
+        {"signature.png", "\x89PNG\r\n\x1a\n"},
+        {"start.jpg", "\xff\xd8"},
+        {"short.pcx", std::string("\x0a\x05\x01\x08\x00\x00", 6)},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const std::string path = pictures.folder() + "Textures/" + file.name;
+        std::ofstream(path, std::ios::binary) << file.bytes;
+        log.clear();
+        EXPECT_EQ(GphImage::load(file.name, false), nullptr);
+        EXPECT_TRUE(refusedWith(path, "Its header cannot be read."));
+    }
+}
+
+TEST_F(GphImageTest, PixelsCutShortAreRefusedAndSaidSo) {
+    const std::string path = pictures.write("cut.png", 4, 4, 24, GphTestPictures::solid(1, 2, 3));
+    std::ifstream in(path, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The header stays whole; the end of the pixel data and its check sum go.
+    const size_t cutBytes = 16;
+    ASSERT_GT(whole.size(), cutBytes);
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        << whole.substr(0, whole.size() - cutBytes);
+    EXPECT_EQ(GphImage::load("cut.png", false), nullptr);
+    EXPECT_TRUE(refusedWith(path, "Its pixels cannot be decoded."));
 }
 
 TEST_F(GphImageTest, SharedByPathUntilTheLastRelease) {

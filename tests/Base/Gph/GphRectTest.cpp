@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <sstream>
 
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphCamera.h"
@@ -83,6 +84,18 @@ TEST_F(GphRectTest, AlphaThresholdsDecideDrawingAndBlending) {
             EXPECT_NEAR(shown, 255 * c.alpha, 2);
         }
     }
+}
+
+TEST_F(GphRectTest, AlphaReadAboveOneIsDrawnOpaque) {
+    auto rect = square(white.get());
+    rect->setColor(0, 1, 0);
+    std::istringstream block("<BASE_GRAPHIC> <ALPHA> 1.5 </ALPHA> </BASE_GRAPHIC> </RECT>");
+    ASSERT_EQ(rect->read(block), 0);
+    EXPECT_EQ(rect->getAlpha(), 1.5f);
+    window->setCurrentAlpha(0.3f);  // so the colour is sent
+    rect->draw();
+    EXPECT_EQ(window->getCurrentAlpha(), 1.0f);
+    EXPECT_EQ(TestWindow::readPixel(400, 300).green, 255);
 }
 
 TEST_F(GphRectTest, ModulatedTextureBlendsEvenWhenOpaque) {

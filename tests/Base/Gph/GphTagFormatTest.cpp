@@ -193,7 +193,7 @@ TEST_F(GphTagFormatTest, LightArraysStandOneValueALine) {
     EXPECT_EQ(ambient.getSpotAngle(), -1);
 }
 
-TEST_F(GphTagFormatTest, EntriesComeInAnyOrderWithUncheckedClosingTagsAndLimitedAlpha) {
+TEST_F(GphTagFormatTest, EntriesComeInAnyOrderWithUncheckedClosingTagsAndAlphaAsRead) {
     GphSphere sphere;
     const std::string text =
         "<SPHERE> <STACKS> 4 </STACK> <RADIUS> 7 </WRONG> <RADIUS> 9 </RADIUS>"
@@ -205,13 +205,13 @@ TEST_F(GphTagFormatTest, EntriesComeInAnyOrderWithUncheckedClosingTagsAndLimited
     sphere.getSegments(slices, stacks);
     EXPECT_EQ(slices, 0);  // absent: unchanged
     EXPECT_EQ(stacks, 4);
-    EXPECT_EQ(sphere.getAlpha(), 1.0f);
+    EXPECT_EQ(sphere.getAlpha(), 1.5f);
 
     GphPoint point;
     EXPECT_EQ(readBlock("<POINT> <BASE_GRAPHIC> <ALPHA> -2 </ALPHA> </BASE_GRAPHIC> </POINT>",
                         [&](std::istream& in) { return point.read(in); }),
               0);
-    EXPECT_EQ(point.getAlpha(), 0.0f);
+    EXPECT_EQ(point.getAlpha(), -2.0f);
 }
 
 TEST_F(GphTagFormatTest, UnknownTagIsLoggedOnceByTheReaderOfItsBlock) {

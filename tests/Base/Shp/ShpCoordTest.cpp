@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "Base/Shp/ShpRect.h"
 
 TEST(ShpCoordTest, EqualityNeedsAllThreeCoordinates) {
@@ -27,6 +29,22 @@ TEST(ShpCoordTest, TranslateSetAndGet) {
     EXPECT_EQ(z, 9);
     point.setY(-2);
     EXPECT_EQ(point.getY(), -2);
+}
+
+// A point class of the game may write and read itself its own way; the
+// graphics write and read their centres through ShpCoord.
+TEST(ShpCoordTest, ReadAndWriteBelongToTheClassOfThePoint) {
+    struct MarkedCoord : ShpCoord {
+        int read(std::istream&) override { return 8; }
+        int write(std::ostream&) const override { return 7; }
+    };
+    MarkedCoord marked;
+    ShpCoord& point = marked;
+    std::istringstream in("<X> 1 </X> </COORD>");
+    std::ostringstream out;
+    EXPECT_EQ(point.read(in), 8);
+    EXPECT_EQ(point.write(out), 7);
+    EXPECT_EQ(out.str(), "");
 }
 
 TEST(ShpRectTest, KeepsValuesInOrderAndCopies) {

@@ -140,7 +140,7 @@ TEST_F(UiButtonTest, DrawsTheNormalLitAndDisabledFaces) {
 TEST_F(UiButtonTest, RegionFacesComeFromTheirSheetPlacedByTheAnchor) {
     UiButton* button =
         add(new UiButton(app.get(), 1, "sheet.png", "sheet.png", "sheet.png", 0, 0, 32, 0, 64, 0,
-                         32, 32, 300, 200, -10, 32, 32, BottomLeft, false));
+                         32, 32, 300, 200, -10, 32, 32, SpriteAnchor::BottomLeft, false));
     drawScreen();
     EXPECT_TRUE(sameColour(colourAt(316, 216), kNormal));
     EXPECT_TRUE(sameColour(colourAt(298, 216), kBlack));

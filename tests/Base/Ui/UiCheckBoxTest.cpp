@@ -15,7 +15,7 @@ class UiCheckBoxTest : public UiWidgetTest {
 protected:
     UiCheckBox* makeBox(int id) {
         return new UiCheckBox(app.get(), id, "normal.png", "lit.png", "mark.png", 0, 0, 64, 32, 400,
-                              300, -10, 64, 32, Center);
+                              300, -10, 64, 32, SpriteAnchor::Center);
     }
     UiTestFolder::Rgb face() {
         drawScreen();

@@ -21,7 +21,7 @@ TEST_F(UiIconTest, WholePictureIsDrawnAroundItsCentre) {
 
 TEST_F(UiIconTest, RegionIconIsPlacedByItsAnchorAndShowsItsRegion) {
     UiIcon* icon = add(new UiIcon(app.get(), 1, "sheet.png", 32, 0, 32, 32, 362, 151, -10, 76, 33,
-                                  TopLeft, false));
+                                  SpriteAnchor::TopLeft, false));
     EXPECT_DOUBLE_EQ(icon->getLeft(), 362);
     EXPECT_DOUBLE_EQ(icon->getRight(), 438);
     EXPECT_DOUBLE_EQ(icon->getBottom(), 118);

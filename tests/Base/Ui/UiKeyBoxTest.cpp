@@ -118,8 +118,14 @@ TEST_F(UiKeyBoxTest, KeyboardBoxCapturesTheNextKey) {
     UiTestEvents::keyPress(SDLK_F5);
     pump();
     EXPECT_EQ(box->getText(), "F5");
+
+    // Tab is bound, not taken as the end of an edit.
+    box->setFocus(true);
+    UiTestEvents::keyPress(SDLK_TAB);
+    pump();
+    EXPECT_EQ(box->getText(), "TAB");
     EXPECT_EQ(screen->notices,
-              std::vector<std::string>({"key 2 81 -1", "key 2 49 -1", "key 2 0 18"}));
+              std::vector<std::string>({"key 2 81 -1", "key 2 49 -1", "key 2 0 18", "key 2 0 3"}));
 }
 
 TEST_F(UiKeyBoxTest, EscapeRestoresTheBindingAndZeroUnbinds) {

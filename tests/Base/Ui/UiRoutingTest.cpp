@@ -107,7 +107,7 @@ protected:
         GphWindow* window = TestWindow::open();
         ASSERT_NE(window, nullptr);
         TestWindow::clear();
-        app = new UiTestApp(window);
+        app = new UiTestApp();
         screen = new Screen(app, &journal);
         // Left of centre: x 100..300, y 250..350.
         button = new Probe(app, 7, "button", &journal);

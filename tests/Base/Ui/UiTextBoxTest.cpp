@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/App/SpecialKey.h"
 #include "Base/Ui/UiTextAlignment.h"
 #include "Base/Ui/UiTextBox.h"
 #include "UiWidgetTestBench.h"
@@ -117,30 +118,47 @@ TEST_F(UiTextBoxTest, SetCursorStaysWithinTheText) {
     EXPECT_EQ(box->getCursor(), 0);
 }
 
-TEST_F(UiTextBoxTest, ReadOnlyHiddenOrDisabledBoxTakesNoEditing) {
-    const std::vector<int> editing = {SDLK_x,    SDLK_BACKSPACE, SDLK_DELETE,
-                                      SDLK_LEFT, SDLK_HOME,      SDLK_END};
-    for (int state = 0; state < 3; ++state) {
-        SCOPED_TRACE(state);
-        UiTextBox* box = add(makeBox(state, 100, "ab"));
+TEST_F(UiTextBoxTest, AFocusedBoxEditsWhateverItsOtherFlagsSay) {
+    // A profile row: disabled while empty, focused to type a new name.
+    UiTextBox* row = add(makeBox(1, 100, ""));
+    row->disable();
+    type(row, {SDLK_a, SDLK_b, SDLK_x, SDLK_BACKSPACE, SDLK_HOME, SDLK_b});
+    EXPECT_EQ(row->getText(), "bab");
+    EXPECT_EQ(row->getCursor(), 1);
+    row->hide();
+
+    const struct {
+        const char* what;
+        bool readOnly;
+        bool hidden;
+        bool disabled;
+    } states[] = {{"read-only", true, false, false},
+                  {"hidden", false, true, false},
+                  {"disabled", false, false, true},
+                  {"all three", true, true, true}};
+    int id = 2;
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.what);
+        UiTextBox* box = add(makeBox(id++, 100, "ab"));
         box->setCursor(1);
-        if (state == 0) {
-            box->setReadOnly(true);
-        } else if (state == 1) {
+        box->setReadOnly(state.readOnly);
+        if (state.hidden) {
             box->hide();
-        } else {
+        }
+        if (state.disabled) {
             box->disable();
         }
-        type(box, editing);
-        EXPECT_EQ(box->getText(), "ab");
+        // "axb", "ax", then the cursor before x deletes the a and goes to the end.
+        type(box, {SDLK_x, SDLK_DELETE, SDLK_LEFT, SDLK_BACKSPACE, SDLK_END});
+        EXPECT_EQ(box->getText(), "x");
         EXPECT_EQ(box->getCursor(), 1);
-        // Ending the edit still works.
         UiTestEvents::keyPress(SDLK_RETURN);
         pump();
         EXPECT_FALSE(box->hasFocus());
         box->hide();
     }
-    EXPECT_EQ(screen->notices, std::vector<std::string>({"text 0 ab", "text 1 ab", "text 2 ab"}));
+    EXPECT_EQ(screen->notices,
+              std::vector<std::string>({"text 2 x", "text 3 x", "text 4 x", "text 5 x"}));
 }
 
 TEST_F(UiTextBoxTest, EndingKeysAndClicksReportToTheParent) {
@@ -149,20 +167,25 @@ TEST_F(UiTextBoxTest, EndingKeysAndClicksReportToTheParent) {
     EXPECT_FALSE(box->hasFocus());
     type(box, {SDLK_ESCAPE});
     EXPECT_FALSE(box->hasFocus());
+    // The Tab key arrives as a special key and ends the edit as the Tab
+    // character does.
+    type(box, {SDLK_TAB});
+    EXPECT_FALSE(box->hasFocus());
     box->setFocus(true);
     box->onKeyDown(9);
     EXPECT_FALSE(box->hasFocus());
-    EXPECT_EQ(screen->notices, std::vector<std::string>({"text 4 ab", "text 4 ab", "text 4 ab"}));
+    EXPECT_EQ(screen->notices, std::vector<std::string>(4, "text 4 ab"));
 
     // Without the focus: Tab and Escape still report the text, Enter asks
     // for an edit.
     screen->notices.clear();
     box->onKeyDown(9);
+    box->onSpecialKeyDown(SpecialKey::TAB);
     box->onKeyDown(27);
     box->onKeyDown(13);
     box->onKeyDown(10);
-    EXPECT_EQ(screen->notices,
-              std::vector<std::string>({"text 4 ab", "text 4 ab", "control 4", "control 4"}));
+    EXPECT_EQ(screen->notices, std::vector<std::string>({"text 4 ab", "text 4 ab", "text 4 ab",
+                                                         "control 4", "control 4"}));
 
     // A click asks for an edit unless the box is being edited or disabled.
     screen->notices.clear();

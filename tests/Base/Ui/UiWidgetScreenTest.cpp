@@ -52,7 +52,7 @@ protected:
             new UiButton(app.get(), ButtonId, "normal.png", "lit.png", "disabled.png", 100, 500,
                          -10, 64, 32, false),
             new UiCheckBox(app.get(), CheckBoxId, "normal.png", "lit.png", "mark.png", 0, 0, 64, 32,
-                           250, 500, -10, 64, 32, Center),
+                           250, 500, -10, 64, 32, SpriteAnchor::Center),
             new UiSlider(app.get(), SliderId, "", "", "bar.png", 500, 500, -10, 224, 32, 6, 0, 0,
                          128),
             new UiIcon(app.get(), IconId, "mark.png", 700, 500, -10, 64, 32, false),

@@ -196,7 +196,7 @@ void UiWidgetTest::SetUp() {
     pictures.writeSolid("bar.png", length, width, kBar);
     pictures.writeStripes("sheet.png", width, {width, width, width}, {kNormal, kLit, kDisabled});
     UiTestFont::writePicture(pictures);
-    app = std::make_unique<UiTestApp>(window);
+    app = std::make_unique<UiTestApp>();
     // Whatever the display queued before the test is dropped.
     app->processEvents();
     screen = std::make_unique<UiRecordingScreen>(app.get());

@@ -12,10 +12,8 @@
 #include "Base/Ui/UiWindow.h"
 #include "support/TestWindow.h"
 
-class GphWindow;
-
 // Shared scaffolding of the widget tests: pictures written by the test, a
-// small bitmap font over one of them, an application frame over the shared
+// small bitmap font over one of them, an application frame that owns the
 // test window, a screen that writes down every notice of its children, and
 // SDL events pushed through the application's own event pump.
 //
@@ -69,11 +67,10 @@ public:
     mutable int requests = 0;
 };
 
-// An application frame over the shared test window, which it must not delete.
+// An application frame that owns the test window for its life.
 class UiTestApp : public AppBase {
 public:
-    explicit UiTestApp(GphWindow* shared) { window = shared; }
-    ~UiTestApp() override { window = nullptr; }
+    UiTestApp() { adoptWindow(TestWindow::handOver()); }
 };
 
 // A screen that records the notices of its children as lines such as
@@ -146,9 +143,10 @@ protected:
     // The colour drawn at a point of the world (one unit per pixel).
     static UiTestFolder::Rgb colourAt(int x, int y);
 
+    // First, so that the window it owns outlives every picture of the test.
+    std::unique_ptr<UiTestApp> app;
     UiTestFolder pictures;
     UiTestFont font;
-    std::unique_ptr<UiTestApp> app;
     std::unique_ptr<UiRecordingScreen> screen;
 
 private:
