@@ -400,11 +400,16 @@ TrackStyle jingle() {
 
 const std::vector<Track>& musicTracks() {
     static const std::vector<Track> tracks = {
-        {"jax_jetley.ogg", titleTheme()},          {"jax_jetley_bosses.ogg", bossBattle()},
-        {"spacechase1.ogg", spaceChase1()},        {"spacechase2.ogg", spaceChase2()},
-        {"adrift_in_space.ogg", adrift()},         {"big_ships.ogg", bigShips()},
-        {"covert_mission.ogg", covert()},          {"serious_mission.ogg", serious()},
-        {"mission_control.ogg", missionControl()}, {"earth_saved.ogg", earthSaved()},
+        {"jax_jetley.ogg", Mood::Heroic, titleTheme()},
+        {"jax_jetley_bosses.ogg", Mood::Boss, bossBattle()},
+        {"spacechase1.ogg", Mood::Chase, spaceChase1()},
+        {"spacechase2.ogg", Mood::Chase, spaceChase2()},
+        {"adrift_in_space.ogg", Mood::Calm, adrift()},
+        {"big_ships.ogg", Mood::Tense, bigShips()},
+        {"covert_mission.ogg", Mood::Stealthy, covert()},
+        {"serious_mission.ogg", Mood::Tense, serious()},
+        {"mission_control.ogg", Mood::Steady, missionControl()},
+        {"earth_saved.ogg", Mood::Heroic, earthSaved()},
     };
     return tracks;
 }
