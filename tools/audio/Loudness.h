@@ -10,7 +10,7 @@
 // sub-bass and a shelf that counts the presence range a little more), taken
 // over the part that is sounding (short blocks more than 10 dB below the
 // average are left out, so silence and fading tails do not count). A full
-// scale 1 kHz sine measures about 0 dB on one channel.
+// scale 1 kHz sine on one channel measures about -3 dB; channels add up.
 //
 // Header only: the generator sets every level with it, and the tests measure
 // the decoded files with the same yardstick.
@@ -25,7 +25,7 @@ constexpr int kBlocksPerStep = 4;  // blocks overlap by three quarters
 constexpr double kRelativeGateDb = -10.0;
 // Blocks under this are silence, whatever the sound.
 constexpr double kAbsoluteGateDb = -70.0;
-// Offset that puts a full scale 1 kHz sine near 0 dB after weighting.
+// Offset that cancels the weighting's small gain at 1 kHz.
 constexpr double kOffsetDb = -0.691;
 
 // A second-order filter section (direct form I, a0 = 1).
