@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/audio/EffectLoudness.h"
 #include "tools/audio/Loudness.h"
 
 namespace {
@@ -36,21 +37,6 @@ constexpr int kHighestPeak = 30900;  // -0.5 dB of full scale
 // Quieter than this, a sound is as good as missing.
 constexpr int kAudiblePeak = 1000;
 
-// Loudness by kind of effect (dB, weighted as in Loudness.h, one channel):
-// menu sounds quiet, shots in the middle, blasts and hits loud, the loop and
-// the longer event sounds moderate.
-constexpr double kRollover = -28.0;
-constexpr double kClick = -24.0;
-constexpr double kPlayerGun = -15.5;
-constexpr double kEnemyGun = -16.5;
-constexpr double kHeavyGun = -15.0;
-constexpr double kSmallBlast = -13.0;
-constexpr double kLargeBlast = -12.0;
-constexpr double kHit = -13.0;
-constexpr double kPickup = -17.0;
-constexpr double kEvent = -18.5;
-constexpr double kAlarm = -19.0;
-constexpr double kFanfare = -17.0;  // both channels
 // How far a decoded effect may sit from its kind's loudness.
 constexpr double kLoudnessToleranceDb = 1.5;
 
@@ -61,6 +47,8 @@ struct EffectCase {
     double loudnessDb;
     int channels;  // 1: played the same on both sides, measured on one
 };
+
+using namespace effectLoudness;
 
 // Test names show the file, not the bytes of the case.
 void PrintTo(const EffectCase& effect, std::ostream* out) {

@@ -1,5 +1,8 @@
 #include "AudioFiles.h"
 
+#include <map>
+
+#include "EffectLoudness.h"
 #include "Effects.h"
 #include "Mastering.h"
 #include "MusicRenderer.h"
@@ -7,45 +10,19 @@
 
 namespace {
 
-// Loudness targets in dB as the ear weighs it (Loudness.h), one per kind of
-// sound: menu sounds quiet, shots in the middle, blasts and hits loud, the
-// loop and the longer event sounds moderate. Effects are measured as mono.
-constexpr double kRolloverLoudness = -28.0;
-constexpr double kClickLoudness = -24.0;
-constexpr double kPlayerGunLoudness = -15.5;  // the player's own gun: never under the enemy's
-constexpr double kEnemyGunLoudness = -16.5;
-constexpr double kHeavyGunLoudness = -15.0;  // cannons and missile volleys
-constexpr double kSmallBlastLoudness = -13.0;
-constexpr double kLargeBlastLoudness = -12.0;
-constexpr double kHitLoudness = -13.0;
-constexpr double kPickupLoudness = -17.0;
-constexpr double kEventLoudness = -18.5;
-constexpr double kAlarmLoudness = -19.0;
-constexpr double kJingleLoudness = -17.0;  // stereo, like the music
 // Effects' peaks stay under this, with room for the encoder's overshoot.
 constexpr double kEffectCeiling = -2.0;
 
 // Music loudness by mood (stereo): calm and stealthy tracks sit lower, chases
 // and the boss fight higher.
 double moodLoudness(Mood mood) {
-    switch (mood) {
-        case Mood::Calm:
-            return -21.0;
-        case Mood::Stealthy:
-            return -19.5;
-        case Mood::Steady:
-            return -18.0;
-        case Mood::Heroic:
-            return -16.5;
-        case Mood::Tense:
-            return -16.0;
-        case Mood::Chase:
-            return -15.0;
-        case Mood::Boss:
-            return -14.5;
-    }
-    return -18.0;
+    static const std::map<Mood, double> kLoudnessDb = {
+        {Mood::Calm, -21.0},  {Mood::Stealthy, -19.5}, {Mood::Steady, -18.0}, {Mood::Heroic, -16.5},
+        {Mood::Tense, -16.0}, {Mood::Chase, -15.0},    {Mood::Boss, -14.5},
+    };
+    return kLoudnessDb.at(mood);
 }
+
 // Music peaks: room for the encoder's overshoot, so decoded peaks land near -1 dB.
 constexpr double kMusicCeiling = -2.0;
 
@@ -66,6 +43,15 @@ AudioFile effect(std::string name, synth::Signal (*recipe)(), double loudnessDb)
             kEffectQuality};
 }
 
+// A stereo file played through the synthesiser, then mastered.
+AudioFile played(std::string name, std::function<std::vector<float>()> render, double loudnessDb,
+                 double ceilingDb, float quality) {
+    return {
+        std::move(name),
+        [render, loudnessDb, ceilingDb] { return mastered(render(), 2, loudnessDb, ceilingDb); },
+        quality};
+}
+
 const MusicRenderer& renderer() {
     static const MusicRenderer instance(JJ_SOUNDFONT);
     return instance;
@@ -75,48 +61,40 @@ const MusicRenderer& renderer() {
 
 const std::vector<AudioFile>& audioFiles() {
     static const std::vector<AudioFile> files = [] {
+        using namespace effectLoudness;
         std::vector<AudioFile> list;
         // Music first: the longest jobs start first when rendering in parallel.
         for (const Track& track : musicTracks()) {
             const TrackStyle* style = &track.style;
-            const double loudnessDb = moodLoudness(track.mood);
-            list.push_back({track.file,
-                            [style, loudnessDb] {
-                                return mastered(renderer().renderPiece(compose(*style)), 2,
-                                                loudnessDb, kMusicCeiling);
-                            },
-                            kMusicQuality});
+            list.push_back(played(
+                track.file, [style] { return renderer().renderPiece(compose(*style)); },
+                moodLoudness(track.mood), kMusicCeiling, kMusicQuality));
         }
-        list.push_back({"small_mission_accomplished.ogg",
-                        [] {
-                            return mastered(renderer().renderLoop(composeLoop(victoryJingle())), 2,
-                                            kJingleLoudness, kEffectCeiling);
-                        },
-                        kEffectQuality});
-        list.push_back(effect("large_explosion.ogg", effects::largeExplosion, kLargeBlastLoudness));
-        list.push_back(effect("small_explosion.ogg", effects::smallExplosion, kSmallBlastLoudness));
-        list.push_back(effect("earth_laser.ogg", effects::earthLaser, kPlayerGunLoudness));
-        list.push_back(effect("earth_cannon.ogg", effects::earthCannon, kHeavyGunLoudness));
-        list.push_back(effect("alien_laser.ogg", effects::alienLaser, kEnemyGunLoudness));
-        list.push_back(effect("alien_cannon.ogg", effects::alienCannon, kHeavyGunLoudness));
+        list.push_back(played(
+            "small_mission_accomplished.ogg",
+            [] { return renderer().renderLoop(composeLoop(victoryJingle())); }, kFanfare,
+            kEffectCeiling, kEffectQuality));
+        list.push_back(effect("large_explosion.ogg", effects::largeExplosion, kLargeBlast));
+        list.push_back(effect("small_explosion.ogg", effects::smallExplosion, kSmallBlast));
+        list.push_back(effect("earth_laser.ogg", effects::earthLaser, kPlayerGun));
+        list.push_back(effect("earth_cannon.ogg", effects::earthCannon, kHeavyGun));
+        list.push_back(effect("alien_laser.ogg", effects::alienLaser, kEnemyGun));
+        list.push_back(effect("alien_cannon.ogg", effects::alienCannon, kHeavyGun));
         for (int variant = 0; variant < 7; ++variant) {
             const std::string name =
                 variant == 0 ? "missile.ogg" : "missile_" + std::to_string(variant + 1) + ".ogg";
-            list.push_back(
-                {name, [variant] { return mono(effects::missile(variant), kHeavyGunLoudness); },
-                 kEffectQuality});
+            list.push_back({name, [variant] { return mono(effects::missile(variant), kHeavyGun); },
+                            kEffectQuality});
         }
-        list.push_back(effect("player_hit.ogg", effects::playerHit, kHitLoudness));
-        list.push_back(effect("powerup.ogg", effects::powerUp, kPickupLoudness));
-        list.push_back(effect("bonus.ogg", effects::bonus, kPickupLoudness));
-        list.push_back(effect("satellite.ogg", effects::satellite, kEventLoudness));
-        list.push_back(
-            effect("engage_tractor_beam.ogg", effects::engageTractorBeam, kEventLoudness));
-        list.push_back(
-            effect("disengage_tractor_beam.ogg", effects::disengageTractorBeam, kEventLoudness));
-        list.push_back(effect("alarm_loop.ogg", effects::alarmLoop, kAlarmLoudness));
-        list.push_back(effect("menu_item_click1.ogg", effects::menuClick, kClickLoudness));
-        list.push_back(effect("menu_item_rollover.ogg", effects::menuRollover, kRolloverLoudness));
+        list.push_back(effect("player_hit.ogg", effects::playerHit, kHit));
+        list.push_back(effect("powerup.ogg", effects::powerUp, kPickup));
+        list.push_back(effect("bonus.ogg", effects::bonus, kPickup));
+        list.push_back(effect("satellite.ogg", effects::satellite, kEvent));
+        list.push_back(effect("engage_tractor_beam.ogg", effects::engageTractorBeam, kEvent));
+        list.push_back(effect("disengage_tractor_beam.ogg", effects::disengageTractorBeam, kEvent));
+        list.push_back(effect("alarm_loop.ogg", effects::alarmLoop, kAlarm));
+        list.push_back(effect("menu_item_click1.ogg", effects::menuClick, kClick));
+        list.push_back(effect("menu_item_rollover.ogg", effects::menuRollover, kRollover));
         return list;
     }();
     return files;
