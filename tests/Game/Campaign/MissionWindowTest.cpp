@@ -8,7 +8,10 @@
 
 #include "Base/App/JoystickInput.h"
 #include "Base/App/SpecialKey.h"
+#include "Base/Ui/UiTextAlignment.h"
+#include "Base/Ui/UiTextBox.h"
 #include "CampaignTestBench.h"
+#include "Game/Campaign/GameFont.h"
 
 namespace {
 
@@ -215,51 +218,40 @@ TEST_F(MissionWindowTest, StartShowsTheFirstMessageWhereTheDialogueStands) {
     EXPECT_EQ(dialogue->getY(), 2500);
 }
 
-// The text strip of line `line` (0 at the top) of a dialogue centred on the
-// screen: from where the text starts to the picture's right edge, 17 high.
-struct Strip {
-    int left, bottom, length, width;
-};
-Strip lineStrip(int line) {
-    const int centreY = 300 + 94 - 24 * line;
-    return {400 - 105, centreY - 8, 361, 17};
-}
-
-TEST_F(MissionWindowTest, DrawsThePortraitAndTheLinesOfTheMessageOnShow) {
+TEST_F(MissionWindowTest, DrawsThePortraitAndEachLineOfTheMessageInItsPlace) {
     MissionMessage::Lines lines;
-    lines[1] = "THE SECOND LINE";
-    lines[6] = "AND THE SEVENTH";
+    lines[0] = "THE FIRST LINE";
+    lines[6] = "and the seventh";
     dialogue->addMessage(0, MissionMessage::Lines());
     dialogue->addMessage(0, lines);
     dialogue->setPosition(400, 300);
 
-    dialogue->draw();
     // The portrait covers the panel, 1 unit per pixel of the 512 by 256
     // picture.
+    dialogue->draw();
     for (const auto& [x, y] : {std::pair{60, 128}, std::pair{300, 40}, std::pair{480, 220}}) {
         EXPECT_TRUE(sameColour(TestWindow::readPixel(400 - 256 + x, 300 - 128 + y),
                                texelOf("jaxjetley.png", x, y)))
             << x << ", " << y;
     }
-    std::vector<std::vector<Rgb>> blank;
-    for (int line = 0; line < MissionMessage::kLineCount; ++line) {
-        const Strip s = lineStrip(line);
-        blank.push_back(readArea(s.left, s.bottom, s.length, s.width));
+    const std::vector<Rgb> blank = readArea(144, 172, 512, 256);
+    // Each line as a text box of its own writes it: left-aligned along a
+    // strip 340 long, centred 60 right of the panel's centre and 94, 70,
+    // 46 ... above it.
+    GameFont font;
+    for (int i = 0; i < MissionMessage::kLineCount; ++i) {
+        UiTextBox line(app(), 99, "", "", 460, 394 - 24 * i, -10, 340, 24, &font, lines[i],
+                       UiTextAlignment::Left, true);
+        line.draw();
     }
+    const std::vector<Rgb> expected = readArea(144, 172, 512, 256);
 
     pressKey();
     TestWindow::clear();
     dialogue->draw();
-    for (int line = 0; line < MissionMessage::kLineCount; ++line) {
-        const Strip s = lineStrip(line);
-        const int changed =
-            countChanged(blank[line], readArea(s.left, s.bottom, s.length, s.width));
-        if (lines[line].empty()) {
-            EXPECT_EQ(changed, 0) << "line " << line;
-        } else {
-            EXPECT_GT(changed, 100) << "line " << line;
-        }
-    }
+    const std::vector<Rgb> seen = readArea(144, 172, 512, 256);
+    EXPECT_GT(countChanged(blank, seen), 200);
+    EXPECT_EQ(countChanged(expected, seen), 0);
 }
 
 TEST_F(MissionWindowTest, AHiddenDialogueDrawsNothing) {

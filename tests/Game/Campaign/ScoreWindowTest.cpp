@@ -8,8 +8,11 @@
 
 #include "Base/App/JoystickInput.h"
 #include "Base/App/SpecialKey.h"
+#include "Base/Ui/UiTextAlignment.h"
+#include "Base/Ui/UiTextBox.h"
 #include "CampaignTestBench.h"
 #include "Game/Campaign/ChapterScore.h"
+#include "Game/Campaign/GameFont.h"
 
 namespace {
 
@@ -192,32 +195,31 @@ TEST_F(ScoreWindowTest, DrawsTheLabelsLeftAndTheNumbersRightOfEachRow) {
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->getX(), 400);
     EXPECT_EQ(panel->getY(), 300);
-
     panel->draw();
-    // The portrait lies under the text-free left part.
-    EXPECT_TRUE(
-        sameColour(TestWindow::readPixel(400 - 200, 300), texelOf("jaxjetley.png", 56, 128)));
-    const std::vector<Rgb> written = readArea(290, 300 + 94 - 8, 340, 17);
-    // The same panel without its texts.
+    const std::vector<Rgb> seen = readArea(144, 172, 512, 256);
+
+    // The same panel without results, with every row written by text boxes
+    // of its own: labels at the left and numbers at the right of one strip,
+    // 340 long, centred 60 right of the panel's centre and 94, 70, 46 ...
+    // above it.
     ScoreWindow empty(app(), &flow);
     empty.setPosition(400, 300);
     TestWindow::clear();
     empty.draw();
-    const std::vector<Rgb> blank = readArea(290, 300 + 94 - 8, 340, 17);
-    // The first row reads "POINTS SCORED:" at the left end and "7" at the
-    // right end, with nothing between.
-    auto changedIn = [&](int from, int to) {
-        int changed = 0;
-        for (int y = 0; y < 17; ++y) {
-            std::vector<Rgb> a(blank.begin() + y * 340 + from, blank.begin() + y * 340 + to);
-            std::vector<Rgb> b(written.begin() + y * 340 + from, written.begin() + y * 340 + to);
-            changed += countChanged(a, b);
+    EXPECT_TRUE(
+        sameColour(TestWindow::readPixel(400 - 200, 300), texelOf("jaxjetley.png", 56, 128)));
+    EXPECT_GT(countChanged(readArea(144, 172, 512, 256), seen), 500);
+    GameFont font;
+    for (int row = 0; row < ScoreWindow::kRowCount; ++row) {
+        for (const auto& [text, alignment] :
+             {std::pair{panel->getLabel(row), UiTextAlignment::Left},
+              std::pair{panel->getValue(row), UiTextAlignment::Right}}) {
+            UiTextBox box(app(), 99, "", "", 460, 394 - 24 * row, -10, 340, 24, &font, text,
+                          alignment, true);
+            box.draw();
         }
-        return changed;
-    };
-    EXPECT_GT(changedIn(5, 60), 50);
-    EXPECT_EQ(changedIn(170, 320), 0);
-    EXPECT_GT(changedIn(325, 335), 5);
+    }
+    EXPECT_EQ(countChanged(readArea(144, 172, 512, 256), seen), 0);
 }
 
 }  // namespace
