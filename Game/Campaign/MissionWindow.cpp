@@ -18,10 +18,6 @@ MissionWindow::MissionWindow(AppBase* owner, CampaignFlow* game)
     }
 }
 
-MissionWindow::~MissionWindow() {
-    clearMessages();
-}
-
 void MissionWindow::addMessage(int frame, const MissionMessage::Lines& text) {
     queue.push_back({frame, text});
 }
@@ -36,8 +32,10 @@ void MissionWindow::setPosition(double x, double y) {
 }
 
 void MissionWindow::start() {
-    nextMessage();
+    // Shown first: a dialogue opened empty reports itself finished at once,
+    // and whatever its owner does about that must stand.
     show();
+    nextMessage();
 }
 
 void MissionWindow::nextMessage() {

@@ -21,7 +21,6 @@ public:
     static constexpr int kInputLockMs = 1500;
 
     MissionWindow(AppBase* owner, CampaignFlow* game);
-    ~MissionWindow() override;
 
     // Queues a message behind every message still waiting.
     void addMessage(int frame, const MissionMessage::Lines& lines);

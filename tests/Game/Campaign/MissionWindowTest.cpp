@@ -209,6 +209,13 @@ TEST_F(MissionWindowTest, TheScreenMayRefillAndReopenTheDialogueWhenItCloses) {
     EXPECT_EQ(dialogue->getY(), 200);
 }
 
+TEST_F(MissionWindowTest, AnEmptyDialogueReportsItselfFinishedAsItOpens) {
+    flow.onClosed = [](MissionWindow* closed) { closed->hide(); };
+    dialogue->setPosition(2500, 2500);
+    EXPECT_EQ(flow.calls, std::vector<std::string>{"closed"});
+    EXPECT_FALSE(dialogue->isVisible());
+}
+
 TEST_F(MissionWindowTest, StartShowsTheFirstMessageWhereTheDialogueStands) {
     queue({"HERE"});
     dialogue->start();
