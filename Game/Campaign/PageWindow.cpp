@@ -173,8 +173,8 @@ UiButton* PageWindow::createChapterButton(int place) {
     return new UiButton(getOwner(), kFirstChapterId + place, picture, picture, picture,
                         kNormalFaceX, kFaceY, kLitFaceX, kFaceY, kDisabledFaceX, kFaceY,
                         kFaceLength, kFaceWidth, kColumnLeft[place % kButtonsPerRow],
-                        kRowTop[place / kButtonsPerRow], kDepth, kFaceLength, kFaceWidth, TopLeft,
-                        kOpaque);
+                        kRowTop[place / kButtonsPerRow], kDepth, kFaceLength, kFaceWidth,
+                        SpriteAnchor::TopLeft, kOpaque);
 }
 
 int PageWindow::getFirstChapter() const {
@@ -302,9 +302,9 @@ void PageWindow::onKeyDown(char key) {
 }
 
 void PageWindow::onSpecialKeyDown(int key) {
-    if (key == LEFT) {
+    if (key == SpecialKey::LEFT) {
         moveHighlight(-1);
-    } else if (key == RIGHT) {
+    } else if (key == SpecialKey::RIGHT) {
         moveHighlight(+1);
     }
 }
@@ -312,10 +312,10 @@ void PageWindow::onSpecialKeyDown(int key) {
 void PageWindow::onJoyDown(int input) {
     switch (input) {
         case JoystickInput::LEFT:
-            onSpecialKeyDown(LEFT);
+            onSpecialKeyDown(SpecialKey::LEFT);
             break;
         case JoystickInput::RIGHT:
-            onSpecialKeyDown(RIGHT);
+            onSpecialKeyDown(SpecialKey::RIGHT);
             break;
         case JoystickInput::UP:
         case JoystickInput::DOWN:

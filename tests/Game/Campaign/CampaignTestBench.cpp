@@ -41,7 +41,7 @@ void RecordingFlow::onChapterScored(int chapterTotal, MedalKind medal) {
 
 void CampaignDrawingTest::SetUp() {
     DrawingTest::SetUp();
-    testApp = std::make_unique<CampaignTestApp>(window);
+    testApp = std::make_unique<CampaignTestApp>();
 }
 
 Rgb texelOf(const std::string& picture, int x, int y) {

@@ -34,12 +34,10 @@ public:
     void onChapterScored(int chapterTotal, MedalKind medal) override;
 };
 
-// An application frame over the shared test window, which it must not
-// delete.
+// An application frame that takes the test window over for one test.
 class CampaignTestApp : public AppBase {
 public:
-    explicit CampaignTestApp(GphWindow* shared) { window = shared; }
-    ~CampaignTestApp() override { window = nullptr; }
+    CampaignTestApp() { adoptWindow(TestWindow::handOver()); }
 };
 
 // A drawing test with the application frame and the stand-in screen.

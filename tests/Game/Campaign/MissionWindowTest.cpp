@@ -57,8 +57,8 @@ TEST_F(MissionWindowTest, ShowsEachMessageOnceThenReportsItselfFinished) {
     const std::vector<std::function<void(MissionWindow&)>> advances = {
         [](MissionWindow& d) { d.onKeyDown(27); },
         [](MissionWindow& d) { d.onKeyDown('P'); },
-        [](MissionWindow& d) { d.onSpecialKeyDown(SHIFT); },
-        [](MissionWindow& d) { d.onSpecialKeyDown(F12); },
+        [](MissionWindow& d) { d.onSpecialKeyDown(SpecialKey::SHIFT); },
+        [](MissionWindow& d) { d.onSpecialKeyDown(SpecialKey::F12); },
         [](MissionWindow& d) { d.onJoyDown(JoystickInput::UP); },
         [](MissionWindow& d) { d.onJoyDown(JoystickInput::BUTTON10); },
         [](MissionWindow& d) { d.onLeftUp(0, 0); },
@@ -85,7 +85,7 @@ TEST_F(MissionWindowTest, OtherInputNeverAdvances) {
     queue({"FIRST", "SECOND"});
     dialogue->setPosition(2500, 2500);
     dialogue->onKeyUp('x');
-    dialogue->onSpecialKeyUp(LEFT);
+    dialogue->onSpecialKeyUp(SpecialKey::LEFT);
     dialogue->onJoyUp(JoystickInput::BUTTON1);
     dialogue->onMouseMove(2500, 2500);
     dialogue->onLeftDown(2500, 2500);
@@ -105,7 +105,7 @@ TEST_F(MissionWindowTest, LockedInputIsDroppedUntilTheLockHasRunDownOnShow) {
     dialogue->setPosition(2500, 2500);
     dialogue->update(kLockMs - 1);
     pressKey();
-    dialogue->onSpecialKeyDown(DOWN);
+    dialogue->onSpecialKeyDown(SpecialKey::DOWN);
     dialogue->onJoyDown(JoystickInput::BUTTON1);
     EXPECT_EQ(dialogue->getLine(0), "FIRST");
 

@@ -364,14 +364,14 @@ TEST_F(PageWindowTest, ADamagedRecordIsRefusedAndThePageKeepsItsResults) {
 TEST_F(PageWindowTest, TheArrowKeysMoveTheLightRoundTheButtons) {
     open(1);
     page->onMouseMove(centreX(0), centreY(0));
-    page->onSpecialKeyDown(RIGHT);
+    page->onSpecialKeyDown(SpecialKey::RIGHT);
     flow.calls.clear();
     page->onKeyDown(kEnter);
     EXPECT_TRUE(flow.calls.empty()) << "the lit chapter 2 is locked";
 
-    page->onSpecialKeyDown(LEFT);
-    page->onSpecialKeyDown(UP);
-    page->onSpecialKeyDown(DOWN);
+    page->onSpecialKeyDown(SpecialKey::LEFT);
+    page->onSpecialKeyDown(SpecialKey::UP);
+    page->onSpecialKeyDown(SpecialKey::DOWN);
     page->onKeyDown('x');
     page->onKeyDown(kEnter);
     EXPECT_EQ(flow.calls, std::vector<std::string>{"start 1"});
@@ -379,20 +379,20 @@ TEST_F(PageWindowTest, TheArrowKeysMoveTheLightRoundTheButtons) {
     // Left of chapter 1 lies the hidden next-page button, right of it
     // chapter 1 again.
     flow.calls.clear();
-    page->onSpecialKeyDown(LEFT);
+    page->onSpecialKeyDown(SpecialKey::LEFT);
     page->onKeyDown(kEnter);
     EXPECT_TRUE(flow.calls.empty());
-    page->onSpecialKeyDown(RIGHT);
+    page->onSpecialKeyDown(SpecialKey::RIGHT);
     page->onKeyDown(10);
     EXPECT_EQ(flow.calls, std::vector<std::string>{"start 1"});
 
     open(2);
     page->onMouseMove(centreX(0), centreY(0));
-    page->onSpecialKeyDown(LEFT);
+    page->onSpecialKeyDown(SpecialKey::LEFT);
     flow.calls.clear();
     page->onKeyDown(kEnter);
     EXPECT_EQ(flow.calls, std::vector<std::string>{"previous"});
-    page->onSpecialKeyDown(RIGHT);
+    page->onSpecialKeyDown(SpecialKey::RIGHT);
     page->onKeyDown(kEnter);
     EXPECT_EQ(flow.calls, (std::vector<std::string>{"previous", "start 9"}));
 }
@@ -400,7 +400,7 @@ TEST_F(PageWindowTest, TheArrowKeysMoveTheLightRoundTheButtons) {
 TEST_F(PageWindowTest, EnterGoesOnlyToTheFirstLitButton) {
     open(1);
     page->onMouseMove(centreX(0), centreY(0));
-    page->onSpecialKeyDown(RIGHT);
+    page->onSpecialKeyDown(SpecialKey::RIGHT);
     finish(4, 100, MedalKind::Bronze);
     // Lit now: the locked chapter 2, then the opened chapter 5.
     flow.calls.clear();

@@ -172,7 +172,7 @@ TEST_F(ScoreWindowTest, ReportsTheResultOnTheFirstPressAndHidesNothing) {
     panel->setPosition(2500, 2500);
     const std::string expected = "scored 9500 3";
     panel->onKeyUp('x');
-    panel->onSpecialKeyUp(LEFT);
+    panel->onSpecialKeyUp(SpecialKey::LEFT);
     panel->onJoyUp(JoystickInput::BUTTON1);
     panel->onMouseMove(2500, 2500);
     panel->onLeftDown(2500, 2500);
@@ -182,7 +182,7 @@ TEST_F(ScoreWindowTest, ReportsTheResultOnTheFirstPressAndHidesNothing) {
     EXPECT_TRUE(flow.calls.empty());
 
     panel->onKeyDown('q');
-    panel->onSpecialKeyDown(CTRL);
+    panel->onSpecialKeyDown(SpecialKey::CTRL);
     panel->onJoyDown(JoystickInput::DOWN);
     panel->onLeftUp(0, 0);
     EXPECT_EQ(flow.calls, std::vector<std::string>(4, expected));
