@@ -37,6 +37,7 @@ public:
 
     // The helpers the tests look into.
     using Ship::getFireInterval;
+    using Ship::addMsSinceShot;
     using Ship::getMsSinceShot;
     using Ship::getShipRect;
     using Ship::getStunTimer;

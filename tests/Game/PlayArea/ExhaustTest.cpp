@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "Game/PlayArea/ExhaustParticle.h"
-#include "PlayAreaTest.h"
+#include "support/PlayAreaTest.h"
 
 namespace {
 

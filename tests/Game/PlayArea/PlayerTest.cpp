@@ -15,7 +15,7 @@
 #include "Base/Snd/SndManager.h"
 #include "Base/UserPaths.h"
 #include "Game/PlayArea/Projectile.h"
-#include "PlayAreaTest.h"
+#include "support/PlayAreaTest.h"
 #include "support/TestMixer.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Projectile.h"
-#include "PlayAreaTest.h"
+#include "support/PlayAreaTest.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "PlayAreaTest.h"
+#include "support/PlayAreaTest.h"
 
 namespace {
 
