@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Base/FatalError.h"
+#include "Game/PlayArea/Angles.h"
 #include "Game/PlayArea/ExhaustParticle.h"
 #include "Game/PlayArea/Player.h"
 
@@ -15,7 +16,6 @@ const int kSpeedDivisors = 10;
 const double kConeStartDeg = 174;
 const int kConeSteps = 120;
 const double kConeStepDeg = 0.1;
-const double kDegreesToRadians = 0.017453292519943295;
 const float kGoneAlpha = 0.01f;
 }  // namespace
 

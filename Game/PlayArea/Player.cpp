@@ -16,6 +16,7 @@
 #include "Base/Snd/SndListener.h"
 #include "Base/Snd/SndManager.h"
 #include "Base/Snd/SndSoundEffect.h"
+#include "Game/PlayArea/Angles.h"
 #include "Game/PlayArea/Exhaust.h"
 #include "Game/PlayArea/PlayerRecord.h"
 #include "Game/PlayArea/Projectile.h"
@@ -67,9 +68,7 @@ const double kTopSpeed = 400;
 const double kEasyTopSpeed = 200;
 const double kDriftPerS2 = 175;
 const double kBrakeFactor = 2;
-const double kFullTurnDeg = 360;
 const double kQuarterTurnDeg = 90;
-const double kDegreesToRadians = 0.017453292519943295;
 const double kNoseDistance = 20;
 const double kWingDistance = 15;
 
@@ -118,13 +117,6 @@ char upperCase(char key) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
 }
 
-// The point at the given distances ahead of and to the left of a point,
-// along a heading in radians.
-ShpCoord offsetAlong(const ShpCoord& from, double angle, double ahead, double left) {
-    return ShpCoord(from.getX() + ahead * std::cos(angle) - left * std::sin(angle),
-                    from.getY() + ahead * std::sin(angle) + left * std::cos(angle), from.getZ());
-}
-
 // The picture, size, damage, lifetime and homing of one weapon's shots.
 struct ShotKind {
     const char* picture;
@@ -167,20 +159,14 @@ void appendShot(std::list<Projectile*>& projectiles, Player* owner, Sector* sect
     projectiles.push_back(shot);
 }
 
-// An angle brought below 360 after a turn counter-clockwise.
-double belowFullTurn(double degrees) {
-    return degrees >= kFullTurnDeg ? degrees - kFullTurnDeg : degrees;
-}
-
 }  // namespace
 
-Player::Player(Application* owner, int difficulty)
-    : owner(owner),
-      difficulty(difficulty),
-      maxArmor(kStartArmor),
-      armor(kStartArmor),
-      lives(kStartLives),
-      fireLevel(difficulty == kEasy ? kEasyStartFireLevel : kStartFireLevel) {
+Player::Player(Application* owner, int difficulty) : owner(owner), difficulty(difficulty) {
+    saved.maxArmor = kStartArmor;
+    saved.armor = kStartArmor;
+    saved.lives = kStartLives;
+    saved.fireLevel = difficulty == kEasy ? kEasyStartFireLevel : kStartFireLevel;
+    saved.arrowShown = true;
     std::copy(std::begin(kDefaultKeys), std::end(kDefaultKeys), keys);
     std::copy(std::begin(kDefaultKeyCodes), std::end(kDefaultKeyCodes), keyCodes);
     std::copy(std::begin(kDefaultJoyCodes), std::end(kDefaultJoyCodes), joyCodes);
@@ -270,7 +256,7 @@ void Player::draw() {
         empRing->draw();
     }
     Sprite::draw();
-    if (shield > 0) {
+    if (saved.shield > 0) {
         shieldRect->draw();
     }
 }
@@ -307,8 +293,8 @@ void Player::applyThrust(double seconds) {
 
 void Player::moveShip(double seconds) {
     const double angle = shipRect->getOrientAngleRadians();
-    double amountX = std::cos(angle) * seconds * speed + carryX;
-    double amountY = std::sin(angle) * seconds * speed + carryY;
+    double amountX = std::cos(angle) * seconds * saved.speed + carryX;
+    double amountY = std::sin(angle) * seconds * saved.speed + carryY;
     if (!wholeUnitMotion) {
         move(amountX, amountY, 0);
         return;
@@ -343,11 +329,11 @@ void Player::wrapAndListen() {
 
 void Player::refreshHullPoints() {
     const ShpCoord& centre = *shipRect->getCoord();
-    const double angle = shipRect->getOrientAngleRadians();
-    nosePoint = offsetAlong(centre, angle, kNoseDistance, 0);
-    tailPoint = offsetAlong(centre, angle, -kNoseDistance, 0);
-    leftWingPoint = offsetAlong(tailPoint, angle, 0, kWingDistance);
-    rightWingPoint = offsetAlong(tailPoint, angle, 0, -kWingDistance);
+    const double angle = shipRect->getOrientAngle();
+    nosePoint = offsetAlongHeading(centre, angle, kNoseDistance, 0);
+    tailPoint = offsetAlongHeading(centre, angle, -kNoseDistance, 0);
+    leftWingPoint = offsetAlongHeading(tailPoint, angle, 0, kWingDistance);
+    rightWingPoint = offsetAlongHeading(tailPoint, angle, 0, -kWingDistance);
     collisionPoints = {centre, nosePoint, tailPoint, leftWingPoint, rightWingPoint};
     shieldRect->setCoord(centre);
     empRing->setCoord(centre);
@@ -381,10 +367,10 @@ void Player::runWeaponTimers(int ms) {
     if (firing) {
         gunTimer += ms;
     }
-    if (heatseeking || concussion) {
+    if (saved.heatseeking || saved.concussion) {
         missileTimer += ms;
     }
-    if (starburst) {
+    if (saved.starburst) {
         starburstTimer += ms;
     }
 }
@@ -396,37 +382,29 @@ double Player::getEmpRadius() const {
 // ---- Steering ----
 
 void Player::turnLeft(double seconds) {
-    double turned = shipRect->getOrientAngle() + kTurnRateDegPerS * seconds;
-    if (turned >= kFullTurnDeg) {
-        turned -= kFullTurnDeg;
-    }
-    orientPictures(turned);
-    heading = turned;
+    saved.heading = turnedLeft(shipRect->getOrientAngle(), kTurnRateDegPerS * seconds);
+    orientPictures(saved.heading);
 }
 
 void Player::turnRight(double seconds) {
-    double turned = shipRect->getOrientAngle() - kTurnRateDegPerS * seconds;
-    if (turned < 0) {
-        turned += kFullTurnDeg;
-    }
-    orientPictures(turned);
-    heading = turned;
+    saved.heading = turnedRight(shipRect->getOrientAngle(), kTurnRateDegPerS * seconds);
+    orientPictures(saved.heading);
 }
 
 void Player::accelerate(double seconds) {
-    if (speed >= topSpeed()) {
+    if (saved.speed >= topSpeed()) {
         return;
     }
-    speed = std::min(speed + kThrustPerS2 * seconds, topSpeed());
-    ++thrustCount;
+    saved.speed = std::min(saved.speed + kThrustPerS2 * seconds, topSpeed());
+    ++saved.thrustCount;
 }
 
 void Player::decelerate(double seconds) {
-    if (speed <= 0) {
+    if (saved.speed <= 0) {
         return;
     }
-    speed = std::max(speed - kDriftPerS2 * seconds, 0.0);
-    --thrustCount;
+    saved.speed = std::max(saved.speed - kDriftPerS2 * seconds, 0.0);
+    --saved.thrustCount;
 }
 
 double Player::topSpeed() const {
@@ -434,12 +412,12 @@ double Player::topSpeed() const {
 }
 
 void Player::setHeading(double degrees) {
-    heading = degrees;
+    saved.heading = degrees;
     orientPictures(degrees);
 }
 
 double Player::getHeadingRadians() const {
-    return heading * kDegreesToRadians;
+    return saved.heading * kDegreesToRadians;
 }
 
 void Player::orientPictures(double degrees) {
@@ -517,7 +495,7 @@ void Player::pressControl(int action) {
             gunTimer = kGunIntervalMs;
             break;
         case ControlAction::ToggleArrow:
-            arrowShown = !arrowShown;
+            saved.arrowShown = !saved.arrowShown;
             break;
         default:
             break;
@@ -558,26 +536,26 @@ void Player::releaseControls() {
 // ---- Lifecycle ----
 
 void Player::reset() {
-    maxArmor = kStartArmor;
-    armor = kStartArmor;
-    lives = kStartLives;
-    shield = 0;
-    fireLevel = difficulty == kEasy ? kEasyStartFireLevel : kStartFireLevel;
-    plasmaCannon = false;
-    atomic = false;
-    heatseeking = false;
-    concussion = false;
-    spray = false;
-    starburst = false;
+    saved.maxArmor = kStartArmor;
+    saved.armor = kStartArmor;
+    saved.lives = kStartLives;
+    saved.shield = 0;
+    saved.fireLevel = difficulty == kEasy ? kEasyStartFireLevel : kStartFireLevel;
+    saved.plasmaCannon = false;
+    saved.atomic = false;
+    saved.heatseeking = false;
+    saved.concussion = false;
+    saved.spray = false;
+    saved.starburst = false;
     returnToStart();
 }
 
 void Player::restart() {
-    armor = maxArmor;
-    heatseeking = false;
-    concussion = false;
-    spray = false;
-    starburst = false;
+    saved.armor = saved.maxArmor;
+    saved.heatseeking = false;
+    saved.concussion = false;
+    saved.spray = false;
+    saved.starburst = false;
     returnToStart();
 }
 
@@ -588,9 +566,9 @@ void Player::returnToStart() {
     wholeUnitMotion = false;
     carryX = 0;
     carryY = 0;
-    heading = 0;
-    speed = 0;
-    thrustCount = 0;
+    saved.heading = 0;
+    saved.speed = 0;
+    saved.thrustCount = 0;
     blinkMs = 0;
     destroyed = false;
     gunTimer = 0;
@@ -598,8 +576,8 @@ void Player::returnToStart() {
     starburstTimer = 0;
     endEmp();
     shipRect->setAlpha(kOpaque);
-    orientPictures(heading);
-    setShield(shield);
+    orientPictures(saved.heading);
+    setShield(saved.shield);
     exhaust->clearParticles();
 }
 
@@ -609,7 +587,7 @@ void Player::setDestroyed(bool value) {
 }
 
 void Player::setShipImage(int index) {
-    imageIndex = index;
+    saved.imageIndex = index;
     const auto image = images.find(index);
     if (image != images.end()) {
         shipRect->setTexture(image->second);
@@ -619,15 +597,15 @@ void Player::setShipImage(int index) {
 // ---- Damage ----
 
 void Player::changeArmor(int delta) {
-    if (delta < 0 && shield > 0) {
-        shield += delta;
-        delta = std::min(shield, 0);
-        setShield(std::max(shield, 0));
+    if (delta < 0 && saved.shield > 0) {
+        saved.shield += delta;
+        delta = std::min(saved.shield, 0);
+        setShield(std::max(saved.shield, 0));
         blinkMs = kBlinkMs;
         restartSound(hitSound);
     }
-    armor = std::clamp(armor + delta, 0, std::max(maxArmor, 0));
-    if (armor == 0) {
+    saved.armor = std::clamp(saved.armor + delta, 0, std::max(saved.maxArmor, 0));
+    if (saved.armor == 0) {
         setDestroyed(true);
     } else if (delta < 0) {
         blinkMs = kBlinkMs;
@@ -636,25 +614,25 @@ void Player::changeArmor(int delta) {
 }
 
 void Player::setShield(int points) {
-    shield = points;
-    const double share =
-        maxArmor > 0 ? static_cast<double>(points) / maxArmor : kShieldShareWithoutCapacity;
+    saved.shield = points;
+    const double share = saved.maxArmor > 0 ? static_cast<double>(points) / saved.maxArmor
+                                            : kShieldShareWithoutCapacity;
     shieldAlpha = share * kShieldAlphaScale + kShieldAlphaBase;
     shieldRect->setAlpha(static_cast<float>(shieldAlpha));
 }
 
 void Player::addArmorCapacity(int amount) {
-    maxArmor += amount;
-    armor += amount;
+    saved.maxArmor += amount;
+    saved.armor += amount;
 }
 
 void Player::setStarburst(bool on) {
-    starburst = on;
+    saved.starburst = on;
     starburstTimer = kStarburstIntervalMs;
 }
 
 void Player::addFireLevel(int levels) {
-    fireLevel = std::min(fireLevel + levels, kMaxFireLevel);
+    saved.fireLevel = std::min(saved.fireLevel + levels, kMaxFireLevel);
 }
 
 bool Player::isHitBy(const Projectile* projectile) const {
@@ -702,11 +680,11 @@ bool Player::fireStarburst(Sector* sector, std::list<Projectile*>& projectiles) 
         return false;
     }
     starburstTimer = 0;
-    const ShotKind& kind = gunKind(atomic, plasmaCannon);
-    double angle = heading;
+    const ShotKind& kind = gunKind(saved.atomic, saved.plasmaCannon);
+    double angle = saved.heading;
     for (int shot = 0; shot < kStarburstShots; ++shot) {
         appendShot(projectiles, this, sector, kind, getGraphicCoord(), angle);
-        angle = belowFullTurn(angle + kStarburstStepDeg);
+        angle = turnedLeft(angle, kStarburstStepDeg);
     }
     restartSound(laserSound);
     return true;
@@ -718,12 +696,12 @@ bool Player::fireMissiles(Sector* sector, std::list<Projectile*>& projectiles) {
     }
     missileTimer = 0;
     bool noseUsed = false;
-    if (heatseeking) {
-        appendShot(projectiles, this, sector, kHeatseekingMissile, nosePoint, heading);
+    if (saved.heatseeking) {
+        appendShot(projectiles, this, sector, kHeatseekingMissile, nosePoint, saved.heading);
         noseUsed = true;
     }
-    if (concussion) {
-        appendShot(projectiles, this, sector, kConcussionMissile, nosePoint, heading);
+    if (saved.concussion) {
+        appendShot(projectiles, this, sector, kConcussionMissile, nosePoint, saved.heading);
         noseUsed = true;
     }
     restartSound(missileSounds[missileSoundIndex - 1]);
@@ -736,20 +714,20 @@ void Player::fireGuns(Sector* sector, std::list<Projectile*>& projectiles, bool 
         return;
     }
     gunTimer = 0;
-    const ShotKind& kind = gunKind(atomic, plasmaCannon);
-    const bool noseGun = fireLevel != 2;
-    const bool wingGuns = fireLevel != 1;
+    const ShotKind& kind = gunKind(saved.atomic, saved.plasmaCannon);
+    const bool noseGun = saved.fireLevel != 2;
+    const bool wingGuns = saved.fireLevel != 1;
     if (noseGun && !noseUsed) {
-        appendShot(projectiles, this, sector, kind, nosePoint, heading);
+        appendShot(projectiles, this, sector, kind, nosePoint, saved.heading);
     }
     if (wingGuns) {
-        appendShot(projectiles, this, sector, kind, leftWingPoint, heading);
-        appendShot(projectiles, this, sector, kind, rightWingPoint, heading);
+        appendShot(projectiles, this, sector, kind, leftWingPoint, saved.heading);
+        appendShot(projectiles, this, sector, kind, rightWingPoint, saved.heading);
     }
-    if (spray) {
-        const double rightAngle = heading - kSprayAngleDeg;
+    if (saved.spray) {
+        const double rightAngle = saved.heading - kSprayAngleDeg;
         appendShot(projectiles, this, sector, kind, leftWingPoint,
-                   belowFullTurn(heading + kSprayAngleDeg));
+                   turnedLeft(saved.heading, kSprayAngleDeg));
         appendShot(projectiles, this, sector, kind, rightWingPoint,
                    rightAngle <= 0 ? rightAngle + kFullTurnDeg : rightAngle);
     }
@@ -759,25 +737,7 @@ void Player::fireGuns(Sector* sector, std::list<Projectile*>& projectiles, bool 
 // ---- Saved record ----
 
 int Player::write(std::ostream& out) const {
-    PlayerRecord record;
-    record.score = score;
-    record.maxArmor = maxArmor;
-    record.armor = armor;
-    record.lives = lives;
-    record.shield = shield;
-    record.fireLevel = fireLevel;
-    record.plasmaCannon = plasmaCannon;
-    record.atomic = atomic;
-    record.heatseeking = heatseeking;
-    record.concussion = concussion;
-    record.spray = spray;
-    record.starburst = starburst;
-    record.heading = heading;
-    record.speed = speed;
-    record.thrustCount = thrustCount;
-    record.arrowShown = arrowShown;
-    record.imageIndex = imageIndex;
-    record.writeValues(out);
+    saved.writeValues(out);
     if (Sprite::write(out) != 0) {
         return -1;
     }
@@ -786,31 +746,17 @@ int Player::write(std::ostream& out) const {
 }
 
 int Player::read(std::istream& in) {
-    PlayerRecord record;
-    std::istringstream spriteBody;
-    if (record.read(in) == 0) {
-        spriteBody.str(record.spriteBody);
+    PlayerRecord loaded;
+    std::string spriteBody;
+    std::istringstream spriteRecord;
+    if (loaded.read(in, spriteBody) == 0) {
+        spriteRecord.str(spriteBody);
     }
-    if (spriteBody.str().empty() || Sprite::read(spriteBody) != 0) {
+    if (spriteBody.empty() || Sprite::read(spriteRecord) != 0) {
         LOG("ERROR! Damaged player record; the ship is left as it was.");
         return -1;
     }
-    score = record.score;
-    maxArmor = record.maxArmor;
-    armor = record.armor;
-    lives = record.lives;
-    fireLevel = record.fireLevel;
-    plasmaCannon = record.plasmaCannon;
-    atomic = record.atomic;
-    heatseeking = record.heatseeking;
-    concussion = record.concussion;
-    spray = record.spray;
-    starburst = record.starburst;
-    heading = record.heading;
-    speed = record.speed;
-    thrustCount = record.thrustCount;
-    arrowShown = record.arrowShown;
-    imageIndex = record.imageIndex;
-    setShield(record.shield);
+    saved = loaded;
+    setShield(loaded.shield);
     return 0;
 }

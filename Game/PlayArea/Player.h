@@ -7,6 +7,7 @@
 #include "Base/Shp/ShpCoord.h"
 #include "Base/Sprite.h"
 #include "Game/PlayArea/ControlAction.h"
+#include "Game/PlayArea/PlayerRecord.h"
 
 class Application;
 class Exhaust;
@@ -89,46 +90,46 @@ public:
     bool isDestroyed() const { return destroyed; }
     bool isBlinking() const { return blinkMs > 0; }
     bool isFiring() const { return firing; }
-    bool isArrowShown() const { return arrowShown; }
+    bool isArrowShown() const { return saved.arrowShown; }
 
     void setDifficulty(int value) { difficulty = value; }
     int getDifficulty() const { return difficulty; }
-    void setScore(int value) { score = value; }
-    void addScore(int points) { score += points; }
-    int getScore() const { return score; }
-    void setMaxArmor(int value) { maxArmor = value; }
-    int getMaxArmor() const { return maxArmor; }
+    void setScore(int value) { saved.score = value; }
+    void addScore(int points) { saved.score += points; }
+    int getScore() const { return saved.score; }
+    void setMaxArmor(int value) { saved.maxArmor = value; }
+    int getMaxArmor() const { return saved.maxArmor; }
     // Adds to both the capacity and the armour.
     void addArmorCapacity(int amount);
-    void setArmor(int value) { armor = value; }
-    int getArmor() const { return armor; }
-    void setLives(int value) { lives = value; }
-    void addLife() { ++lives; }
-    void loseLife() { --lives; }
-    int getLives() const { return lives; }
+    void setArmor(int value) { saved.armor = value; }
+    int getArmor() const { return saved.armor; }
+    void setLives(int value) { saved.lives = value; }
+    void addLife() { ++saved.lives; }
+    void loseLife() { --saved.lives; }
+    int getLives() const { return saved.lives; }
     // Also sets the shield picture's alpha from the shield's share of the
     // armour capacity.
     void setShield(int points);
-    int getShield() const { return shield; }
+    int getShield() const { return saved.shield; }
     double getShieldAlpha() const { return shieldAlpha; }
     // At most 3.
     void addFireLevel(int levels);
-    int getFireLevel() const { return fireLevel; }
+    int getFireLevel() const { return saved.fireLevel; }
 
-    void setPlasmaCannon(bool on) { plasmaCannon = on; }
-    bool hasPlasmaCannon() const { return plasmaCannon; }
-    void setAtomic(bool on) { atomic = on; }
-    bool hasAtomic() const { return atomic; }
-    void setHeatseeking(bool on) { heatseeking = on; }
-    bool hasHeatseeking() const { return heatseeking; }
-    void setConcussion(bool on) { concussion = on; }
-    bool hasConcussion() const { return concussion; }
-    void setSpray(bool on) { spray = on; }
-    bool hasSpray() const { return spray; }
+    void setPlasmaCannon(bool on) { saved.plasmaCannon = on; }
+    bool hasPlasmaCannon() const { return saved.plasmaCannon; }
+    void setAtomic(bool on) { saved.atomic = on; }
+    bool hasAtomic() const { return saved.atomic; }
+    void setHeatseeking(bool on) { saved.heatseeking = on; }
+    bool hasHeatseeking() const { return saved.heatseeking; }
+    void setConcussion(bool on) { saved.concussion = on; }
+    bool hasConcussion() const { return saved.concussion; }
+    void setSpray(bool on) { saved.spray = on; }
+    bool hasSpray() const { return saved.spray; }
     // Also makes the first burst leave at the first fire call after the
     // next update.
     void setStarburst(bool on);
-    bool hasStarburst() const { return starburst; }
+    bool hasStarburst() const { return saved.starburst; }
     void setEmp(bool on) { emp = on; }
     bool hasEmp() const { return emp; }
     bool isEmpActive() const { return empTimer > 0; }
@@ -136,15 +137,15 @@ public:
     double getEmpRadius() const;
 
     void setShipImage(int index);
-    int getShipImage() const { return imageIndex; }
+    int getShipImage() const { return saved.imageIndex; }
     // Stored as given (not brought into [0, 360)); turns the ship and
     // shield pictures.
     void setHeading(double degrees);
-    double getHeading() const { return heading; }
+    double getHeading() const { return saved.heading; }
     double getHeadingRadians() const;
-    void setSpeed(double value) { speed = value; }
-    double getSpeed() const { return speed; }
-    int getThrustCount() const { return thrustCount; }
+    void setSpeed(double value) { saved.speed = value; }
+    double getSpeed() const { return saved.speed; }
+    int getThrustCount() const { return saved.thrustCount; }
     // Move by whole units and carry the fractions to the next frame.
     void setWholePixelMotion(bool on) { wholeUnitMotion = on; }
 
@@ -188,23 +189,10 @@ private:
     GphRect* empRing;     // owned; owns its texture
     double shieldAlpha = 0.0;
     bool wholeUnitMotion = false;
-    int score = 0;
-    int maxArmor;
-    int armor;
-    int lives;
-    int shield = 0;
-    int fireLevel;
-    bool plasmaCannon = false;
-    bool atomic = false;
-    bool heatseeking = false;
-    bool concussion = false;
-    bool spray = false;
-    bool starburst = false;
+    // Score, armour, lives, shield, fire level, the six saved weapons,
+    // heading, speed, thrust count, arrow switch and ship picture.
+    PlayerRecord saved;
     bool emp = false;
-    double heading = 0.0;
-    double speed = 0.0;
-    int thrustCount = 0;
-    int imageIndex = 0;
     std::map<int, GphAnimatedTexture*> images;  // owned
     Exhaust* exhaust;                           // owned
     std::list<ShpCoord> collisionPoints;
@@ -226,7 +214,6 @@ private:
     bool thrusting = false;
     bool braking = false;
     bool firing = false;
-    bool arrowShown = true;
     int gunTimer = 0;
     int missileTimer = 0;
     int starburstTimer = 0;

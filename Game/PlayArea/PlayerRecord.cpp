@@ -41,12 +41,12 @@ void PlayerRecord::writeValues(std::ostream& out) const {
         << ' ' << thrustCount << ' ' << arrowShown << ' ' << imageIndex << ' ';
 }
 
-int PlayerRecord::read(std::istream& in) {
+int PlayerRecord::read(std::istream& in, std::string& spriteBody) {
     std::string tag;
     if (!readToken(in, tag) || readValues(in) != 0 || !isInRange()) {
         return -1;
     }
-    if (!readToken(in, tag) || readSpriteBody(in) != 0 || !readToken(in, tag)) {
+    if (!readToken(in, tag) || readSpriteBody(in, spriteBody) != 0 || !readToken(in, tag)) {
         return -1;
     }
     return 0;
@@ -63,7 +63,7 @@ int PlayerRecord::readValues(std::istream& in) {
     return whole ? 0 : -1;
 }
 
-int PlayerRecord::readSpriteBody(std::istream& in) {
+int PlayerRecord::readSpriteBody(std::istream& in, std::string& spriteBody) {
     std::ostringstream body;
     for (int index = 0; index < kSpriteDoubles; ++index) {
         double value;

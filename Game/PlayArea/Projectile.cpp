@@ -7,6 +7,7 @@
 #include "Base/Gph/GphCamera.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphWindow.h"
+#include "Game/PlayArea/Angles.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/WorldWrap.h"
@@ -15,12 +16,6 @@
 namespace {
 
 const double kDepth = -10;
-const double kDegreesToRadians = 0.017453292519943295;
-const double kRadiansToDegrees = 57.29577951308232;
-const double kFullTurnDeg = 360;
-const double kHalfTurnDeg = 180;
-const double kStraightUpDeg = 90;
-const double kStraightDownDeg = 270;
 const double kTurnRateDegPerS = 180;
 // A homing player missile goes once its image is this far from the camera.
 const double kHomingReachX = 1200;
@@ -29,15 +24,6 @@ const bool kTransparent = true;
 const bool kNoModulation = false;
 const bool kOwnsTexture = true;
 const bool kSquareGraphic = false;
-
-// The bearing from one point to another in degrees, in [0, 360).
-double bearingDeg(double dx, double dy) {
-    if (dx == 0) {
-        return dy >= 0 ? kStraightUpDeg : kStraightDownDeg;
-    }
-    const double bearing = std::atan2(dy, dx) * kRadiansToDegrees;
-    return bearing < 0 ? bearing + kFullTurnDeg : bearing;
-}
 
 }  // namespace
 
@@ -99,21 +85,13 @@ double Projectile::getHeadingRadians() const {
 }
 
 void Projectile::turnLeft(double seconds) {
-    double turned = rect->getOrientAngle() + kTurnRateDegPerS * seconds;
-    if (turned >= kFullTurnDeg) {
-        turned -= kFullTurnDeg;
-    }
-    heading = turned;
-    rect->setOrientation(turned, 0, 0, 1);
+    heading = turnedLeft(rect->getOrientAngle(), kTurnRateDegPerS * seconds);
+    rect->setOrientation(heading, 0, 0, 1);
 }
 
 void Projectile::turnRight(double seconds) {
-    double turned = rect->getOrientAngle() - kTurnRateDegPerS * seconds;
-    if (turned < 0) {
-        turned += kFullTurnDeg;
-    }
-    heading = turned;
-    rect->setOrientation(turned, 0, 0, 1);
+    heading = turnedRight(rect->getOrientAngle(), kTurnRateDegPerS * seconds);
+    rect->setOrientation(heading, 0, 0, 1);
 }
 
 void Projectile::steerTowardTarget(double seconds) {
@@ -127,23 +105,8 @@ void Projectile::steerTowardTarget(double seconds) {
     wrapOffset(position, target->getGraphicCoord(), image);
     const double bearing =
         bearingDeg(image.getX() - position.getX(), image.getY() - position.getY());
-    if (bearing == heading) {
-        return;
-    }
-    const double clockwiseGap =
-        bearing < heading ? heading - bearing : heading + kFullTurnDeg - bearing;
-    const double before = heading;
-    if (clockwiseGap < kHalfTurnDeg) {
-        turnRight(seconds);
-        if (before > bearing && heading < bearing) {
-            setHeading(bearing);
-        }
-    } else {
-        turnLeft(seconds);
-        if (before < bearing && heading > bearing) {
-            setHeading(bearing);
-        }
-    }
+    heading = steeredHeading(heading, bearing, kTurnRateDegPerS * seconds);
+    rect->setOrientation(heading, 0, 0, 1);
 }
 
 bool Projectile::hasLeftView() const {

@@ -16,12 +16,8 @@ const int kFirstChapterSize = 3000;
 const int kWideSize = 7500;
 const int kWidestSize = 10000;
 
-bool isOneOf(ShipType type, std::initializer_list<ShipType> types) {
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
-
 bool isBigShipType(ShipType type) {
-    return isOneOf(
+    return isShipTypeOneOf(
         type,
         {ShipType::EarthCommandShip, ShipType::EarthStation, ShipType::AlienMotherShip,
          ShipType::AlienCapitalShip2, ShipType::AlienCapitalShip1, ShipType::AlienCapitalShip3,
@@ -204,14 +200,15 @@ Ship* Sector::findNearestDisabledShip(const Sprite* asker, double& distance) con
 
 int Sector::countAlienFighters() const {
     return static_cast<int>(std::count_if(ships.begin(), ships.end(), [](const Ship* ship) {
-        return isOneOf(ship->getType(), {ShipType::AlienScoutShip, ShipType::AlienFighterShip,
-                                         ShipType::AlienBomberShip, ShipType::AlienAce1,
-                                         ShipType::AlienAce2, ShipType::AlienAce3});
+        return isShipTypeOneOf(
+            ship->getType(),
+            {ShipType::AlienScoutShip, ShipType::AlienFighterShip, ShipType::AlienBomberShip,
+             ShipType::AlienAce1, ShipType::AlienAce2, ShipType::AlienAce3});
     }));
 }
 
 int Sector::countEscortShips() const {
     return static_cast<int>(std::count_if(ships.begin(), ships.end(), [](const Ship* ship) {
-        return isOneOf(ship->getType(), {ShipType::EarthShip, ShipType::JovianShip});
+        return isShipTypeOneOf(ship->getType(), {ShipType::EarthShip, ShipType::JovianShip});
     }));
 }

@@ -8,6 +8,7 @@
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphTexture.h"
 #include "Base/Snd/SndSoundEffect.h"
+#include "Game/PlayArea/Angles.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Projectile.h"
 #include "Game/PlayArea/SoundCues.h"
@@ -25,8 +26,6 @@ const int kEasy = 0;
 const int kHard = 2;
 
 const double kAccelerationPerS2 = 200;
-const double kFullTurnDeg = 360;
-const double kDegreesToRadians = 0.017453292519943295;
 const double kStunSeconds = 8000;
 const int kCollisionCooldownMs = 500;
 const int kYoungAgeMs = 500;
@@ -43,28 +42,25 @@ const char* const kEarthCannonSound = "earth_cannon.ogg";
 const char* const kAlienLaserSound = "alien_laser.ogg";
 const char* const kAlienCannonSound = "alien_cannon.ogg";
 
-bool isOneOf(ShipType type, std::initializer_list<ShipType> types) {
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
-
 // The types the player's ship never touches (their classes handle contact
 // in their own way, or not at all).
 bool isUntouchable(ShipType type) {
-    return isOneOf(type, {ShipType::AlienMotherShip, ShipType::AlienAssaultShip, ShipType::Spider,
-                          ShipType::AlienCapitalShip2, ShipType::AlienCapitalShip1,
-                          ShipType::AlienCapitalShip3, ShipType::AlienBase});
+    return isShipTypeOneOf(type,
+                           {ShipType::AlienMotherShip, ShipType::AlienAssaultShip, ShipType::Spider,
+                            ShipType::AlienCapitalShip2, ShipType::AlienCapitalShip1,
+                            ShipType::AlienCapitalShip3, ShipType::AlienBase});
 }
 
 bool firesLightLaserSound(ShipType type) {
-    return isOneOf(type,
-                   {ShipType::AlienScoutShip, ShipType::AlienFighterShip, ShipType::AlienBomberShip,
-                    ShipType::AlienAce1, ShipType::AlienAce2, ShipType::AlienAce3,
-                    ShipType::AlienAssaultShip, ShipType::SmallSpider, ShipType::AlienSatellite1});
+    return isShipTypeOneOf(
+        type, {ShipType::AlienScoutShip, ShipType::AlienFighterShip, ShipType::AlienBomberShip,
+               ShipType::AlienAce1, ShipType::AlienAce2, ShipType::AlienAce3,
+               ShipType::AlienAssaultShip, ShipType::SmallSpider, ShipType::AlienSatellite1});
 }
 
 bool firesHeavyLaser(ShipType type) {
-    return isOneOf(type, {ShipType::AlienCentipede, ShipType::AlienMillipede,
-                          ShipType::AlienSpaceStation, ShipType::AlienComTower});
+    return isShipTypeOneOf(type, {ShipType::AlienCentipede, ShipType::AlienMillipede,
+                                  ShipType::AlienSpaceStation, ShipType::AlienComTower});
 }
 
 }  // namespace
@@ -326,19 +322,15 @@ bool Ship::updateStun(double seconds) {
 // ---- Motion ----
 
 void Ship::turnLeft(double seconds) {
-    double turned = shipRect->getOrientAngle() + turnRate * seconds;
-    if (turned >= kFullTurnDeg) {
-        turned -= kFullTurnDeg;
-    }
-    setHeading(turned);
+    setHeading(turnedLeft(shipRect->getOrientAngle(), turnRate * seconds));
 }
 
 void Ship::turnRight(double seconds) {
-    double turned = shipRect->getOrientAngle() - turnRate * seconds;
-    if (turned < 0) {
-        turned += kFullTurnDeg;
-    }
-    setHeading(turned);
+    setHeading(turnedRight(shipRect->getOrientAngle(), turnRate * seconds));
+}
+
+void Ship::turnToward(double bearingDeg, double seconds) {
+    setHeading(steeredHeading(heading, bearingDeg, turnRate * seconds));
 }
 
 void Ship::accelerate(double seconds) {
@@ -377,9 +369,7 @@ ShpCoord Ship::wrapIntoPlayArea() {
 }
 
 ShpCoord Ship::pointAlongHeading(const ShpCoord& from, double ahead, double left) const {
-    const double angle = getHeadingRadians();
-    return ShpCoord(from.getX() + ahead * std::cos(angle) - left * std::sin(angle),
-                    from.getY() + ahead * std::sin(angle) + left * std::cos(angle), from.getZ());
+    return offsetAlongHeading(from, heading, ahead, left);
 }
 
 void Ship::setCollisionPoints(std::initializer_list<ShpCoord> newPoints) {

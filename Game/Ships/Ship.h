@@ -39,12 +39,14 @@ class SndSoundEffect;
 // - loadImages puts the class's picture into the map through loadPicture,
 //   loadWholePicture or loadPictureRegion, or its intact and damage
 //   pictures as frames through addFrames with damagePictureNames.
-// - update advances the age and the time since the last shot, sits out a
-//   stun with updateStun, steers with turnLeft, turnRight, accelerate and
-//   decelerate, moves with moveAlongHeading, wraps with wrapIntoPlayArea,
-//   picks its damage picture with showDamageFrameForHull, rebuilds its
-//   points with pointAlongHeading and setCollisionPoints, and asks to fire
-//   with setFiring(true).
+// - update advances the age (addAge) and the time since the last shot
+//   (addMsSinceShot), sits out a stun with updateStun, steers with
+//   turnToward (wrapOffset and bearingDeg give the bearing of a target's
+//   nearest image), turnLeft, turnRight, accelerate and decelerate, moves
+//   with moveAlongHeading, wraps with wrapIntoPlayArea, picks its damage
+//   picture with showDamageFrameForHull, rebuilds its points with
+//   pointAlongHeading and setCollisionPoints, and asks to fire with
+//   setFiring(true).
 // - getGunPositions appends the gun points update computed; fire makes one
 //   shot from each. A class that fires its own way builds on appendShot,
 //   playShotSound and clearFireRequest.
@@ -179,6 +181,9 @@ protected:
     bool showDamageFrameForHull(const std::vector<int>& hullLimits, unsigned int firstFrame = 0);
 
     // Motion.
+    // Turns toward a bearing at the turn rate the shorter way round, never
+    // past it; no turn when the heading is the bearing.
+    void turnToward(double bearingDeg, double seconds);
     void moveAlongHeading(double seconds);
     // Brings the graphic's centre back into the play area, places the ship
     // there and returns the point.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
+
 // The type id of every ship class, by which the play area, the ship classes
 // and the chapter builder tell ships apart.
 enum class ShipType : int {
@@ -35,3 +38,7 @@ enum class ShipType : int {
     AlienComTower = 29,
     AlienGeothermalPlant = 30
 };
+
+inline bool isShipTypeOneOf(ShipType type, std::initializer_list<ShipType> types) {
+    return std::find(types.begin(), types.end(), type) != types.end();
+}

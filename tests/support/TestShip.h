@@ -36,12 +36,13 @@ public:
     void placeAt(double x, double y);
 
     // The helpers the tests look into.
-    using Ship::getFireInterval;
     using Ship::addMsSinceShot;
+    using Ship::getFireInterval;
     using Ship::getMsSinceShot;
     using Ship::getShipRect;
     using Ship::getStunTimer;
     using Ship::setCollisionPoints;
+    using Ship::turnToward;
     using Ship::updateStun;
 
 protected:

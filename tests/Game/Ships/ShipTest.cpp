@@ -266,6 +266,23 @@ TEST_F(ShipTest, TurningKeepsTheHeadingInAFullCircle) {
     EXPECT_NEAR(turning->getHeading(), 398, 1e-9);
 }
 
+// At 90 degrees per second a frame of 0.1 s turns 9 degrees. A turn that
+// passes the bearing through 0 is not held on it.
+TEST_F(ShipTest, TurningTowardABearingTakesTheShorterWayAndStopsOnIt) {
+    const struct {
+        double heading, bearing, after;
+    } cases[] = {{0, 90, 9},   {90, 0, 81},   {0, 180, 9},      {180, 0, 189},
+                 {85, 90, 90}, {95, 90, 90},  {355, 10, 4},     {5, 350, 356},
+                 {45, 45, 45}, {359, 0.5, 8}, {0.5, 359, 351.5}};
+    std::unique_ptr<TestShip> turning = ship(ShipType::AlienAce2, Ship::kAlienSide, 0, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.heading << " toward " << c.bearing);
+        turning->setHeading(c.heading);
+        turning->turnToward(c.bearing, 0.1);
+        EXPECT_NEAR(turning->getHeading(), c.after, 1e-9);
+    }
+}
+
 TEST_F(ShipTest, HullAndStunRules) {
     std::unique_ptr<TestShip> hit = ship(ShipType::AlienAce1, Ship::kAlienSide, 0, 0);
     hit->setHull(2);
