@@ -68,7 +68,6 @@ const double kTopSpeed = 400;
 const double kEasyTopSpeed = 200;
 const double kDriftPerS2 = 175;
 const double kBrakeFactor = 2;
-const double kQuarterTurnDeg = 90;
 const double kNoseDistance = 20;
 const double kWingDistance = 15;
 
