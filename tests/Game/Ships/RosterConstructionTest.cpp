@@ -32,8 +32,16 @@ struct Built {
 };
 
 const char* const kAlienLaser = "alien_laser.ogg";
+const char* const kEarthLaser = "earth_laser.ogg";
+const char* const kEarthCannon = "earth_cannon.ogg";
 
 const Built kBuilt[] = {
+    {ShipType::EarthShip, 0, 0, 5, 180, 150, 0, 1000, 40, 30, true, 0, 1, 0, kEarthLaser},
+    {ShipType::EarthShip, 1, 0, 5, 180, 300, 0, 1000, 40, 30, true, 0, 1, 0, kEarthLaser},
+    {ShipType::EarthShip, 2, 0, 5, 180, 300, 0, 1000, 40, 30, true, 0, 1, 0, kEarthLaser},
+    {ShipType::JovianShip, 0, 0, 5, 180, 150, 0, 1000, 32, 32, true, 0, 1, 0, kEarthCannon},
+    {ShipType::JovianShip, 1, 0, 5, 180, 300, 0, 1000, 32, 32, true, 0, 1, 0, kEarthCannon},
+    {ShipType::JovianShip, 2, 0, 5, 180, 300, 0, 1000, 32, 32, true, 0, 1, 0, kEarthCannon},
     {ShipType::AlienScoutShip, 0, 100, 1, 80, 150, 0, 1000, 40, 30, false, 0, 1, 0, kAlienLaser},
     {ShipType::AlienScoutShip, 1, 100, 1, 80, 250, 0, 1000, 40, 30, false, 0, 1, 0, kAlienLaser},
     {ShipType::AlienScoutShip, 2, 100, 1, 80, 250, 0, 750, 40, 30, false, 0, 1, 0, kAlienLaser},

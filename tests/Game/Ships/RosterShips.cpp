@@ -6,6 +6,8 @@
 #include "Game/Ships/AlienBomberShip.h"
 #include "Game/Ships/AlienFighterShip.h"
 #include "Game/Ships/AlienScoutShip.h"
+#include "Game/Ships/EarthShip.h"
+#include "Game/Ships/JovianShip.h"
 #include "Game/Ships/SmallSpider.h"
 
 Ship* makeRosterShip(ShipType type, Player* player, Sector* sector, double x, double y) {
@@ -22,6 +24,10 @@ Ship* makeRosterShip(ShipType type, Player* player, Sector* sector, double x, do
             return new AlienAce2(player, sector, x, y);
         case ShipType::AlienAce3:
             return new AlienAce3(player, sector, x, y);
+        case ShipType::EarthShip:
+            return new EarthShip(player, sector, x, y);
+        case ShipType::JovianShip:
+            return new JovianShip(player, sector, x, y);
         case ShipType::SmallSpider:
             return new SmallSpider(player, sector, x, y);
         default:
