@@ -92,6 +92,8 @@ private:
     // Construction steps.
     void placeOrbit(double x, double y);
     void chooseOrbitMotion();
+    // The point of the orbit at its angle and radius.
+    ShpCoord orbitPoint() const;
     // A random kind and its picture at the point, and a random spin.
     void makePicture(const ShpCoord& centre);
     void makeRoundPicture(const ShpCoord& centre);

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "Base/Sprite.h"
+#include "Game/PlayArea/ScenerySprite.h"
 
-class GphRect;
 class Player;
 class SndSoundEffect;
 
 // A crystal to collect: when the player's ship touches it, it chimes, grows
-// and fades out, and its holder then removes it. Drawn and view-tested at
-// its image nearest the player's ship.
-class Crystal : public Sprite {
+// and fades out, and its holder then removes it.
+class Crystal : public ScenerySprite {
 public:
     static constexpr int kData = 0;
     static constexpr int kDilithium = 1;
@@ -18,11 +16,7 @@ public:
     // two above has no picture.
     Crystal(const Player* player, int kind, double x, double y);
     ~Crystal() override;
-    Crystal(const Crystal&) = delete;
-    Crystal& operator=(const Crystal&) = delete;
 
-    void draw() override;
-    bool isInView() const override;
     // Once collected: grows and fades by one frame. -1 once it has faded
     // out (the holder removes and deletes it), else 0.
     int update(double seconds);
@@ -32,8 +26,6 @@ public:
     int getKind() const { return kind; }
 
 private:
-    const Player* player;  // not owned
-    GphRect* rect;         // owned; the graphic, owns its picture
     int kind;
     SndSoundEffect* sound;  // owned through destroy; null without the sample
     bool collected = false;

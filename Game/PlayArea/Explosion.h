@@ -7,6 +7,7 @@
 #include "Base/Shp/ShpCoord.h"
 #include "Game/PlayArea/ExplosionSize.h"
 
+class ExplosionParticle;
 class Player;
 class Projectile;
 class SndSoundEffect;
@@ -83,14 +84,19 @@ private:
     // Begins again at a new place for the player in play now.
     void restart(const Player* newPlayer, const ShpCoord& newPosition);
     // Appends one burst of particles, drifting with the shot or along the
-    // player's heading.
-    void ignite(const Projectile* projectile, double driftSpeed);
-    // Plays the first burst again from the position when it is near enough
-    // to the player to be seen; otherwise only the sound is heard.
+    // player's heading; the EMP look for an EMP blast's first burst.
+    void ignite(const Projectile* projectile, double driftSpeed, bool empLook);
+    // The side of the burst's particle of this index: the first half
+    // specks, the rest (of a bigger blast) puffs.
+    double particleSide(int index) const;
+    // Plays both bursts again from the position when it is near enough to
+    // the player to be seen; otherwise only the sound is heard and the
+    // explosion is finished at once.
     void replay();
+    bool isNearPlayer() const;
     void startSecondStage();
-    // True once a particle of the first burst has faded far enough.
-    bool isSecondStageDue(const GphObject* particle) const;
+    // True once a particle has faded far enough for the second burst.
+    bool isSecondStageDue(const ExplosionParticle& particle) const;
     // The sound at the image of the position nearest the player, from the
     // start.
     void playSound();

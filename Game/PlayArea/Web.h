@@ -1,26 +1,20 @@
 #pragma once
 
-#include "Base/Sprite.h"
+#include "Game/PlayArea/ScenerySprite.h"
 
-class GphRect;
 class Player;
 class Projectile;
 class Ship;
 
 // A moving square obstacle with hit points: the player's and Earth ships'
 // shots wear it down, and it can catch the player's ship and Earth ships.
-// Drawn at its image nearest the player's ship.
-class Web : public Sprite {
+class Web : public ScenerySprite {
 public:
     static constexpr int kHitPoints = 15;
 
     // A still 64 by 64 web at (x, y, -10).
     Web(const Player* player, double x, double y);
-    ~Web() override;
-    Web(const Web&) = delete;
-    Web& operator=(const Web&) = delete;
 
-    void draw() override;
     // Moves along its heading by one frame and wraps.
     void update(double seconds);
     // A friendly shot inside the web's box or on its edge.
@@ -42,9 +36,7 @@ public:
     double getHeadingRadians() const;
 
 private:
-    const Player* player;  // not owned
-    GphRect* rect;         // owned; the graphic, owns its picture
-    double heading = 0;    // degrees
-    double speed = 0;      // units per second
+    double heading = 0;  // degrees
+    double speed = 0;    // units per second
     int hitPoints = kHitPoints;
 };
