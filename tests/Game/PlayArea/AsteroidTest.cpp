@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Game/PlayArea/Projectile.h"
+#include "support/LogCapture.h"
 #include "support/PlayAreaTest.h"
 
 namespace {
@@ -341,6 +342,16 @@ TEST_F(AsteroidTest, ABaseStandsStillTakesTwentyHitsAndBreaksIntoDriftingRocks) 
         EXPECT_FALSE(piece->isOrbiting());
     }
     freeAll(pieces);
+}
+
+TEST_F(AsteroidTest, ASizeOutsideTheThreeIsLoggedAndTakenAsTheNearest) {
+    LogCapture log;
+    AsteroidPtr tooLarge(
+        Asteroid::createDrifting(sector.get(), player.get(), 100, 100, 3, nullptr));
+    AsteroidPtr tooSmall(Asteroid::createOrbiting(sector.get(), player.get(), -1, 0, 0));
+    EXPECT_EQ(tooLarge->getSize(), Asteroid::kLarge);
+    EXPECT_EQ(tooSmall->getSize(), Asteroid::kSmall);
+    EXPECT_EQ(log.count("Asteroid size"), 2);
 }
 
 TEST_F(AsteroidTest, ARockAcrossTheEdgeIsDrawnBesideTheShip) {
