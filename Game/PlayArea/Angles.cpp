@@ -20,18 +20,24 @@ double turnedRight(double headingDeg, double turnDeg) {
     return turned < 0 ? turned + kFullTurnDeg : turned;
 }
 
+double normalisedDeg(double angleDeg) {
+    const double wrapped = std::fmod(angleDeg, kFullTurnDeg);
+    if (wrapped >= 0) {
+        return wrapped;
+    }
+    // A tiny negative angle would round up to a full turn.
+    return wrapped + kFullTurnDeg < kFullTurnDeg ? wrapped + kFullTurnDeg : 0;
+}
+
 double steeredHeading(double headingDeg, double bearing, double turnDeg) {
-    if (bearing == headingDeg) {
+    const double clockwiseGap = normalisedDeg(headingDeg - bearing);
+    if (clockwiseGap == 0) {
         return headingDeg;
     }
-    const double clockwiseGap =
-        bearing <= headingDeg ? headingDeg - bearing : headingDeg + kFullTurnDeg - bearing;
     if (clockwiseGap < kHalfTurnDeg) {
-        const double turned = turnedRight(headingDeg, turnDeg);
-        return headingDeg > bearing && turned < bearing ? bearing : turned;
+        return clockwiseGap <= turnDeg ? bearing : turnedRight(headingDeg, turnDeg);
     }
-    const double turned = turnedLeft(headingDeg, turnDeg);
-    return headingDeg < bearing && turned > bearing ? bearing : turned;
+    return kFullTurnDeg - clockwiseGap <= turnDeg ? bearing : turnedLeft(headingDeg, turnDeg);
 }
 
 double bearingDeg(double dx, double dy) {

@@ -12,8 +12,11 @@ constexpr double kFullTurnDeg = 360;
 // number of degrees, brought back into [0, 360) by one full turn at most.
 double turnedLeft(double headingDeg, double turnDeg);
 double turnedRight(double headingDeg, double turnDeg);
+// An angle brought into [0, 360).
+double normalisedDeg(double angleDeg);
 // A heading turned toward a bearing by up to turnDeg the shorter way
-// round (left when the bearing lies exactly behind), never past it.
+// round (left when the bearing lies exactly behind), never past it, also
+// across 0/360: both are compared modulo 360.
 double steeredHeading(double headingDeg, double bearingDeg, double turnDeg);
 // The bearing of an offset in [0, 360): 90 straight up and 270 straight
 // down (and 90 for no offset at all).

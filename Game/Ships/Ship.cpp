@@ -26,7 +26,7 @@ const int kEasy = 0;
 const int kHard = 2;
 
 const double kAccelerationPerS2 = 200;
-const double kStunSeconds = 8000;
+const double kStunSeconds = 8;
 const int kCollisionCooldownMs = 500;
 const int kYoungAgeMs = 500;
 // A ship counts as on screen within this much of the player on each axis.

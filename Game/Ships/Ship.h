@@ -91,7 +91,8 @@ public:
 
     ShipType getType() const { return type; }
     bool isEarthShip() const { return earthSide; }
-    // Stuns a ship with hull left for 8000 (counted down in seconds).
+    // Stuns a ship with hull left for 8 seconds of play (counted down by
+    // the frames' seconds).
     void stun();
     bool isStunned() const { return stunTimer > 0; }
     void setAge(int ms) { age = ms; }
@@ -185,6 +186,9 @@ protected:
     // past it; no turn when the heading is the bearing.
     void turnToward(double bearingDeg, double seconds);
     void moveAlongHeading(double seconds);
+    // Stored as given without turning the graphic: a structure aims its
+    // guns, its picture stays upright.
+    void setAimedHeading(double degrees) { heading = degrees; }
     // Brings the graphic's centre back into the play area, places the ship
     // there and returns the point.
     ShpCoord wrapIntoPlayArea();
