@@ -90,6 +90,8 @@ protected:
     Sighting sightLargeShipFirst() const;
     // The nearest ship of the other side or nothing.
     Sighting sightHostile() const;
+    // The player's image nearest this ship, at its distance.
+    Sighting sightPlayer() const;
 
     // Steering.
     double fighterCloseRange(const Sighting& sighting) const;

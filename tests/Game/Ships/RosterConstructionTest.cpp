@@ -35,7 +35,25 @@ const char* const kAlienLaser = "alien_laser.ogg";
 const char* const kEarthLaser = "earth_laser.ogg";
 const char* const kEarthCannon = "earth_cannon.ogg";
 
+const char* const kAlienCannon = "alien_cannon.ogg";
+
 const Built kBuilt[] = {
+    {ShipType::EarthStation, 0, 0, 100, 10, 0, 0, 1000, 200, 200, true, 0, 1, 0, kEarthCannon},
+    {ShipType::EarthStation, 1, 0, 100, 10, 0, 0, 1000, 200, 200, true, 0, 1, 0, kEarthCannon},
+    {ShipType::EarthStation, 2, 0, 100, 10, 0, 0, 1000, 200, 200, true, 0, 1, 0, kEarthCannon},
+    // The mother ship starts at 100 whatever its top speed.
+    {ShipType::AlienMotherShip, 0, 500, 60, 20, 50, 100, 1000, 200, 160, false, 0, 13, 0,
+     kAlienCannon},
+    {ShipType::AlienMotherShip, 1, 500, 60, 20, 100, 100, 1000, 200, 160, false, 0, 13, 0,
+     kAlienCannon},
+    {ShipType::AlienMotherShip, 2, 500, 60, 20, 100, 100, 1000, 200, 160, false, 0, 13, 0,
+     kAlienCannon},
+    {ShipType::DisabledShip, 0, 100, 5, 15, 1000, 0, 1000, 40, 30, true, 1000, 1, 0, kEarthCannon},
+    {ShipType::DisabledShip, 1, 100, 5, 15, 1000, 0, 1000, 40, 30, true, 1000, 1, 0, kEarthCannon},
+    {ShipType::DisabledShip, 2, 100, 5, 15, 1000, 0, 1000, 40, 30, true, 1000, 1, 0, kEarthCannon},
+    {ShipType::JovianBaseShip, 0, 0, 100, 60, 75, 0, 500, 128, 128, true, 0, 19, 0, kEarthCannon},
+    {ShipType::JovianBaseShip, 1, 0, 100, 60, 150, 0, 500, 128, 128, true, 0, 19, 0, kEarthCannon},
+    {ShipType::JovianBaseShip, 2, 0, 100, 60, 150, 0, 500, 128, 128, true, 0, 19, 0, kEarthCannon},
     {ShipType::EarthShip, 0, 0, 5, 180, 150, 0, 1000, 40, 30, true, 0, 1, 0, kEarthLaser},
     {ShipType::EarthShip, 1, 0, 5, 180, 300, 0, 1000, 40, 30, true, 0, 1, 0, kEarthLaser},
     {ShipType::EarthShip, 2, 0, 5, 180, 300, 0, 1000, 40, 30, true, 0, 1, 0, kEarthLaser},
