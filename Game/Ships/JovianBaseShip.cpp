@@ -56,7 +56,8 @@ void JovianBaseShip::drawExtra() {
 
 PursuitShip::Sighting JovianBaseShip::attack(double seconds) {
     double distance = 0;
-    const Sighting large = sight(getSector()->findNearestLargeTarget(this, distance), distance);
+    const Sprite* target = getSector()->findNearestLargeTarget(this, distance);
+    const Sighting large = sight(target, distance);
     pursue(large, kKeepAwayDistance, seconds);
     const Sighting alien = sightHostile();
     if (!alien.found()) {
@@ -92,8 +93,7 @@ PursuitShip::Sighting JovianBaseShip::collect(double seconds) {
 }
 
 void JovianBaseShip::fire(std::list<Projectile*>& projectiles) {
-    static const ShotStyle kHeavyShot = {"bullet2.png", 16, 5};
-    fireVolleyToward(projectiles, kHeavyShot, gunBearingDeg);
+    fireVolleyToward(projectiles, kCarrierShot, gunBearingDeg);
 }
 
 bool JovianBaseShip::isHitBy(const Projectile* projectile) const {

@@ -107,6 +107,8 @@ protected:
     double getPictureAngle() const;
 
     // Firing.
+    // The carriers' heavy shot.
+    static constexpr ShotStyle kCarrierShot = {"bullet2.png", 16, 5};
     bool isAimedAt(const Sighting& sighting) const;
     void requestFire(const Sighting& sighting, int ms, const FireWindow& window, Aim aim);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Base/Gph/GphAnimatedTexture.h"
+#include "Game/Ships/EarthCommandShip.h"
 #include "Game/Ships/Ship.h"
 #include "RosterShips.h"
 #include "support/PlayAreaTest.h"
@@ -37,7 +38,14 @@ const char* const kEarthCannon = "earth_cannon.ogg";
 
 const char* const kAlienCannon = "alien_cannon.ogg";
 
+// A command ship's top speed is also raised by the class's offset, read
+// before it is built.
 const Built kBuilt[] = {
+    {ShipType::EarthCommandShip, 0, 0, 100, 60, 75, 0, 500, 200, 160, true, 0, 20, 0, kEarthCannon},
+    {ShipType::EarthCommandShip, 1, 0, 100, 60, 150, 0, 500, 200, 160, true, 0, 20, 0,
+     kEarthCannon},
+    {ShipType::EarthCommandShip, 2, 0, 100, 60, 150, 0, 500, 200, 160, true, 0, 20, 0,
+     kEarthCannon},
     {ShipType::EarthStation, 0, 0, 100, 10, 0, 0, 1000, 200, 200, true, 0, 1, 0, kEarthCannon},
     {ShipType::EarthStation, 1, 0, 100, 10, 0, 0, 1000, 200, 200, true, 0, 1, 0, kEarthCannon},
     {ShipType::EarthStation, 2, 0, 100, 10, 0, 0, 1000, 200, 200, true, 0, 1, 0, kEarthCannon},
@@ -91,6 +99,8 @@ TEST_F(RosterConstructionTest, EachClassIsBuiltWithItsNumbersOnEachDifficulty) {
         SCOPED_TRACE(testing::Message()
                      << "type " << static_cast<int>(row.type) << " difficulty " << row.difficulty);
         player->setDifficulty(row.difficulty);
+        const double offset =
+            row.type == ShipType::EarthCommandShip ? EarthCommandShip::getSpeedOffset() : 0;
         std::unique_ptr<Ship> ship(
             makeRosterShip(row.type, player.get(), sector.get(), 1200, 3400));
         ASSERT_NE(ship, nullptr);
@@ -99,7 +109,7 @@ TEST_F(RosterConstructionTest, EachClassIsBuiltWithItsNumbersOnEachDifficulty) {
         EXPECT_EQ(ship->getHull(), row.hull);
         EXPECT_EQ(ship->getMaxHull(), row.hull);
         EXPECT_EQ(ship->getTurnRate(), row.turnRate);
-        EXPECT_EQ(ship->getMaxSpeed(), row.maxSpeed);
+        EXPECT_EQ(ship->getMaxSpeed(), row.maxSpeed + offset);
         EXPECT_EQ(ship->getSpeed(), row.speed);
         EXPECT_EQ(ship->getFireInterval(), row.fireIntervalMs);
         EXPECT_EQ(ship->getLength(), row.length);

@@ -8,6 +8,7 @@
 #include "Game/Ships/AlienMotherShip.h"
 #include "Game/Ships/AlienScoutShip.h"
 #include "Game/Ships/DisabledShip.h"
+#include "Game/Ships/EarthCommandShip.h"
 #include "Game/Ships/EarthShip.h"
 #include "Game/Ships/EarthStation.h"
 #include "Game/Ships/JovianBaseShip.h"
@@ -34,6 +35,8 @@ Ship* makeRosterShip(ShipType type, Player* player, Sector* sector, double x, do
             return new JovianShip(player, sector, x, y);
         case ShipType::AlienMotherShip:
             return new AlienMotherShip(player, sector, x, y);
+        case ShipType::EarthCommandShip:
+            return new EarthCommandShip(player, sector, x, y, false, false);
         case ShipType::EarthStation:
             return new EarthStation(player, sector, x, y);
         case ShipType::DisabledShip:
