@@ -18,15 +18,6 @@ void outlinedFill(cairo_t* cr, Colour fill, Colour outline, double width) {
     cairo_stroke(cr);
 }
 
-void gradientFill(cairo_t* cr, double y0, double y1, Colour top, Colour bottom, double alpha = 1) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, alpha);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-}
-
 }  // namespace
 
 void drawObjectiveArrow(Canvas& canvas) {
@@ -271,17 +262,10 @@ void drawPowerUp(Canvas& canvas, PowerUp kind) {
     const Colour colour = tokenColour(kind);
     cairo_new_path(cr);
     cairo_arc(cr, 16, 16, 14.5, 0, 2 * M_PI);
-    cairo_pattern_t* coin = cairo_pattern_create_radial(12, 11, 1, 16, 16, 15);
-    const Colour light = lighter(colour, 0.5), deep = darker(colour, 0.55);
-    cairo_pattern_add_color_stop_rgb(coin, 0, light.r, light.g, light.b);
-    cairo_pattern_add_color_stop_rgb(coin, 0.6, colour.r, colour.g, colour.b);
-    cairo_pattern_add_color_stop_rgb(coin, 1, deep.r, deep.g, deep.b);
-    cairo_set_source(cr, coin);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(coin);
-    setColour(cr, darker(colour, 0.8));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    shadeBall(cr,
+              Ball{Point{12, 11}, Point{16, 16}, 15, lighter(colour, 0.5), colour,
+                   darker(colour, 0.55), 0.6},
+              darker(colour, 0.8), 1.5);
     cairo_arc(cr, 16, 16, 11, 0, 2 * M_PI);
     setColour(cr, darker(colour, 0.65), 0.85);
     cairo_fill(cr);
@@ -381,12 +365,8 @@ void drawBar(Canvas& canvas, double slotX, double top, Colour low, Colour high) 
     const double y0 = s - top, y1 = s - kSlotBottom;
     cairo_new_path(cr);
     roundedRect(cr, slotX, y0, kSlotW, y1 - y0, 3);
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, y1, 0, y0);
-    cairo_pattern_add_color_stop_rgb(fill, 0, low.r, low.g, low.b);
-    cairo_pattern_add_color_stop_rgb(fill, 1, high.r, high.g, high.b);
-    cairo_set_source(cr, fill);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fill);
+    gradientFill(cr, y0, y1, high, low);
+    cairo_new_path(cr);
     cairo_pattern_t* shine = cairo_pattern_create_linear(slotX, 0, slotX + kSlotW, 0);
     cairo_pattern_add_color_stop_rgba(shine, 0, 1, 1, 1, 0.0);
     cairo_pattern_add_color_stop_rgba(shine, 0.3, 1, 1, 1, 0.45);

@@ -75,12 +75,8 @@ void drawHeatSeeker(Canvas& canvas) {
     setColour(cr, fromHex(0x3a4a6a));
     cairo_fill(cr);
     roundedRect(cr, w * 0.2, h * 0.33, w * 0.58, h * 0.34, h * 0.1);
-    cairo_pattern_t* metal = cairo_pattern_create_linear(0, h * 0.33, 0, h * 0.67);
-    cairo_pattern_add_color_stop_rgb(metal, 0, 0.95, 0.95, 0.97);
-    cairo_pattern_add_color_stop_rgb(metal, 1, 0.55, 0.58, 0.65);
-    cairo_set_source(cr, metal);
-    cairo_fill(cr);
-    cairo_pattern_destroy(metal);
+    gradientFill(cr, h * 0.33, h * 0.67, Colour{0.95, 0.95, 0.97}, Colour{0.55, 0.58, 0.65});
+    cairo_new_path(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, w * 0.76, h * 0.33);
     cairo_curve_to(cr, w * 0.9, h * 0.35, w * 0.97, h * 0.45, w * 0.98, h * 0.5);

@@ -203,18 +203,12 @@ void drawAsteroidBase(Canvas& canvas, const Box& region) {
     cairo_stroke(cr);
     for (const Point& d : domes) {
         const double x = cx + d.x * r, y = cy + d.y * r, dr = r * 0.2;
-        cairo_pattern_t* dome =
-            cairo_pattern_create_radial(x - dr * 0.3, y - dr * 0.4, 0, x, y, dr);
-        cairo_pattern_add_color_stop_rgb(dome, 0, 0.8, 0.6, 1);
-        cairo_pattern_add_color_stop_rgb(dome, 0.5, 0.48, 0.25, 0.7);
-        cairo_pattern_add_color_stop_rgb(dome, 1, 0.2, 0.1, 0.35);
-        cairo_set_source(cr, dome);
+        cairo_new_path(cr);
         cairo_arc(cr, x, y, dr, 0, 2 * M_PI);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(dome);
-        setColour(cr, fromHex(0x1a0a2a));
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        shadeBall(cr,
+                  Ball{Point{x - dr * 0.3, y - dr * 0.4}, Point{x, y}, dr, Colour{0.8, 0.6, 1},
+                       Colour{0.48, 0.25, 0.7}, Colour{0.2, 0.1, 0.35}, 0.5},
+                  fromHex(0x1a0a2a), 1.2);
         glowDot(cr, x, y, dr * 0.55, fromHex(0xff3040), 0.9);
     }
 }

@@ -71,12 +71,7 @@ void rightText(cairo_t* cr, const std::string& text, double size, double x, doub
 void panel(cairo_t* cr, const Box& b, double radius, double alpha = 0.78) {
     cairo_new_path(cr);
     roundedRect(cr, b.x, b.y, b.w, b.h, radius);
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, b.y, 0, b.y + b.h);
-    cairo_pattern_add_color_stop_rgba(fill, 0, 0.08, 0.14, 0.3, alpha);
-    cairo_pattern_add_color_stop_rgba(fill, 1, 0.02, 0.04, 0.12, alpha);
-    cairo_set_source(cr, fill);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fill);
+    gradientFill(cr, b.y, b.y + b.h, Colour{0.08, 0.14, 0.3}, Colour{0.02, 0.04, 0.12}, alpha);
     for (int i = 4; i >= 1; --i) {
         cairo_set_line_width(cr, i * 2.0);
         setColour(cr, kGlow, 0.08);
@@ -190,12 +185,7 @@ struct Line {
 void keyCap(cairo_t* cr, const std::string& key, double x, double y, double w) {
     cairo_new_path(cr);
     roundedRect(cr, x, y - 15, w, 30, 6);
-    cairo_pattern_t* cap = cairo_pattern_create_linear(0, y - 15, 0, y + 15);
-    cairo_pattern_add_color_stop_rgb(cap, 0, 0.9, 0.93, 1);
-    cairo_pattern_add_color_stop_rgb(cap, 1, 0.55, 0.62, 0.75);
-    cairo_set_source(cr, cap);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(cap);
+    gradientFill(cr, y - 15, y + 15, Colour{0.9, 0.93, 1}, Colour{0.55, 0.62, 0.75});
     setColour(cr, kInk);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
@@ -608,12 +598,7 @@ void heroVisor(cairo_t* cr, double cx, double cy) {
     cairo_arc(cr, cx, cy + 14, 50, M_PI * 1.14, M_PI * 1.86);
     cairo_arc_negative(cr, cx, cy + 14, 36, M_PI * 1.82, M_PI * 1.18);
     cairo_close_path(cr);
-    cairo_pattern_t* glass = cairo_pattern_create_linear(0, cy - 36, 0, cy - 14);
-    cairo_pattern_add_color_stop_rgb(glass, 0, 0.55, 0.95, 1);
-    cairo_pattern_add_color_stop_rgb(glass, 1, 0.1, 0.45, 0.85);
-    cairo_set_source(cr, glass);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(glass);
+    gradientFill(cr, cy - 36, cy - 14, Colour{0.55, 0.95, 1}, Colour{0.1, 0.45, 0.85});
     setColour(cr, kInk);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -677,12 +662,7 @@ void drawStoryPanel(Canvas& canvas) {
     // Text panel: calm and dark, with a thin frame.
     cairo_new_path(cr);
     roundedRect(cr, 148, 4, w - 152, h - 8, 10);
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(fill, 0, 0.06, 0.1, 0.22);
-    cairo_pattern_add_color_stop_rgb(fill, 1, 0.02, 0.04, 0.1);
-    cairo_set_source(cr, fill);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fill);
+    gradientFill(cr, 0, h, Colour{0.06, 0.1, 0.22}, Colour{0.02, 0.04, 0.1});
     setColour(cr, kEdge);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);

@@ -24,16 +24,6 @@ const Colour kInk = fromHex(0x04081a);
 const Lettering kCaption{fromHex(0xe8f0ff), fromHex(0x9ac0f0), kInk, 1.2};
 const Lettering kLitCaption{Colour{1, 1, 1}, fromHex(0xd0f8ff), kInk, 1.2};
 
-void verticalGradient(cairo_t* cr, double y0, double y1, Colour top, Colour bottom,
-                      double alpha = 1.0) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, alpha);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-}
-
 // A glowing halo around the current path, built from widening strokes.
 void haloAround(cairo_t* cr, Colour colour, double width, double alpha) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -67,8 +57,8 @@ void buttonFace(cairo_t* cr, const Box& b, double radius, bool lit) {
     if (lit) {
         litGlow(cr, std::min(7.0, b.h * 0.14));
     }
-    verticalGradient(cr, b.y, b.y + b.h, lit ? kLitTop : kPanelTop, lit ? kLitBottom : kPanelBottom,
-                     lit ? 1.0 : 0.95);
+    gradientFill(cr, b.y, b.y + b.h, lit ? kLitTop : kPanelTop, lit ? kLitBottom : kPanelBottom,
+                 lit ? 1.0 : 0.95);
     if (lit) {
         innerGlow(cr, std::max(3.0, b.h * 0.16));
     }
@@ -77,7 +67,7 @@ void buttonFace(cairo_t* cr, const Box& b, double radius, bool lit) {
     cairo_stroke(cr);
     cairo_new_path(cr);
     roundedRect(cr, b.x + 3, b.y + 2.5, b.w - 6, b.h * 0.45, radius * 0.7);
-    verticalGradient(cr, b.y, b.y + b.h * 0.5, Colour{1, 1, 1}, Colour{1, 1, 1}, lit ? 0.35 : 0.12);
+    gradientFill(cr, b.y, b.y + b.h * 0.5, Colour{1, 1, 1}, Colour{1, 1, 1}, lit ? 0.35 : 0.12);
     cairo_new_path(cr);
 }
 
@@ -112,8 +102,8 @@ void drawCheckBoxFace(Canvas& canvas, const std::string& caption, double faceWid
     if (lit) {
         litGlow(cr, 3);
     }
-    verticalGradient(cr, face.y, face.y + face.h, lit ? fromHex(0x4a90d8) : fromHex(0x142448),
-                     lit ? fromHex(0x1c58b0) : fromHex(0x080f24), lit ? 0.95 : 0.6);
+    gradientFill(cr, face.y, face.y + face.h, lit ? fromHex(0x4a90d8) : fromHex(0x142448),
+                 lit ? fromHex(0x1c58b0) : fromHex(0x080f24), lit ? 0.95 : 0.6);
     if (lit) {
         innerGlow(cr, 4);
     }
@@ -125,7 +115,7 @@ void drawCheckBoxFace(Canvas& canvas, const std::string& caption, double faceWid
     if (lit) {
         litGlow(cr, 3);
     }
-    verticalGradient(cr, kTickBox.y, kTickBox.y + kTickBox.h, fromHex(0x050a18), fromHex(0x18284a));
+    gradientFill(cr, kTickBox.y, kTickBox.y + kTickBox.h, fromHex(0x050a18), fromHex(0x18284a));
     setColour(cr, lit ? kLitEdge : kEdge);
     cairo_set_line_width(cr, 1.8);
     cairo_stroke(cr);
@@ -277,17 +267,10 @@ void drawMedal(Canvas& canvas, Medal medal) {
     }
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, 14.5, 0, 2 * M_PI);
-    cairo_pattern_t* disc = cairo_pattern_create_radial(cx - 5, cy - 6, 1, cx, cy, 15);
-    const Colour shine = lighter(metal, 0.7), deep = darker(metal, 0.45);
-    cairo_pattern_add_color_stop_rgb(disc, 0, shine.r, shine.g, shine.b);
-    cairo_pattern_add_color_stop_rgb(disc, 0.6, metal.r, metal.g, metal.b);
-    cairo_pattern_add_color_stop_rgb(disc, 1, deep.r, deep.g, deep.b);
-    cairo_set_source(cr, disc);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(disc);
-    setColour(cr, darker(metal, 0.75));
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
+    shadeBall(cr,
+              Ball{Point{cx - 5, cy - 6}, Point{cx, cy}, 15, lighter(metal, 0.7), metal,
+                   darker(metal, 0.45), 0.6},
+              darker(metal, 0.75), 1.4);
     cairo_new_path(cr);
     for (int i = 0; i < 10; ++i) {
         const double a = -M_PI / 2 + M_PI * i / 5, r = i % 2 ? 3.8 : 9;
@@ -317,7 +300,7 @@ void drawPageTitle(Canvas& canvas, int page) {
     cairo_t* cr = canvas.context();
     const double w = canvas.width(), h = canvas.height();
     cairo_rectangle(cr, 0, 0, w, h);
-    verticalGradient(cr, 0, h, fromHex(0x10204a), fromHex(0x050a1c));
+    gradientFill(cr, 0, h, fromHex(0x10204a), fromHex(0x050a1c));
     cairo_new_path(cr);
     roundedRect(cr, 3, 3, w - 6, h - 6, 14);
     setColour(cr, kEdge);
@@ -497,8 +480,8 @@ void drawChapterFace(Canvas& canvas, const Box& face, int chapter, FaceState sta
     cairo_save(cr);
     cairo_rectangle(cr, face.x, face.y, face.w, face.h);
     cairo_clip_preserve(cr);
-    verticalGradient(cr, face.y, face.y + face.h, lit ? fromHex(0x4a90e8) : fromHex(0x142a58),
-                     lit ? fromHex(0x1c54b0) : fromHex(0x060e24));
+    gradientFill(cr, face.y, face.y + face.h, lit ? fromHex(0x4a90e8) : fromHex(0x142a58),
+                 lit ? fromHex(0x1c54b0) : fromHex(0x060e24));
     cairo_new_path(cr);
     const Box scene{face.x + 9, face.y + 9, face.w - 18, face.h - 58};
     drawScene(canvas, scene, chapter);
@@ -552,7 +535,7 @@ void lockFace(Canvas& canvas, const Box& face) {
     cairo_stroke(cr);
     cairo_new_path(cr);
     roundedRect(cr, cx - 17, cy - 6, 34, 26, 4);
-    verticalGradient(cr, cy - 6, cy + 20, fromHex(0xc8ccd2), fromHex(0x6a707a));
+    gradientFill(cr, cy - 6, cy + 20, fromHex(0xc8ccd2), fromHex(0x6a707a));
     setColour(cr, fromHex(0x20242a));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
@@ -583,7 +566,7 @@ void drawPausedCaption(Canvas& canvas) {
     const double w = canvas.width(), h = canvas.height();
     cairo_new_path(cr);
     roundedRect(cr, w * 0.12, h * 0.3, w * 0.76, h * 0.4, 24);
-    verticalGradient(cr, h * 0.3, h * 0.7, fromHex(0x10204a), fromHex(0x050a1c), 0.6);
+    gradientFill(cr, h * 0.3, h * 0.7, fromHex(0x10204a), fromHex(0x050a1c), 0.6);
     setColour(cr, kEdge, 0.8);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
