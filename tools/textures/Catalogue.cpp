@@ -21,6 +21,12 @@ using Draw = std::function<void(Canvas&)>;
 constexpr FileFormat kRgba = FileFormat::PngRgba;
 constexpr FileFormat kRgb = FileFormat::PngRgb;
 
+const Colour kEarthShot{1, 0.82, 0.12};
+const Colour kPlasmaShot{0.1, 0.85, 1};
+const Colour kAtomicShot{0.35, 1, 0.15};
+const Colour kAlienShot{1, 0.08, 0.18};
+const Colour kHeavyAlienShot{1, 0.12, 0.85};
+
 void add(Table& table, const std::string& name, int w, int h, FileFormat format, Draw draw) {
     table.push_back(PictureSpec{name, w, h, format, std::move(draw)});
 }
@@ -46,23 +52,14 @@ void addShipsAndShots(Table& t) {
     add(t, "shield.png", 64, 64, kRgba,
         [](Canvas& c) { drawShieldBubble(c, c.region(0, 0, 44, 34)); });
     add(t, "emp.png", 256, 256, kRgba, drawEmpRing);
-    add(t, "bullet1.png", 16, 16, kRgba, [](Canvas& c) {
-        drawBolt(c, Colour{1, 1, 0.85}, Colour{1, 0.8, 0.2}, 0.9, 0.45);
-    });
-    add(t, "bullet2.png", 16, 16, kRgba, [](Canvas& c) {
-        drawPlasmaBall(c, Colour{0.85, 1, 1}, Colour{0.2, 0.8, 1});
-    });
-    add(t, "bullet3.png", 32, 32, kRgba, [](Canvas& c) {
-        drawPlasmaBall(c, Colour{1, 1, 0.8}, Colour{0.3, 1, 0.3});
-    });
+    // Earth shots burn yellow-white and cyan, alien ones red and magenta.
+    add(t, "bullet1.png", 16, 16, kRgba, [](Canvas& c) { drawBolt(c, kEarthShot, 0.42); });
+    add(t, "bullet2.png", 16, 16, kRgba, [](Canvas& c) { drawPlasmaBall(c, kPlasmaShot); });
+    add(t, "bullet3.png", 32, 32, kRgba, [](Canvas& c) { drawPlasmaBall(c, kAtomicShot); });
     add(t, "heatseeking.png", 32, 16, kRgba, drawHeatSeeker);
     add(t, "concussion.png", 16, 16, kRgba, drawConcussionMissile);
-    add(t, "laser1.png", 16, 16, kRgba, [](Canvas& c) {
-        drawBolt(c, Colour{1, 0.85, 0.9}, Colour{1, 0.1, 0.3}, 0.95, 0.3);
-    });
-    add(t, "laser2.png", 16, 16, kRgba, [](Canvas& c) {
-        drawBolt(c, Colour{1, 0.85, 1}, Colour{0.95, 0.1, 0.9}, 0.95, 0.55);
-    });
+    add(t, "laser1.png", 16, 16, kRgba, [](Canvas& c) { drawBolt(c, kAlienShot, 0.36); });
+    add(t, "laser2.png", 16, 16, kRgba, [](Canvas& c) { drawBolt(c, kHeavyAlienShot, 0.5); });
 
     add(t, "earthship.png", 64, 32, kRgba, craft(Craft::EarthShip, 40, 30));
     shipWithDamage(t, "earthcommandship", "", 256, 256, Craft::EarthCommandShip, 200, 160, 19);
@@ -146,9 +143,9 @@ void addScenery(Table& t) {
         {"nebula_faint1.png", {fromHex(0x4a5a8a), fromHex(0x7a4a8a), 0.25, 11}},
         {"nebula_green4.png", {fromHex(0x2fbf5a), fromHex(0x20a0a0), 0.55, 24}},
         {"nebula_green2.png", {fromHex(0x5acf3a), fromHex(0xc0d040), 0.5, 22}},
-        {"nebula_green10.png", {fromHex(0x1f9f6a), fromHex(0x3060c0), 0.7, 30}},
+        {"nebula_green10.png", {fromHex(0x1a9088), fromHex(0x3060c0), 0.7, 30}},
         {"nebula_green7.png", {fromHex(0x40d090), fromHex(0x90e060), 0.45, 27}},
-        {"nebula_green5.png", {fromHex(0x30b040), fromHex(0x106050), 0.85, 25}},
+        {"nebula_green5.png", {fromHex(0x22a07a), fromHex(0x10586a), 0.7, 25}},
         {"nebula_darkblue1.png", {fromHex(0x1a3a9a), fromHex(0x3a1a7a), 0.55, 41}},
         {"nebula_purple8.png", {fromHex(0x9a3ad0), fromHex(0xd040a0), 0.65, 58}},
         {"nebula_purple1.png", {fromHex(0x7a2ab0), fromHex(0x3a4ad0), 0.5, 51}},
@@ -204,10 +201,13 @@ void addScenery(Table& t) {
 }
 
 void addParticles(Table& t) {
+    // Despite its name, the engines' exhaust and the small smoke: neutral, so
+    // the colour it is drawn in shows (cyan-ish engines, grey smoke).
     add(t, "explosion.png", 32, 32, kRgba, [](Canvas& c) {
-        drawGlowParticle(c, Colour{1, 0.95, 0.8}, Colour{1, 0.55, 0.15});
+        drawGlowParticle(c, Colour{1, 1, 1}, Colour{0.74, 0.8, 0.88});
     });
     add(t, "smoke.png", 64, 64, kRgba, drawSmokePuff);
+    // The spark of the small explosions.
     add(t, "exhaust.png", 32, 32, kRgba, [](Canvas& c) {
         drawGlowParticle(c, Colour{1, 1, 0.85}, Colour{1, 0.45, 0.05});
     });

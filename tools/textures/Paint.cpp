@@ -238,13 +238,17 @@ void leftTextPath(cairo_t* cr, const std::string& text, const TextStyle& style, 
 void fillLettering(cairo_t* cr, const Lettering& look) {
     double x1, y1, x2, y2;
     cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     if (look.outlineWidth > 0) {
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(cr, look.outlineWidth * 2);
+        cairo_set_line_width(cr, (look.outlineWidth + look.weight) * 2);
         setColour(cr, look.outline);
         cairo_stroke_preserve(cr);
     }
     gradientFill(cr, y1, y2, look.top, look.bottom);
+    if (look.weight > 0) {
+        cairo_set_line_width(cr, look.weight * 2);
+        cairo_stroke_preserve(cr);
+    }
     cairo_new_path(cr);
 }
 

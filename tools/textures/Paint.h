@@ -85,6 +85,7 @@ struct Lettering {
     Colour bottom;
     Colour outline;
     double outlineWidth;
+    double weight = 0;  // pixels the letters are thickened by on each side
 };
 void fillLettering(cairo_t* cr, const Lettering& look);
 

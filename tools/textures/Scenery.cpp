@@ -55,6 +55,24 @@ void drawNebula(Canvas& canvas, const NebulaLook& look) {
 
 namespace {
 
+// Gas brighter than the knee is pressed down toward the ceiling, so that no
+// backdrop outshines the ships flying over it (green ones least of all).
+constexpr double kGasKnee = 0.15, kGasCeiling = 0.3;
+
+double luma(Colour c) {
+    return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+}
+
+Colour dimmed(Colour c) {
+    const double l = luma(c);
+    if (l <= kGasKnee) {
+        return c;
+    }
+    const double room = kGasCeiling - kGasKnee;
+    const double capped = kGasKnee + room * (1 - std::exp(-(l - kGasKnee) / room));
+    return Colour{c.r * capped / l, c.g * capped / l, c.b * capped / l};
+}
+
 // The nebula's colour at a point of the screen it is painted for.
 Colour nebulaColour(const NebulaLook& look, const Noise& shape, const Noise& warp,
                     const Noise& tint, const Noise& veil, const Noise& dust, double sx, double sy) {
@@ -77,7 +95,7 @@ Colour nebulaColour(const NebulaLook& look, const Noise& shape, const Noise& war
                                        (0.45 + 0.45 * look.density),
                                    0.0, 1.2);
     const Colour c = mix(space, gas, std::min(1.0, glow));
-    return mix(c, lighter(gas, 0.6), std::clamp(glow - 0.75, 0.0, 0.5));
+    return dimmed(mix(c, lighter(gas, 0.6), std::clamp(glow - 0.75, 0.0, 0.5)));
 }
 
 }  // namespace
