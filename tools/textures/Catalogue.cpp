@@ -118,12 +118,13 @@ void addScenery(Table& t) {
         Lobe first, second;
         Colour colour;
     };
+    // Each rock covers its collision circle (shares of the picture's side).
     const Rock rocks[] = {
-        {{0.5, 0.5, 0.46}, {0.5, 0.5, 0}, fromHex(0x9a8570)},
-        {{0.5, 0.5, 0.45}, {0.5, 0.5, 0}, fromHex(0x8a8a92)},
-        {{0.5, 0.5, 0.34}, {0.5, 0.5, 0}, fromHex(0xa07a5a)},
-        {{0.5, 0.5, 0.31}, {0.5, 0.5, 0}, fromHex(0x7d8a7a)},
-        {{0.5, 0.5, 0.31}, {0.5, 0.5, 0}, fromHex(0xb09070)},
+        {{0.5, 0.5, 0.47}, {0.5, 0.5, 0}, fromHex(0x9a8570)},
+        {{0.5, 0.5, 0.47}, {0.5, 0.5, 0}, fromHex(0x8a8a92)},
+        {{0.5, 0.5, 0.345}, {0.5, 0.5, 0}, fromHex(0xa07a5a)},
+        {{0.5, 0.5, 0.315}, {0.5, 0.5, 0}, fromHex(0x7d8a7a)},
+        {{0.5, 0.5, 0.315}, {0.5, 0.5, 0}, fromHex(0xb09070)},
         {{36 / 64.0, 39 / 64.0, 23 / 64.0}, {19 / 64.0, 18 / 64.0, 14 / 64.0}, fromHex(0x958070)},
     };
     for (unsigned i = 0; i < 6; ++i) {

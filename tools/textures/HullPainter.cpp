@@ -5,10 +5,19 @@
 
 #include "common/Random.h"
 
+double hullMargin(const Box& region) {
+    const double side = std::min(region.w, region.h);
+    if (side < kLargeHullSide) {
+        return 1.0;
+    }
+    const double outline = std::clamp(side / 28.0, 0.9, 3.2);
+    return kClearBorder + outline / 2 + side * 0.012;
+}
+
 Frame frameFor(const Box& region) {
-    constexpr double kMargin = 1.0;
-    const double hx = region.w / 2 - kMargin;
-    const double hy = region.h / 2 - kMargin;
+    const double margin = hullMargin(region);
+    const double hx = region.w / 2 - margin;
+    const double hy = region.h / 2 - margin;
     return Frame{region.centreX(), region.centreY(), hx, hy, std::min(hx, hy)};
 }
 

@@ -49,6 +49,15 @@ struct Frame {
     Point at(Point p) const { return Point{cx + p.x * hx, cy - p.y * hy}; }
 };
 
+// Craft whose region is at least this many pixels on its shorter side keep
+// a clear border of kClearBorder pixels inside it, and their hull a margin
+// beyond that for its outline: the picture is filtered, and ink on the
+// region's edge would smear into the texture beside it.
+constexpr double kLargeHullSide = 100;
+constexpr double kClearBorder = 2;
+// The margin between a craft's region and its hull.
+double hullMargin(const Box& region);
+
 Frame frameFor(const Box& region);
 // The width of the dark outline round every part of a hull drawn in f.
 double outlineWidth(const Frame& f);

@@ -218,10 +218,12 @@ std::unique_ptr<Surface> surfaceFor(PlanetKind kind, unsigned seed) {
         case PlanetKind::Saturn:
             return std::make_unique<BandedSurface>(
                 seed,
-                std::vector<Colour>{fromHex(0xd8c090), fromHex(0xf0e0b0), fromHex(0xe0c890),
-                                    fromHex(0xf8ecc8), fromHex(0xd8b880), fromHex(0xf0dca8),
-                                    fromHex(0xd0b080)},
-                0.15, Colour{}, 0);
+                // Golden, butterscotch and cream belts round grey-blue poles.
+                std::vector<Colour>{fromHex(0x6a7480), fromHex(0xb8944e), fromHex(0xf4e2b0),
+                                    fromHex(0xb87a3a), fromHex(0xecc878), fromHex(0xf8ecc8),
+                                    fromHex(0xc88c44), fromHex(0xf0d496), fromHex(0xa0703e),
+                                    fromHex(0xf2dcaa), fromHex(0x6a7480)},
+                0.12, Colour{}, 0);
         case PlanetKind::Neptune:
             return std::make_unique<BandedSurface>(
                 seed,

@@ -137,7 +137,12 @@ struct Crater {
     double x, y, r;
 };
 
-// A lit rock made of round lobes with noisy edges and craters, inside a box.
+// How far a rock's lumps may reach beyond its lobes (a share of the lobe's
+// radius), and the pixels it keeps clear of the picture's edge.
+constexpr double kMostLump = 0.12;
+constexpr double kRockClearance = 1.5;
+
+// A lit rock made of round lobes with lumpy edges and craters, inside a box.
 void paintRock(Canvas& canvas, const Box& box, const std::vector<Lobe>& lobes, Colour rock,
                unsigned seed) {
     const Noise edge(seed), grain(seed + 1);
@@ -160,9 +165,14 @@ void paintRock(Canvas& canvas, const Box& box, const std::vector<Lobe>& lobes, C
             const Lobe* owner = nullptr;
             for (const Lobe& lobe : lobes) {
                 const double a = std::atan2(v - lobe.y, u - lobe.x);
+                // Lumps only ever push the outline out, so the rock covers
+                // the whole of its lobe, as far as the picture has room.
+                const double room =
+                    std::min(std::min(lobe.x, 1 - lobe.x), std::min(lobe.y, 1 - lobe.y)) -
+                    kRockClearance / box.w;
+                const double lumps = std::clamp(room / lobe.radius - 1, 0.0, kMostLump);
                 const double wobble =
-                    1.0 + 0.16 * (edge.value(std::cos(a) * 2 + 5, std::sin(a) * 2 + 5, 0.5) - 0.5) -
-                    0.05;
+                    1.0 + lumps * edge.value(std::cos(a) * 2 + 5, std::sin(a) * 2 + 5, 0.5);
                 const double d = std::hypot(u - lobe.x, v - lobe.y) / (lobe.radius * wobble);
                 if (d < best) {
                     best = d;

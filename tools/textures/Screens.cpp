@@ -159,19 +159,22 @@ void drawMainMenuArt(Canvas& canvas) {
     setColour(cr, kEdge, 0.6);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    // The hero's ship climbing out of an orbit.
-    drawPlanetDisc(canvas, PlanetKind::Earth, 101, 128, 500, 120, 0.3);
+    // The hero's ship climbing away from a whole Earth that sits inside the
+    // picture, clear of its bottom edge.
+    constexpr double kEarthX = 128, kEarthY = 430, kEarthRadius = 76;
+    glowDot(cr, kEarthX, kEarthY, kEarthRadius * 1.25, fromHex(0x4a9aff), 0.35);
+    drawPlanetDisc(canvas, PlanetKind::Earth, 101, kEarthX, kEarthY, kEarthRadius, 0.3);
     cairo_save(cr);
-    cairo_translate(cr, 128, 440);
-    cairo_scale(cr, 1, 4);
-    glowDot(cr, 0, 0, 30, fromHex(0x50f0ff), 0.55);
+    cairo_translate(cr, 128, 380);
+    cairo_scale(cr, 1, 3);
+    glowDot(cr, 0, 0, 22, fromHex(0x50f0ff), 0.55);
     cairo_restore(cr);
     cairo_save(cr);
-    cairo_translate(cr, 128, 350);
+    cairo_translate(cr, 128, 328);
     cairo_rotate(cr, -M_PI / 2);
     stamp(
         canvas, 160, 120, [](Canvas& c) { drawCraft(c, Craft::Player, c.whole(), 0); },
-        Box{-80, -60, 160, 120});
+        Box{-60, -45, 120, 90});
     cairo_restore(cr);
 }
 
@@ -670,6 +673,10 @@ void drawStoryPanel(Canvas& canvas) {
 
 namespace {
 
+// The dialogs are drawn over the main menu: nearly opaque, so the menu
+// behind does not ghost through their rows.
+constexpr double kDialogOpacity = 0.97;
+
 // Dialog panels: region (0, 0, w, h) of a 512 x 512 canvas; positions are
 // given from the region's bottom-left corner, as the screens place them.
 struct DialogFrame {
@@ -682,7 +689,7 @@ DialogFrame dialogPanel(Canvas& canvas, double w, double h, const std::string& h
                         double headingY) {
     cairo_t* cr = canvas.context();
     const Box region = canvas.region(0, 0, w, h);
-    panel(cr, Box{region.x + 3, region.y + 3, region.w - 6, region.h - 6}, 18, 0.85);
+    panel(cr, Box{region.x + 3, region.y + 3, region.w - 6, region.h - 6}, 18, kDialogOpacity);
     const DialogFrame f{double(canvas.height())};
     glowingText(cr, heading, TextStyle{28, true}, w / 2, f.y(headingY), kHeadingLettering, 6);
     return f;

@@ -82,10 +82,13 @@ void drawIntact(Canvas& canvas, Craft craft, const Box& region) {
 }  // namespace
 
 void drawCraft(Canvas& canvas, Craft craft, const Box& region, double damage) {
-    // Glows stop at the region's edge: the code cuts nothing else.
+    // Glows stop at the region's edge (the code cuts nothing else), or
+    // inside the clear border of a large craft.
     cairo_t* cr = canvas.context();
     cairo_save(cr);
-    cairo_rectangle(cr, region.x, region.y, region.w, region.h);
+    const double border = std::min(region.w, region.h) < kLargeHullSide ? 0 : kClearBorder;
+    cairo_rectangle(cr, region.x + border, region.y + border, region.w - 2 * border,
+                    region.h - 2 * border);
     cairo_clip(cr);
     drawIntact(canvas, craft, region);
     if (damage > 0) {
@@ -94,7 +97,9 @@ void drawCraft(Canvas& canvas, Craft craft, const Box& region, double damage) {
     cairo_restore(cr);
 }
 
-void drawConstructionBay(Canvas& canvas, Craft craft, const Box& region) {
+void drawConstructionBay(Canvas& canvas, Craft craft, const Box& outer) {
+    const Box region{outer.x + kClearBorder, outer.y + kClearBorder, outer.w - 2 * kClearBorder,
+                     outer.h - 2 * kClearBorder};
     cairo_t* cr = canvas.context();
     cairo_rectangle(cr, region.x, region.y, region.w, region.h);
     cairo_clip(cr);
