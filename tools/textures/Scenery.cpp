@@ -48,6 +48,40 @@ void drawNebulaStars(Canvas& canvas, const Box& area, double screenW, double scr
     cairo_restore(cr);
 }
 
+NebulaLook backdropLook(Backdrop backdrop) {
+    switch (backdrop) {
+        case Backdrop::Faint1:
+            return {fromHex(0x4a5a8a), fromHex(0x7a4a8a), 0.25, 11};
+        case Backdrop::Green4:
+            return {fromHex(0x2fbf5a), fromHex(0x20a0a0), 0.55, 24};
+        case Backdrop::Green2:
+            return {fromHex(0x5acf3a), fromHex(0xc0d040), 0.5, 22};
+        case Backdrop::Green10:
+            return {fromHex(0x1a9088), fromHex(0x3060c0), 0.7, 30};
+        case Backdrop::Green7:
+            return {fromHex(0x40d090), fromHex(0x90e060), 0.45, 27};
+        case Backdrop::Green5:
+            return {fromHex(0x22a07a), fromHex(0x10586a), 0.7, 25};
+        case Backdrop::DarkBlue1:
+            return {fromHex(0x1a3a9a), fromHex(0x3a1a7a), 0.55, 41};
+        case Backdrop::Purple8:
+            return {fromHex(0x9a3ad0), fromHex(0xd040a0), 0.65, 58};
+        case Backdrop::Purple1:
+            return {fromHex(0x7a2ab0), fromHex(0x3a4ad0), 0.5, 51};
+        case Backdrop::DarkBlue10:
+            return {fromHex(0x1a4ab0), fromHex(0x20a0c0), 0.75, 50};
+        case Backdrop::DarkBlue6:
+            return {fromHex(0x22308a), fromHex(0x6a2a9a), 0.4, 46};
+        case Backdrop::Red10:
+            return {fromHex(0xd0302a), fromHex(0xf09030), 0.75, 70};
+        case Backdrop::Red5:
+            return {fromHex(0xc02050), fromHex(0x8a20a0), 0.55, 65};
+        case Backdrop::Red7:
+            return {fromHex(0xe0502a), fromHex(0xa01010), 0.6, 67};
+    }
+    return {};
+}
+
 void drawNebula(Canvas& canvas, const NebulaLook& look) {
     paintNebulaArea(canvas, canvas.whole(), kScreenW, kScreenH, look);
     drawNebulaStars(canvas, canvas.whole(), kScreenW, kScreenH, look.seed);

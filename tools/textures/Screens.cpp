@@ -6,6 +6,7 @@
 
 #include "Fonts.h"
 #include "Hud.h"
+#include "Look.h"
 #include "Paint.h"
 #include "Planets.h"
 #include "Scenery.h"
@@ -16,9 +17,6 @@ namespace {
 
 constexpr double kScreenW = 800, kScreenH = 600;
 
-const Colour kInk = fromHex(0x04081a);
-const Colour kEdge = fromHex(0x70b0ff);
-const Colour kGlow = fromHex(0x40d8ff);
 const Lettering kTitleLettering{fromHex(0xfff4b0), fromHex(0xff9a20), kInk, 3.0};
 const Lettering kHeadingLettering{fromHex(0xfff0a0), fromHex(0xffa830), kInk, 2.0};
 const Lettering kBodyLettering{fromHex(0xf0f6ff), fromHex(0xb8d0f0), kInk, 1.3};

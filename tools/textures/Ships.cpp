@@ -81,6 +81,61 @@ void drawIntact(Canvas& canvas, Craft craft, const Box& region) {
 
 }  // namespace
 
+CraftSize craftSize(Craft craft) {
+    switch (craft) {
+        case Craft::Player:
+        case Craft::EarthShip:
+        case Craft::Scout:
+        case Craft::Bomber:
+            return {40, 30};
+        case Craft::Fighter:
+            return {40, 50};
+        case Craft::EarthCommandShip:
+        case Craft::MotherShip:
+        case Craft::MotherShipDeck:
+            return {200, 160};
+        case Craft::Ace1:
+        case Craft::Ace2:
+            return {60, 45};
+        case Craft::Ace3:
+            return {75, 75};
+        case Craft::AssaultShip:
+            return {120, 105};
+        case Craft::Spider:
+            return {130, 100};
+        case Craft::SmallSpider:
+            return {20, 20};
+        case Craft::CentipedeHead:
+        case Craft::MillipedeHead:
+            return {60, 50};
+        case Craft::CentipedeSection:
+        case Craft::MillipedeSection:
+            return {50, 50};
+        case Craft::GunSatellite:
+        case Craft::CaptureSatellite:
+        case Craft::Mine:
+            return {40, 40};
+        case Craft::Freighter:
+            return {110, 100};
+        case Craft::CapitalShip1:
+        case Craft::CapitalShip3:
+            return {400, 300};
+        case Craft::CapitalShip2:
+            return {400, 254};
+        case Craft::EarthStation:
+        case Craft::AlienStation:
+        case Craft::AlienStationRing:
+            return {200, 200};
+        case Craft::JovianBaseShip:
+            return {128, 128};
+        case Craft::JovianShip:
+            return {32, 32};
+        case Craft::AlienBase:
+            return {68, 78};
+    }
+    return {0, 0};
+}
+
 void drawCraft(Canvas& canvas, Craft craft, const Box& region, double damage) {
     // Glows stop at the region's edge (the code cuts nothing else), or
     // inside the clear border of a large craft.

@@ -397,49 +397,6 @@ void paintPad(Canvas& canvas, const Box& tile, int style) {
     cairo_restore(cr);
 }
 
-void drawComTower(Canvas& canvas, const Box& tile) {
-    paintPad(canvas, tile, 0);
-    cairo_t* cr = canvas.context();
-    const double cx = tile.centreX(), cy = tile.centreY();
-    for (int i = 0; i < 3; ++i) {
-        const double a = 2 * M_PI * i / 3 + M_PI / 2;
-        cairo_move_to(cr, cx, cy);
-        cairo_line_to(cr, cx + std::cos(a) * 85, cy + std::sin(a) * 85);
-    }
-    setColour(cr, fromHex(0x1a1420));
-    cairo_set_line_width(cr, 12);
-    cairo_stroke(cr);
-    for (int i = 0; i < 3; ++i) {
-        const double a = 2 * M_PI * i / 3 + M_PI / 2;
-        cairo_move_to(cr, cx, cy);
-        cairo_line_to(cr, cx + std::cos(a) * 85, cy + std::sin(a) * 85);
-    }
-    setColour(cr, fromHex(0x6a4a9a));
-    cairo_set_line_width(cr, 7);
-    cairo_stroke(cr);
-    for (int ring = 0; ring < 3; ++ring) {
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, 55 - ring * 15, 0, 2 * M_PI);
-        cairo_pattern_t* shade =
-            cairo_pattern_create_radial(cx - 15, cy - 15, 2, cx, cy, 55 - ring * 15);
-        const Colour c = ring % 2 ? fromHex(0x3fae4a) : fromHex(0x7b3fb0);
-        const Colour light = lighter(c, 0.4), deep = darker(c, 0.4);
-        cairo_pattern_add_color_stop_rgb(shade, 0, light.r, light.g, light.b);
-        cairo_pattern_add_color_stop_rgb(shade, 1, deep.r, deep.g, deep.b);
-        cairo_set_source(cr, shade);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(shade);
-        setColour(cr, fromHex(0x1a1420));
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
-    }
-    glowDot(cr, cx, cy, 22, fromHex(0xff3040), 1.0);
-    for (int i = 0; i < 3; ++i) {
-        const double a = 2 * M_PI * i / 3 + M_PI / 2;
-        glowDot(cr, cx + std::cos(a) * 85, cy + std::sin(a) * 85, 10, fromHex(0xff3ad8), 0.95);
-    }
-}
-
 // How solid the floating crust of tile `second` is at (u, v): near the
 // edges both tiles share one pattern, so they join each other and
 // themselves in any order; inside, each has its own.
@@ -500,6 +457,49 @@ void drawPlanetTiles2(Canvas& canvas) {
 void drawTransparentTiles(Canvas& canvas) {
     for (int i = 0; i < 2; ++i) {
         paintCrust(canvas, canvas.region(kTile * i, 0, kTile, kTile), i == 1);
+    }
+}
+
+void drawComTower(Canvas& canvas, const Box& tile) {
+    paintPad(canvas, tile, 0);
+    cairo_t* cr = canvas.context();
+    const double cx = tile.centreX(), cy = tile.centreY();
+    for (int i = 0; i < 3; ++i) {
+        const double a = 2 * M_PI * i / 3 + M_PI / 2;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + std::cos(a) * 85, cy + std::sin(a) * 85);
+    }
+    setColour(cr, fromHex(0x1a1420));
+    cairo_set_line_width(cr, 12);
+    cairo_stroke(cr);
+    for (int i = 0; i < 3; ++i) {
+        const double a = 2 * M_PI * i / 3 + M_PI / 2;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + std::cos(a) * 85, cy + std::sin(a) * 85);
+    }
+    setColour(cr, fromHex(0x6a4a9a));
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+    for (int ring = 0; ring < 3; ++ring) {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, 55 - ring * 15, 0, 2 * M_PI);
+        cairo_pattern_t* shade =
+            cairo_pattern_create_radial(cx - 15, cy - 15, 2, cx, cy, 55 - ring * 15);
+        const Colour c = ring % 2 ? fromHex(0x3fae4a) : fromHex(0x7b3fb0);
+        const Colour light = lighter(c, 0.4), deep = darker(c, 0.4);
+        cairo_pattern_add_color_stop_rgb(shade, 0, light.r, light.g, light.b);
+        cairo_pattern_add_color_stop_rgb(shade, 1, deep.r, deep.g, deep.b);
+        cairo_set_source(cr, shade);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(shade);
+        setColour(cr, fromHex(0x1a1420));
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    }
+    glowDot(cr, cx, cy, 22, fromHex(0xff3040), 1.0);
+    for (int i = 0; i < 3; ++i) {
+        const double a = 2 * M_PI * i / 3 + M_PI / 2;
+        glowDot(cr, cx + std::cos(a) * 85, cy + std::sin(a) * 85, 10, fromHex(0xff3ad8), 0.95);
     }
 }
 
