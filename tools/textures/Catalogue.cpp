@@ -60,7 +60,7 @@ void addShipsAndShots(Table& t) {
     add(t, "bullet3.png", 32, 32, kRgba, [](Canvas& c) { drawPlasmaBall(c, kAtomicShot); });
     add(t, "heatseeking.png", 32, 16, kRgba, drawHeatSeeker);
     add(t, "concussion.png", 16, 16, kRgba, drawConcussionMissile);
-    add(t, "laser1.png", 16, 16, kRgba, [](Canvas& c) { drawBolt(c, kAlienShot, 0.36); });
+    add(t, "laser1.png", 16, 16, kRgba, [](Canvas& c) { drawBolt(c, kAlienShot, 0.42); });
     add(t, "laser2.png", 16, 16, kRgba, [](Canvas& c) { drawBolt(c, kHeavyAlienShot, 0.5); });
 
     add(t, "earthship.png", 64, 32, kRgba, craft(Craft::EarthShip));

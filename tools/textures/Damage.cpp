@@ -25,6 +25,8 @@ int markCount(const Box& region) {
 }
 
 constexpr int kSolidAlpha = 200;
+// The large scorch and the hole every damaged frame shows.
+constexpr std::size_t kFirstMarks = 2;
 
 // How much of a ring of `radius` about (x, y) lies on the hull, 0 to 1.
 double hullCover(const Canvas& canvas, const Box& region, double x, double y, double radius) {
@@ -239,8 +241,8 @@ void spark(cairo_t* cr, const DamageMark& m) {
 void applyDamage(Canvas& canvas, const Box& region, double level, std::uint32_t seed) {
     const std::vector<DamageMark> marks = planMarks(canvas, region, seed);
     const std::size_t shown =
-        std::clamp(std::size_t(std::ceil(std::clamp(level, 0.0, 1.0) * marks.size())),
-                   std::size_t(2), marks.size());
+        std::clamp(std::size_t(std::ceil(std::clamp(level, 0.0, 1.0) * marks.size())), kFirstMarks,
+                   marks.size());
     cairo_t* cr = canvas.context();
     cairo_save(cr);
     cairo_rectangle(cr, region.x, region.y, region.w, region.h);
@@ -253,9 +255,12 @@ void applyDamage(Canvas& canvas, const Box& region, double level, std::uint32_t 
             if (m.kind != layer) {
                 continue;
             }
-            // Marks grow as the damage spreads.
+            // Marks grow as the damage spreads; the first two show full
+            // size from the first frame on.
             DamageMark grown = m;
-            grown.size *= 0.75 + 0.5 * level;
+            if (i >= kFirstMarks) {
+                grown.size *= 0.75 + 0.5 * level;
+            }
             switch (m.kind) {
                 case Mark::Scorch:
                     scorch(cr, grown);

@@ -210,7 +210,7 @@ void drawFont(Canvas& canvas, const std::vector<GlyphCell>& cells, const FontLoo
 // the letters of a word.
 void drawGameFont(Canvas& canvas) {
     drawFont(canvas, kGameFontCells,
-             FontLook{TextStyle{16.5, false, true}, 3, 0,
+             FontLook{TextStyle{17.2, false, true}, 3, 0,
                       Lettering{Colour{1, 1, 1}, Colour{0.8, 0.9, 1}, Colour{0.02, 0.03, 0.1}, 1.0},
                       true});
 }

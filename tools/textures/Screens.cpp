@@ -159,8 +159,8 @@ void drawMainMenuArt(Canvas& canvas) {
     cairo_stroke(cr);
     // The hero's ship climbing away from a whole Earth that sits inside the
     // picture, clear of its bottom edge.
-    constexpr double kEarthX = 128, kEarthY = 430, kEarthRadius = 76;
-    glowDot(cr, kEarthX, kEarthY, kEarthRadius * 1.25, fromHex(0x4a9aff), 0.35);
+    constexpr double kEarthX = 128, kEarthY = 420, kEarthRadius = 76;
+    glowDot(cr, kEarthX, kEarthY, kEarthRadius * 1.1, fromHex(0x4a9aff), 0.35);
     drawPlanetDisc(canvas, PlanetKind::Earth, 101, kEarthX, kEarthY, kEarthRadius, 0.3);
     cairo_save(cr);
     cairo_translate(cr, 128, 380);

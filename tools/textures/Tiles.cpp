@@ -101,8 +101,8 @@ double insideness(double u, double v, double reach) {
 // only a faint trace of the tile-sized blotches that would show the grid.
 double mottle(double u, double v) {
     const double broad = tileNoise(kGrain, u, v, 3, kCells);
-    const double detail = tileNoise(kGrain, u + 91, v + 53, 3, 12);
-    return std::clamp(0.5 + (broad - 0.5) * 0.5 + (detail - 0.5) * 1.4, 0.0, 1.0);
+    const double detail = tileNoise(kGrain, u + 91, v + 53, 3, 16);
+    return std::clamp(0.5 + (broad - 0.5) * 0.25 + (detail - 0.5) * 1.1, 0.0, 1.0);
 }
 
 // The small grit scattered over the highland: many, tiny and alike, so it
