@@ -653,7 +653,11 @@ enum class FaceState { Normal, Lit, Disabled };
 // How much light a lit chapter face adds to its picture.
 constexpr double kSceneLift = 0.14;
 
-void drawChapterFace(Canvas& canvas, const Box& face, int chapter, FaceState state) {
+// Where a face shows its scene, from the face's corner.
+constexpr double kSceneInset = 9, kCaptionBand = 58;
+
+void drawChapterFace(Canvas& canvas, const Box& face, const Canvas& picture, int chapter,
+                     FaceState state) {
     cairo_t* cr = canvas.context();
     const bool lit = state == FaceState::Lit;
     // Faces sit side by side: each keeps to its own region.
@@ -663,8 +667,10 @@ void drawChapterFace(Canvas& canvas, const Box& face, int chapter, FaceState sta
     gradientFill(cr, face.y, face.y + face.h, lit ? fromHex(0x4a90e8) : fromHex(0x142a58),
                  lit ? fromHex(0x1c54b0) : fromHex(0x060e24));
     cairo_new_path(cr);
-    const Box scene{face.x + 9, face.y + 9, face.w - 18, face.h - 58};
-    drawScene(canvas, scene, chapter);
+    const Box scene{face.x + kSceneInset, face.y + kSceneInset, face.w - 2 * kSceneInset,
+                    face.h - kSceneInset - kCaptionBand};
+    cairo_set_source_surface(cr, picture.surface(), scene.x, scene.y);
+    cairo_paint(cr);
     cairo_new_path(cr);
     cairo_rectangle(cr, scene.x, scene.y, scene.w, scene.h);
     if (lit) {
@@ -731,10 +737,14 @@ void drawChapterButton(Canvas& canvas, int chapter) {
     cairo_t* cr = canvas.context();
     setColour(cr, fromHex(0x0a1024));
     cairo_paint(cr);
+    // The scene is drawn once and shown on all three faces.
+    constexpr int kFaceW = 145, kFaceH = 200;
+    Canvas picture(kFaceW - 2 * int(kSceneInset), kFaceH - int(kSceneInset + kCaptionBand));
+    drawScene(picture, picture.whole(), chapter);
     const FaceState states[] = {FaceState::Normal, FaceState::Lit, FaceState::Disabled};
     for (int i = 0; i < 3; ++i) {
-        const Box face = canvas.region(145.0 * i, 0, 145, 200);
-        drawChapterFace(canvas, face, chapter, states[i]);
+        const Box face = canvas.region(double(kFaceW) * i, 0, kFaceW, kFaceH);
+        drawChapterFace(canvas, face, picture, chapter, states[i]);
         if (states[i] == FaceState::Disabled) {
             lockFace(canvas, face);
         }

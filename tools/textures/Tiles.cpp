@@ -30,10 +30,11 @@ const Noise kGrain(1301), kPatch(1302), kEdge(1303), kFine(1304), kRidge(1305), 
 // Distance along one axis between two points of a tile, the shorter way
 // round: features near an edge carry on across it, so tiles stay seamless.
 double wrappedOffset(double a, double b) {
-    double d = std::fmod(a - b, double(kTile));
-    if (d > kTile / 2) {
+    double d = a - b;
+    while (d > kTile / 2) {
         d -= kTile;
-    } else if (d < -kTile / 2) {
+    }
+    while (d < -kTile / 2) {
         d += kTile;
     }
     return d;
@@ -73,10 +74,14 @@ double featuresHeight(const std::vector<Feature>& features, double u, double v, 
                       double scale, Shape shape) {
     double h = 0;
     for (const Feature& f : features) {
+        constexpr double kReach = 1.6;  // radii a feature's shape reaches
         const double dx = wrap ? wrappedOffset(u, f.x) : u - f.x;
         const double dy = wrap ? wrappedOffset(v, f.y) : v - f.y;
-        const double d = std::hypot(dx, dy) / f.r;
-        if (d < 1.6) {
+        if (std::fabs(dx) >= kReach * f.r || std::fabs(dy) >= kReach * f.r) {
+            continue;
+        }
+        const double d = std::sqrt(dx * dx + dy * dy) / f.r;
+        if (d < kReach) {
             h += shape(d, f.r * scale);
         }
     }
@@ -244,13 +249,25 @@ void paintTransitionTile(Canvas& canvas, const Box& tile, Corners corners, int d
     const std::vector<Feature> rocks = scatter(seed + 50, details * 3, 3, 6, 30);
     paintGround(canvas, tile, [&](double u, double v) {
         const double b = basinShare(corners, u, v);
-        Ground a = terrainA(u, v);
-        Ground basin = terrainB(u, v);
-        if (details > 0) {
-            a = highlandLandmarks(a, u, v, spots, rocks);
-            basin = basinLandmarks(basin, u, v, spots);
+        // Each terrain is worked out only where it shows.
+        auto highland = [&] {
+            const Ground a = terrainA(u, v);
+            return details > 0 ? highlandLandmarks(a, u, v, spots, rocks) : a;
+        };
+        auto basin = [&] {
+            const Ground g = terrainB(u, v);
+            return details > 0 ? basinLandmarks(g, u, v, spots) : g;
+        };
+        if (b <= 0) {
+            return highland();
         }
-        Ground g{a.height * (1 - b) + (basin.height - kCliff) * b, mix(a.colour, basin.colour, b)};
+        if (b >= 1) {
+            Ground g = basin();
+            g.height -= kCliff;
+            return g;
+        }
+        const Ground a = highland(), low = basin();
+        Ground g{a.height * (1 - b) + (low.height - kCliff) * b, mix(a.colour, low.colour, b)};
         // Scree darkens the slope where the basin drops away.
         g.colour = mix(g.colour, fromHex(0x3a2418), (1 - std::fabs(b - 0.5) * 2) * 0.25);
         return g;
