@@ -181,55 +181,52 @@ void drawDomes(cairo_t* cr, const HullDesign& d, const Frame& f) {
     }
 }
 
-void drawTurrets(cairo_t* cr, const HullDesign& d, const Frame& f) {
-    const double r = d.turretSize * f.unit;
-    const Colour metal = darker(d.shapes.back().fill, 0.25);
+// The canvas positions of design points and their mirror images across the
+// keel (a point on the keel stands once).
+std::vector<Point> mirroredPairs(const std::vector<Point>& points, const Frame& f) {
+    std::vector<Point> placed;
     for (int side = 0; side < 2; ++side) {
-        for (const Point& p : d.turrets) {
+        for (const Point& p : points) {
             if (side && std::fabs(p.y) < 1e-9) {
                 continue;
             }
-            const Point c = f.at(side ? mirrored(p) : p);
-            cairo_new_path(cr);
-            cairo_rectangle(cr, c.x, c.y - r * 0.28, r * 1.9, r * 0.56);
-            setColour(cr, darker(metal, 0.4));
-            cairo_fill(cr);
-            cairo_arc(cr, c.x, c.y, r, 0, 2 * M_PI);
-            shadeAndOutline(cr, metal, outlineWidth(f));
-            glowDot(cr, c.x, c.y, r * 0.45, d.lightColour, 0.9);
+            placed.push_back(f.at(side ? mirrored(p) : p));
         }
+    }
+    return placed;
+}
+
+void drawTurrets(cairo_t* cr, const HullDesign& d, const Frame& f) {
+    const double r = d.turretSize * f.unit;
+    const Colour metal = darker(d.shapes.back().fill, 0.25);
+    for (const Point& c : mirroredPairs(d.turrets, f)) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, c.x, c.y - r * 0.28, r * 1.9, r * 0.56);
+        setColour(cr, darker(metal, 0.4));
+        cairo_fill(cr);
+        cairo_arc(cr, c.x, c.y, r, 0, 2 * M_PI);
+        shadeAndOutline(cr, metal, outlineWidth(f));
+        glowDot(cr, c.x, c.y, r * 0.45, d.lightColour, 0.9);
     }
 }
 
 void drawLights(cairo_t* cr, const HullDesign& d, const Frame& f) {
     const double r = std::max(1.2, d.lightSize * f.unit);
-    for (int side = 0; side < 2; ++side) {
-        for (const Point& p : d.lights) {
-            if (side && std::fabs(p.y) < 1e-9) {
-                continue;
-            }
-            const Point c = f.at(side ? mirrored(p) : p);
-            glowDot(cr, c.x, c.y, r * 2.2, d.lightColour, 0.55);
-            glowDot(cr, c.x, c.y, r * 0.8, lighter(d.lightColour, 0.7), 1.0);
-        }
+    for (const Point& c : mirroredPairs(d.lights, f)) {
+        glowDot(cr, c.x, c.y, r * 2.2, d.lightColour, 0.55);
+        glowDot(cr, c.x, c.y, r * 0.8, lighter(d.lightColour, 0.7), 1.0);
     }
 }
 
 void drawEngines(cairo_t* cr, const HullDesign& d, const Frame& f) {
     const double r = std::max(1.5, d.engineSize * f.unit);
-    for (int side = 0; side < 2; ++side) {
-        for (const Point& p : d.engines) {
-            if (side && std::fabs(p.y) < 1e-9) {
-                continue;
-            }
-            const Point c = f.at(side ? mirrored(p) : p);
-            cairo_save(cr);
-            cairo_translate(cr, c.x, c.y);
-            cairo_scale(cr, 1.5, 1.0);
-            glowDot(cr, 0, 0, r * 1.6, d.engineColour, 0.8);
-            cairo_restore(cr);
-            glowDot(cr, c.x, c.y, r * 0.7, lighter(d.engineColour, 0.8), 1.0);
-        }
+    for (const Point& c : mirroredPairs(d.engines, f)) {
+        cairo_save(cr);
+        cairo_translate(cr, c.x, c.y);
+        cairo_scale(cr, 1.5, 1.0);
+        glowDot(cr, 0, 0, r * 1.6, d.engineColour, 0.8);
+        cairo_restore(cr);
+        glowDot(cr, c.x, c.y, r * 0.7, lighter(d.engineColour, 0.8), 1.0);
     }
 }
 }  // namespace

@@ -481,22 +481,17 @@ void drawComTower(Canvas& canvas, const Box& tile) {
     paintPad(canvas, tile, 0);
     cairo_t* cr = canvas.context();
     const double cx = tile.centreX(), cy = tile.centreY();
-    for (int i = 0; i < 3; ++i) {
-        const double a = 2 * M_PI * i / 3 + M_PI / 2;
-        cairo_move_to(cr, cx, cy);
-        cairo_line_to(cr, cx + std::cos(a) * 85, cy + std::sin(a) * 85);
+    // Three arms: a dark casing, then the purple arm inside it.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < 3; ++i) {
+            const double a = 2 * M_PI * i / 3 + M_PI / 2;
+            cairo_move_to(cr, cx, cy);
+            cairo_line_to(cr, cx + std::cos(a) * 85, cy + std::sin(a) * 85);
+        }
+        setColour(cr, pass ? fromHex(0x6a4a9a) : fromHex(0x1a1420));
+        cairo_set_line_width(cr, pass ? 7 : 12);
+        cairo_stroke(cr);
     }
-    setColour(cr, fromHex(0x1a1420));
-    cairo_set_line_width(cr, 12);
-    cairo_stroke(cr);
-    for (int i = 0; i < 3; ++i) {
-        const double a = 2 * M_PI * i / 3 + M_PI / 2;
-        cairo_move_to(cr, cx, cy);
-        cairo_line_to(cr, cx + std::cos(a) * 85, cy + std::sin(a) * 85);
-    }
-    setColour(cr, fromHex(0x6a4a9a));
-    cairo_set_line_width(cr, 7);
-    cairo_stroke(cr);
     for (int ring = 0; ring < 3; ++ring) {
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, 55 - ring * 15, 0, 2 * M_PI);
