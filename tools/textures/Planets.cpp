@@ -218,11 +218,12 @@ std::unique_ptr<Surface> surfaceFor(PlanetKind kind, unsigned seed) {
         case PlanetKind::Saturn:
             return std::make_unique<BandedSurface>(
                 seed,
-                // Golden, butterscotch and cream belts round grey-blue poles.
-                std::vector<Colour>{fromHex(0x6a7480), fromHex(0xb8944e), fromHex(0xf4e2b0),
-                                    fromHex(0xb87a3a), fromHex(0xecc878), fromHex(0xf8ecc8),
-                                    fromHex(0xc88c44), fromHex(0xf0d496), fromHex(0xa0703e),
-                                    fromHex(0xf2dcaa), fromHex(0x6a7480)},
+                // Gold, butterscotch and pale cream belts round grey-blue poles:
+                // sunnier than the rust and cream of the giant's.
+                std::vector<Colour>{fromHex(0x6a7888), fromHex(0xc8a24e), fromHex(0xfaeab8),
+                                    fromHex(0xd09a3a), fromHex(0xf4d276), fromHex(0xfcf0cc),
+                                    fromHex(0xc88e30), fromHex(0xf6dc8e), fromHex(0xb8863a),
+                                    fromHex(0xf8e4b0), fromHex(0x6a7888)},
                 0.12, Colour{}, 0);
         case PlanetKind::Neptune:
             return std::make_unique<BandedSurface>(

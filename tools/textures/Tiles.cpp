@@ -320,12 +320,12 @@ double fieldNoise(const Noise& noise, const MossField& field, double u, double v
 
 Ground moss(double u, double v, const MossField& field) {
     const double g = fieldNoise(kGrain, field, u, v, 5, kCells);
-    const double p = fieldNoise(kPatch, field, u, v, 3, 4);
+    const double p = fieldNoise(kPatch, field, u, v, 3, 8);
     const double tufts = fieldNoise(kFine, field, u, v, 3, 16);
     const double clumps =
         featuresHeight(field.clumps, u, v, false, 0.45, boulderHeight) * insideness(u, v, 20);
     Colour c = mix(fromHex(0x2e4e30), fromHex(0x6a9a4a), g);
-    c = mix(c, fromHex(0x4e3262), smoothstep(0.55, 0.7, p) * 0.65);
+    c = mix(c, fromHex(0x4e3262), smoothstep(0.55, 0.7, p) * 0.6);
     c = mix(c, fromHex(0x8ab85a), smoothstep(0.62, 0.8, tufts) * 0.5);
     c = mix(c, fromHex(0x7a4a9a), std::min(1.0, clumps * 0.2));
     const double bloom = smoothstep(0.8, 0.9, fieldNoise(kEdge, field, u + 13, v + 7, 3, 10));
