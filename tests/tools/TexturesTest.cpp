@@ -950,6 +950,46 @@ TEST(Textures, ShotsHaveAWhiteHotCoreInASaturatedGlow) {
     }
 }
 
+// Every power-up token wears its own colour on its rim, far from every
+// other's: at play size the colour is what tells them apart.
+TEST(Textures, PowerUpTokensEachHaveTheirOwnColour) {
+    const char* names[] = {
+        "powerup_armor1.png",       "powerup_atomic1.png",     "powerup_concussion1.png",
+        "powerup_heatseeking1.png", "powerup_doublefire1.png", "powerup_plasmacannon.png",
+        "powerup_repair1.png",      "powerup_shield1.png",     "powerup_spray1.png",
+        "powerup_starburst1.png",   "powerup_emp.png"};
+    struct Rim {
+        std::string name;
+        double channel[3];
+    };
+    std::vector<Rim> rims;
+    constexpr int kSamples = 24;
+    constexpr double kRimRadius = 12.8;
+    for (const char* name : names) {
+        const Picture token(name, true);
+        ASSERT_TRUE(token.loaded()) << name;
+        Rim rim{name, {0, 0, 0}};
+        for (int i = 0; i < kSamples; ++i) {
+            const double a = 2 * M_PI * i / kSamples;
+            const int x = int(16 + std::cos(a) * kRimRadius),
+                      y = int(16 + std::sin(a) * kRimRadius);
+            for (int c = 0; c < 3; ++c) {
+                rim.channel[c] += double(token.channel(x, y, c)) / kSamples;
+            }
+        }
+        rims.push_back(rim);
+    }
+    for (std::size_t i = 0; i < rims.size(); ++i) {
+        for (std::size_t j = i + 1; j < rims.size(); ++j) {
+            double distance = 0;
+            for (int c = 0; c < 3; ++c) {
+                distance += std::pow(rims[i].channel[c] - rims[j].channel[c], 2);
+            }
+            EXPECT_GT(std::sqrt(distance), 60) << rims[i].name << " and " << rims[j].name;
+        }
+    }
+}
+
 // The engines' exhaust and small smoke particle is neutral, unlike the
 // orange spark of the explosions.
 TEST(Textures, ExhaustParticleIsNeutralAndTheSparkOrange) {

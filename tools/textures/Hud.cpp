@@ -112,25 +112,25 @@ Colour tokenColour(PowerUp kind) {
         case PowerUp::Armor:
             return fromHex(0x8494aa);
         case PowerUp::Atomic:
-            return fromHex(0xa6e020);
+            return fromHex(0x7ee030);
         case PowerUp::Concussion:
-            return fromHex(0xff7a1a);
+            return fromHex(0xff8000);
         case PowerUp::HeatSeeking:
             return fromHex(0xe8282a);
         case PowerUp::DoubleFire:
-            return fromHex(0xffc81a);
+            return fromHex(0xffe81a);
         case PowerUp::PlasmaCannon:
-            return fromHex(0x12c8d2);
+            return fromHex(0x10d8c0);
         case PowerUp::Repair:
             return fromHex(0x26b04c);
         case PowerUp::Shield:
-            return fromHex(0x2a68ff);
+            return fromHex(0x1a50ff);
         case PowerUp::Spray:
             return fromHex(0xff3aa8);
         case PowerUp::Starburst:
             return fromHex(0xf2e6c8);
         case PowerUp::Emp:
-            return fromHex(0x8a46ff);
+            return fromHex(0xa040f0);
     }
     return Colour{1, 1, 1};
 }
