@@ -60,15 +60,20 @@ void shapePath(cairo_t* cr, const Shape& shape, const Frame& f) {
     }
 }
 
+// Starts a new path along design points, mirrored across the keel on side 1.
+void polylinePath(cairo_t* cr, const std::vector<Point>& points, const Frame& f, int side) {
+    cairo_new_path(cr);
+    for (const Point& p : points) {
+        const Point q = f.at(side ? mirrored(p) : p);
+        cairo_line_to(cr, q.x, q.y);
+    }
+}
+
 void drawLegs(cairo_t* cr, const HullDesign& d, const Frame& f) {
     const Colour leg = darker(d.shapes.back().fill, 0.35);
     for (int side = 0; side < 2; ++side) {
         for (const auto& limb : d.legs) {
-            cairo_new_path(cr);
-            for (const Point& p : limb) {
-                const Point q = f.at(side ? mirrored(p) : p);
-                cairo_line_to(cr, q.x, q.y);
-            }
+            polylinePath(cr, limb, f, side);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
             const double width = std::max(1.2, f.unit * 0.09);
@@ -144,11 +149,7 @@ void drawStripes(cairo_t* cr, const HullDesign& d, const Frame& f) {
     setColour(cr, d.trim);
     for (int side = 0; side < 2; ++side) {
         for (const auto& stripe : d.stripes) {
-            cairo_new_path(cr);
-            for (const Point& p : stripe) {
-                const Point q = f.at(side ? mirrored(p) : p);
-                cairo_line_to(cr, q.x, q.y);
-            }
+            polylinePath(cr, stripe, f, side);
             cairo_stroke(cr);
         }
     }
