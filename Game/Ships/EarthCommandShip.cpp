@@ -1,8 +1,13 @@
 #include "Game/Ships/EarthCommandShip.h"
 
+#include <vector>
+
 #include "Game/PlayArea/Player.h"
+#include "Game/PlayArea/Projectile.h"
 #include "Game/PlayArea/Sector.h"
 #include "Game/Ships/EarthShip.h"
+#include "Game/Ships/HitCircle.h"
+#include "Game/Ships/HullLimits.h"
 
 namespace {
 const int kEasy = 0;
@@ -12,19 +17,14 @@ const double kSpeedOffsetStep = 2;
 const double kSpeedOffsetLimit = 20;
 const double kEasySpeedOffsetStep = 1;
 const double kEasySpeedOffsetLimit = 10;
-const double kEscortTurnDeg = 45;
-const double kEscortSpeed = 100;
-const int kDamagedPictures = 19;
 }  // namespace
 
 double EarthCommandShip::speedOffset = 0;
 
 EarthCommandShip::EarthCommandShip(Player* player, Sector* sector, double x, double y, bool attacks,
                                    bool launchesEscorts)
-    : Ship(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs, kEarthSide,
-           ShipType::EarthCommandShip),
-      launchesEscorts(launchesEscorts),
-      attacks(attacks) {
+    : EscortCarrier(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
+                    ShipType::EarthCommandShip, attacks, launchesEscorts) {
     takeSpeedFromOffset();
     finishConstruction(x, y, kLength, kWidth);
 }
@@ -40,38 +40,40 @@ void EarthCommandShip::takeSpeedFromOffset() {
 
 void EarthCommandShip::loadImages() {
     addFrames(
-        damagePictureNames("earthcommandship.png", "earthcommandship_damaged", kDamagedPictures),
+        damagePictureNames("earthcommandship.png", "earthcommandship_damaged", kDamagePictures),
         static_cast<int>(kLength), static_cast<int>(kWidth));
 }
 
-void EarthCommandShip::update(int ms, double) {
-    updateLaunchState(ms);
-}
-
-void EarthCommandShip::updateLaunchState(int ms) {
-    if (launching) {
-        launchTimerMs += ms;
-    } else if (launchesEscorts && getSector()->countEscortShips() == 0) {
-        launching = true;
+void EarthCommandShip::update(int ms, double seconds) {
+    // Frame 1 below 100, one more every 5 down to 19 below 10.
+    static const std::vector<int> kDamageHullLimits = steppedHullLimits(100, 5, 10);
+    updateDamageAndHangar(ms, kDamageHullLimits);
+    if (isAttacking()) {
+        hunt(seconds);
     }
+    aimAt(sightHostile(), ms);
+    moveAlongHeading(seconds);
+    const ShpCoord centre = wrapIntoPlayArea();
+    updateSmoke(seconds);
+    frontPoint = pointAlongHeading(centre, kFrontDistance, 0);
+    rearPoint = pointAlongHeading(centre, -kRearDistance, 0);
+    setCollisionPoints({frontPoint, rearPoint});
 }
 
-void EarthCommandShip::getGunPositions(std::list<ShpCoord>& positions) const {
-    positions.push_back(getGraphicCoord());
+void EarthCommandShip::hunt(double seconds) {
+    double distance = 0;
+    const Sprite* target = getSector()->findNearestLargeTarget(this, distance);
+    const Sighting large = sight(target, distance);
+    pursue(large, kKeepAwayDistance, seconds);
 }
 
-bool EarthCommandShip::isReadyToLaunch() const {
-    return launching && launchTimerMs >= kLaunchIntervalMs;
+bool EarthCommandShip::isHitBy(const Projectile* projectile) const {
+    return Ship::isHitBy(projectile) &&
+           liesInAnyCircle(
+               projectile->getGraphicCoord(),
+               {{rearPoint, kRearRadius * kRearRadius}, {frontPoint, kFrontRadius * kFrontRadius}});
 }
 
-Ship* EarthCommandShip::launchEscort() {
-    auto* escort = new EarthShip(getPlayer(), getSector(), getX(), getY());
-    escort->setHeading(getHeading() + kEscortTurnDeg);
-    escort->setSpeed(kEscortSpeed);
-    if (++launchCount >= kEscortsPerLaunch) {
-        launching = false;
-        launchCount = 0;
-    }
-    launchTimerMs = 0;
-    return escort;
+Ship* EarthCommandShip::makeEscort() {
+    return new EarthShip(getPlayer(), getSector(), getX(), getY());
 }

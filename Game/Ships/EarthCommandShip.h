@@ -1,12 +1,16 @@
 #pragma once
 
-#include "Game/Ships/Ship.h"
+#include "Base/Shp/ShpCoord.h"
+#include "Game/Ships/EscortCarrier.h"
 
-// The player's large ally: an Earth carrier that launches Earth ship escorts
-// in pairs whenever none are left, takes in towed disabled ships, and may
-// hunt big alien ships. Command ships made one after another fly at slightly
+class Projectile;
+
+// The player's large ally: an earth carrier with earth ship escorts. Told
+// to attack, it hunts the nearest large alien ship while keeping 400 units
+// from it; else it keeps its course and speed. It is hit on two circles
+// along its axis. Command ships made one after another fly at slightly
 // different top speeds.
-class EarthCommandShip : public Ship {
+class EarthCommandShip : public EscortCarrier {
 public:
     static constexpr int kPoints = 0;
     static constexpr int kHull = 100;
@@ -16,32 +20,22 @@ public:
     static constexpr int kFireIntervalMs = 500;
     static constexpr double kLength = 200;
     static constexpr double kWidth = 160;
-    // A launch leaves this long after the one before, two per pair.
-    static constexpr int kLaunchIntervalMs = 1000;
-    static constexpr int kEscortsPerLaunch = 2;
+    static constexpr int kDamagePictures = 19;
+    // It keeps this far from the large target it hunts.
+    static constexpr double kKeepAwayDistance = 400;
+    static constexpr double kFrontDistance = 60;
+    static constexpr double kFrontRadius = 40;
+    static constexpr double kRearDistance = 20;
+    static constexpr double kRearRadius = 80;
 
     // Centred at (x, y, -10). Its top speed is the class's offset above the
     // difficulty's base speed; the offset then steps on for the next ship.
     EarthCommandShip(Player* player, Sector* sector, double x, double y, bool attacks,
                      bool launchesEscorts);
 
-    // The launch state: launching comes on when it may launch and no escort
-    // is left in the play area, and its timer runs while it is on.
+    // A shot inside the box and on the rear or front circle.
+    bool isHitBy(const Projectile* projectile) const override;
     void update(int ms, double seconds) override;
-    // Its one gun is its centre.
-    void getGunPositions(std::list<ShpCoord>& positions) const override;
-
-    // Launching is on and a second has passed since it came on or since the
-    // last launch.
-    bool isReadyToLaunch() const;
-    // A new escort (the caller owns it) at this ship's position, heading 45
-    // degrees left of this ship's heading at speed 100; after the second of
-    // a pair launching goes off.
-    Ship* launchEscort();
-
-    bool attacksLargeTargets() const { return attacks; }
-    bool launchesEscortShips() const { return launchesEscorts; }
-    bool isLaunching() const { return launching; }
 
     // The offset the next command ship's top speed gets; it runs on for as
     // long as the program runs.
@@ -49,17 +43,16 @@ public:
 
 protected:
     void loadImages() override;
+    Ship* makeEscort() override;
 
 private:
     // The top speed from the offset, then the offset's step.
     void takeSpeedFromOffset();
-    void updateLaunchState(int ms);
+    // Steers by the nearest large alien target.
+    void hunt(double seconds);
 
     static double speedOffset;
 
-    bool launching = false;
-    int launchTimerMs = 0;
-    int launchCount = 0;
-    bool launchesEscorts;
-    bool attacks;
+    ShpCoord frontPoint;
+    ShpCoord rearPoint;
 };

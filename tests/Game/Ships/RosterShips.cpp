@@ -5,8 +5,13 @@
 #include "Game/Ships/AlienAce3.h"
 #include "Game/Ships/AlienBomberShip.h"
 #include "Game/Ships/AlienFighterShip.h"
+#include "Game/Ships/AlienMotherShip.h"
 #include "Game/Ships/AlienScoutShip.h"
+#include "Game/Ships/DisabledShip.h"
+#include "Game/Ships/EarthCommandShip.h"
 #include "Game/Ships/EarthShip.h"
+#include "Game/Ships/EarthStation.h"
+#include "Game/Ships/JovianBaseShip.h"
 #include "Game/Ships/JovianShip.h"
 #include "Game/Ships/SmallSpider.h"
 
@@ -28,9 +33,29 @@ Ship* makeRosterShip(ShipType type, Player* player, Sector* sector, double x, do
             return new EarthShip(player, sector, x, y);
         case ShipType::JovianShip:
             return new JovianShip(player, sector, x, y);
+        case ShipType::AlienMotherShip:
+            return new AlienMotherShip(player, sector, x, y);
+        case ShipType::EarthCommandShip:
+            return new EarthCommandShip(player, sector, x, y, false, false);
+        case ShipType::EarthStation:
+            return new EarthStation(player, sector, x, y);
+        case ShipType::DisabledShip:
+            return new DisabledShip(player, sector, x, y, true, false);
+        case ShipType::JovianBaseShip:
+            return new JovianBaseShip(player, sector, x, y, false, false);
         case ShipType::SmallSpider:
             return new SmallSpider(player, sector, x, y);
         default:
             return nullptr;
     }
+}
+
+Ship* RosterTest::place(ShipType type, double x, double y, double heading, double speed,
+                        int ageMs) {
+    Ship* ship = makeRosterShip(type, player.get(), sector.get(), x, y);
+    ship->setHeading(heading);
+    ship->setSpeed(speed);
+    ship->setAge(ageMs);
+    sector->getShips().push_back(ship);
+    return ship;
 }
