@@ -20,18 +20,32 @@ double turnedRight(double headingDeg, double turnDeg) {
     return turned < 0 ? turned + kFullTurnDeg : turned;
 }
 
+double normalizedDeg(double degrees) {
+    const double turned = std::fmod(degrees, kFullTurnDeg);
+    return turned < 0 ? turned + kFullTurnDeg : turned;
+}
+
+double clockwiseGapDeg(double headingDeg, double bearing) {
+    return normalizedDeg(headingDeg - bearing);
+}
+
+double angleBetweenDeg(double firstDeg, double secondDeg) {
+    const double gap = clockwiseGapDeg(firstDeg, secondDeg);
+    return gap > kHalfTurnDeg ? kFullTurnDeg - gap : gap;
+}
+
 double steeredHeading(double headingDeg, double bearing, double turnDeg) {
-    if (bearing == headingDeg) {
+    const double clockwiseGap = clockwiseGapDeg(headingDeg, bearing);
+    if (clockwiseGap == 0) {
         return headingDeg;
     }
-    const double clockwiseGap =
-        bearing <= headingDeg ? headingDeg - bearing : headingDeg + kFullTurnDeg - bearing;
     if (clockwiseGap < kHalfTurnDeg) {
-        const double turned = turnedRight(headingDeg, turnDeg);
-        return headingDeg > bearing && turned < bearing ? bearing : turned;
+        return turnDeg >= clockwiseGap ? normalizedDeg(bearing)
+                                       : turnedRight(normalizedDeg(headingDeg), turnDeg);
     }
-    const double turned = turnedLeft(headingDeg, turnDeg);
-    return headingDeg < bearing && turned > bearing ? bearing : turned;
+    const double counterClockwiseGap = kFullTurnDeg - clockwiseGap;
+    return turnDeg >= counterClockwiseGap ? normalizedDeg(bearing)
+                                          : turnedLeft(normalizedDeg(headingDeg), turnDeg);
 }
 
 double bearingDeg(double dx, double dy) {

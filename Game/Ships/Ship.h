@@ -90,8 +90,10 @@ public:
     virtual void getGunPositions(std::list<ShpCoord>& positions) const = 0;
 
     ShipType getType() const { return type; }
+    // The shot sound file by side and type.
+    std::string getShotSoundFile() const;
     bool isEarthShip() const { return earthSide; }
-    // Stuns a ship with hull left for 8000 (counted down in seconds).
+    // Stuns a ship with hull left for 8 seconds of play.
     void stun();
     bool isStunned() const { return stunTimer > 0; }
     void setAge(int ms) { age = ms; }
@@ -123,6 +125,8 @@ public:
     double getMaxSpeed() const { return maxSpeed; }
     void setSpeed(double value) { speed = value; }
     double getSpeed() const { return speed; }
+    double getTurnRate() const { return turnRate; }
+    int getFireInterval() const { return fireInterval; }
 
     const std::list<ShpCoord>& getCollisionPoints() const { return collisionPoints; }
     // An inactive ship never fires; an inactive space station is no target.
@@ -209,18 +213,14 @@ protected:
     void clearFireRequest();
     int getMsSinceShot() const { return msSinceShot; }
     void addMsSinceShot(int ms) { msSinceShot += ms; }
-    int getFireInterval() const { return fireInterval; }
     void addAge(int ms) { age += ms; }
 
     Player* getPlayer() const { return player; }
     Sector* getSector() const { return sector; }
-    double getTurnRate() const { return turnRate; }
     double getStunTimer() const { return stunTimer; }
     GphRect* getShipRect() const { return shipRect; }
 
 private:
-    // The shot sound file by side and type.
-    std::string shotSoundFile() const;
     // The image of a point nearest this ship's graphic centre.
     ShpCoord nearestToShip(const ShpCoord& point) const;
     bool holdsStrictly(const ShpCoord& point) const;
