@@ -20,13 +20,17 @@ double turnedRight(double headingDeg, double turnDeg) {
     return turned < 0 ? turned + kFullTurnDeg : turned;
 }
 
-double normalizedDeg(double degrees) {
-    const double turned = std::fmod(degrees, kFullTurnDeg);
-    return turned < 0 ? turned + kFullTurnDeg : turned;
+double normalisedDeg(double angleDeg) {
+    const double wrapped = std::fmod(angleDeg, kFullTurnDeg);
+    if (wrapped >= 0) {
+        return wrapped;
+    }
+    // A tiny negative angle would round up to a full turn.
+    return wrapped + kFullTurnDeg < kFullTurnDeg ? wrapped + kFullTurnDeg : 0;
 }
 
 double clockwiseGapDeg(double headingDeg, double bearing) {
-    return normalizedDeg(headingDeg - bearing);
+    return normalisedDeg(headingDeg - bearing);
 }
 
 double angleBetweenDeg(double firstDeg, double secondDeg) {
@@ -40,12 +44,12 @@ double steeredHeading(double headingDeg, double bearing, double turnDeg) {
         return headingDeg;
     }
     if (clockwiseGap < kHalfTurnDeg) {
-        return turnDeg >= clockwiseGap ? normalizedDeg(bearing)
-                                       : turnedRight(normalizedDeg(headingDeg), turnDeg);
+        return turnDeg >= clockwiseGap ? normalisedDeg(bearing)
+                                       : turnedRight(normalisedDeg(headingDeg), turnDeg);
     }
     const double counterClockwiseGap = kFullTurnDeg - clockwiseGap;
-    return turnDeg >= counterClockwiseGap ? normalizedDeg(bearing)
-                                          : turnedLeft(normalizedDeg(headingDeg), turnDeg);
+    return turnDeg >= counterClockwiseGap ? normalisedDeg(bearing)
+                                          : turnedLeft(normalisedDeg(headingDeg), turnDeg);
 }
 
 double bearingDeg(double dx, double dy) {

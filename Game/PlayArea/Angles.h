@@ -13,7 +13,7 @@ constexpr double kFullTurnDeg = 360;
 double turnedLeft(double headingDeg, double turnDeg);
 double turnedRight(double headingDeg, double turnDeg);
 // An angle brought into [0, 360) by whole turns.
-double normalizedDeg(double degrees);
+double normalisedDeg(double degrees);
 // How far a heading must turn clockwise (right) to point at a bearing, in
 // [0, 360); whole turns on either side count for nothing.
 double clockwiseGapDeg(double headingDeg, double bearingDeg);

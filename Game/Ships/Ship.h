@@ -93,7 +93,8 @@ public:
     // The shot sound file by side and type.
     std::string getShotSoundFile() const;
     bool isEarthShip() const { return earthSide; }
-    // Stuns a ship with hull left for 8 seconds of play.
+    // Stuns a ship with hull left for 8 seconds of play (counted down by
+    // the frames' seconds).
     void stun();
     bool isStunned() const { return stunTimer > 0; }
     void setAge(int ms) { age = ms; }
@@ -189,6 +190,9 @@ protected:
     // past it; no turn when the heading is the bearing.
     void turnToward(double bearingDeg, double seconds);
     void moveAlongHeading(double seconds);
+    // Stored as given without turning the graphic: a structure aims its
+    // guns, its picture stays upright.
+    void setAimedHeading(double degrees) { heading = degrees; }
     // Brings the graphic's centre back into the play area, places the ship
     // there and returns the point.
     ShpCoord wrapIntoPlayArea();
