@@ -3,9 +3,15 @@
 #include "Game/Ships/AlienAce1.h"
 #include "Game/Ships/AlienAce2.h"
 #include "Game/Ships/AlienAce3.h"
+#include "Game/Ships/AlienAssaultShip.h"
 #include "Game/Ships/AlienBomberShip.h"
+#include "Game/Ships/AlienCentipede.h"
 #include "Game/Ships/AlienFighterShip.h"
+#include "Game/Ships/AlienMillipede.h"
+#include "Game/Ships/AlienMine.h"
 #include "Game/Ships/AlienMotherShip.h"
+#include "Game/Ships/AlienSatellite1.h"
+#include "Game/Ships/AlienSatellite2.h"
 #include "Game/Ships/AlienScoutShip.h"
 #include "Game/Ships/DisabledShip.h"
 #include "Game/Ships/EarthCommandShip.h"
@@ -14,6 +20,7 @@
 #include "Game/Ships/JovianBaseShip.h"
 #include "Game/Ships/JovianShip.h"
 #include "Game/Ships/SmallSpider.h"
+#include "Game/Ships/Spider.h"
 
 Ship* makeRosterShip(ShipType type, Player* player, Sector* sector, double x, double y) {
     switch (type) {
@@ -45,6 +52,20 @@ Ship* makeRosterShip(ShipType type, Player* player, Sector* sector, double x, do
             return new JovianBaseShip(player, sector, x, y, false, false);
         case ShipType::SmallSpider:
             return new SmallSpider(player, sector, x, y);
+        case ShipType::AlienAssaultShip:
+            return new AlienAssaultShip(player, sector, x, y);
+        case ShipType::AlienMine:
+            return new AlienMine(player, sector, x, y);
+        case ShipType::AlienCentipede:
+            return new AlienCentipede(player, sector, x, y, nullptr, nullptr);
+        case ShipType::AlienMillipede:
+            return new AlienMillipede(player, sector, x, y, nullptr, nullptr);
+        case ShipType::Spider:
+            return new Spider(player, sector, x, y);
+        case ShipType::AlienSatellite1:
+            return new AlienSatellite1(player, sector, x, y);
+        case ShipType::AlienSatellite2:
+            return new AlienSatellite2(player, sector, x, y);
         default:
             return nullptr;
     }
