@@ -4,32 +4,71 @@
 #include <map>
 
 #include "Game/PlayArea/ObjectiveKind.h"
+#include "Game/PlayArea/PowerupKind.h"
+#include "Game/Ships/ShipType.h"
 
-class Application;
-class GameWindow;
+class AppBase;
+class ChapterListener;
+class GphLight;
+class GphRect;
+class ObjectiveArrow;
 class Player;
+class Powerup;
 class Projectile;
+class SectorMap;
+class ShpCoord;
 class Ship;
 class Sprite;
+class StatusPanel;
 
-// The play area of one attempt at one chapter: its size, which it publishes
-// to the wrap functions, the ships and projectiles it owns, the chapter's
-// objective and counters, and the target queries ships and homing missiles
-// ask. The chapter builder fills it as the constructor's last step. The
-// player's ship belongs to the in-game screen.
+// The play area of one attempt at one chapter. It owns everything in play
+// (ships, projectiles, power-ups, the waiting reinforcement waves), the
+// scenery behind them, the objective arrow, the minimap and the status
+// panel, and the attempt's counters. Every frame it moves and updates all
+// of it, resolves hits and collisions, brings in waves, checks the
+// objective and tells its listener when the chapter is won, lost or
+// failed; it draws itself in a fixed order. Ships ask it for their targets.
+// The chapter builder fills it as the constructor's last step. The player's
+// ship belongs to the screen that runs the chapter.
 class Sector {
 public:
-    // Nearest-object searches start from this squared distance, so nothing
-    // farther than about 5000 units is found.
-    static constexpr double kSearchBoundSquared = 25000001;
+    // The win countdown ends once it passes this.
+    static constexpr int kWinDelayMs = 2000;
+    // The player is lost this long after his ship was destroyed.
+    static constexpr int kLoseDelayMs = 2000;
+    // A win countdown set here ends on the next frame.
+    static constexpr int kImmediateWinMs = 10000;
 
-    // Sizes the play area by chapter, publishes it, then builds the chapter.
-    Sector(Application* application, GameWindow* gameWindow, Player* player, int difficulty,
+    // Sizes the play area by chapter and publishes it, makes the arrow, the
+    // minimap and the status panel, then builds the chapter. The listener is
+    // told how the chapter ends; the application owns the score's text box.
+    Sector(AppBase* application, ChapterListener* listener, Player* player, int difficulty,
            int chapter);
-    // Deletes the projectiles, the ships waiting in waves, then the ships.
+    // Deletes everything it owns, in a fixed order; the player stays.
     ~Sector();
     Sector(const Sector&) = delete;
     Sector& operator=(const Sector&) = delete;
+
+    // One frame of play, right after the player's own update.
+    void update(int ms, double seconds);
+    // One frame of the play area, back to front, the minimap and the status
+    // panel on top.
+    void draw();
+    // Hold and resume the low-hull alarm with the game.
+    void pause();
+    void resume();
+    // The score box shows the player's score plus the given points; -1
+    // shows the chapter's points so far.
+    void refreshScore(int score);
+    // The state of the battle, for the music: adds to the two alien counts,
+    // sets the number of waiting waves, and only ever sets the two flags.
+    void getBattleStatus(int& smallAliens, int& largeAliens, int& pendingWaves, bool& bossPresent,
+                         bool& nearlyWon) const;
+
+    // New power-ups. A destroyed asteroid or alien ship may leave one at the
+    // point; a retry lays the former weapons on a small circle.
+    void dropPowerup(const ShpCoord& point, bool fromAsteroid);
+    void scatterPowerups(const std::list<PowerupKind>& kinds, double x, double y);
 
     int getChapter() const { return chapter; }
     int getDifficulty() const { return difficulty; }
@@ -42,8 +81,16 @@ public:
     // The owned lists, walked from the front; new objects go at the back.
     std::list<Ship*>& getShips() { return ships; }
     std::list<Projectile*>& getProjectiles() { return projectiles; }
+    std::list<Powerup*>& getPowerups() { return powerups; }
     // Reinforcement waves by number, lowest first; their ships are owned.
     std::map<int, std::list<Ship*>>& getWaves() { return waves; }
+    const SectorMap& getSectorMap() const { return *sectorMap; }
+    const StatusPanel& getStatusPanel() const { return *statusPanel; }
+    const ObjectiveArrow& getArrow() const { return *arrow; }
+    // The nebula picture, kept centred on the player; owned from here on.
+    void setBackdrop(GphRect* picture);
+    // The scene's light; owned from here on.
+    void setLight(GphLight* sceneLight);
 
     void setObjectiveKind(ObjectiveKind kind) { objectiveKind = kind; }
     ObjectiveKind getObjectiveKind() const { return objectiveKind; }
@@ -51,6 +98,12 @@ public:
     bool getAliensTargetPlayerOnly() const { return aliensTargetPlayerOnly; }
     void setWaveInterval(int ms) { waveInterval = ms; }
     int getWaveInterval() const { return waveInterval; }
+    int getWaveTimer() const { return waveTimer; }
+    int getWinTimer() const { return winTimer; }
+    int getLoseTimer() const { return loseTimer; }
+    // The power-up the objective asks the player to collect, or null; it
+    // stands in the power-up list, which owns it.
+    Powerup* getObjectiveItem() const { return objectiveItem; }
     int getScoreMultiplier() const { return scoreMultiplier; }
     int getChapterPoints() const { return chapterPoints; }
     int getShotsFired() const { return shotsFired; }
@@ -80,19 +133,112 @@ public:
     // Earth and jovian escorts of either side.
     int countEscortShips() const;
 
+    // Objective targets: the nearest candidate by its image nearest the
+    // player; the bearing from the player is written only when one is found.
+    Ship* findNearestAlien(double& bearing) const;
+    Ship* findNearestAlienExceptStation(double& bearing) const;
+    Ship* findNearestAlienExceptFreighter(double& bearing) const;
+    Ship* findNearestFreighter(double& bearing) const;
+    // Bases, space stations, communication towers and geothermal plants.
+    Ship* findNearestStructure(double& bearing) const;
+    // Earth command ships and jovian base ships.
+    Ship* findNearestCommandShip(double& bearing) const;
+
 private:
     // Fills the play area with the chapter's content; the constructor's
     // last step.
     void buildChapter();
     void sizeByChapter();
+    // The ships that decide whether the chapter is nearly won.
+    struct ShipCounts {
+        int smallAliens;
+        int largeAliens;
+        int disabledShips;
+        int satellites;
+        int bases;
+    };
+    bool isNearlyWon(const ShipCounts& counts) const;
+    void drawPowerups();
+
+    // Target tests.
     bool isHostileTarget(const Ship* asker, const Ship* candidate) const;
     bool isLargeTarget(const Ship* asker, const Ship* candidate) const;
     bool isHomingTarget(const Ship* candidate) const;
     // An alien freighter while boarding one is the objective.
     bool isSparedFreighter(const Ship* candidate) const;
+    template <typename Test>
+    Ship* findNearestShipFromPlayer(double& bearing, Test test) const;
 
-    Application* application;  // not owned
-    GameWindow* gameWindow;    // not owned; the screen that owns this sector
+    // ---- The frame, phase by phase ----
+    void followPlayer();
+    void updatePowerups(int ms, double seconds);
+    void updateShips(int ms, double seconds);
+    void firePlayerShots();
+    void updateProjectiles(int ms, double seconds);
+    void releaseWaves(int ms);
+    void updateStatusPanel(int ms);
+    void countDownLoss(int ms);
+    // The lose and win countdowns; true when the chapter ended this frame.
+    bool endChapter(int ms);
+    void checkObjective(int ms);
+
+    // Power-ups.
+    void pickUp(Powerup* powerup);
+    void applyPowerup(PowerupKind kind);
+    void addPowerup(Powerup* powerup);
+
+    // One ship's step; the iterator moves past the ship, or past the place
+    // the ship was erased from.
+    void stepShip(std::list<Ship*>::iterator& at, int ms, double seconds);
+    void fireShip(Ship* ship);
+    // The ship touched the player; false when it was not touching.
+    bool touchPlayer(Ship* ship);
+    void ram(Ship* ship);
+    void applyEmp(Ship* ship);
+    // A ship destroyed in the ship phase, or a satellite that is gone;
+    // true when it stays in the list.
+    bool killInShipPhase(Ship* ship, int hullAtStart);
+    void removeShipIcon(const Ship* ship);
+    // Deletes the ship and erases it; the iterator is left on the next one.
+    void eraseShip(std::list<Ship*>::iterator& at);
+
+    // One projectile's step; the iterator moves past it or its place.
+    void stepProjectile(std::list<Projectile*>::iterator& at, int ms, double seconds);
+    // Whether the shot hit the first ship it touches; the hit applied.
+    bool hitShip(Projectile* shot);
+    bool ignoresShots(const Ship* ship) const;
+    void killByShot(std::list<Ship*>::iterator at, const Projectile* shot);
+    void leaveObjectiveItem(const Ship* base);
+    bool hitPlayer(const Projectile* shot);
+
+    // Waves.
+    int countFightingAliens() const;
+    void enterWave(std::list<Ship*>& wave);
+    void placeWaveShip(Ship* ship, double& xOffset, double& yOffset);
+    void addShipIcon(const Ship* ship);
+
+    // Objective outcomes.
+    void countDownWin(int ms) { winTimer += ms; }
+    void winAtOnce() { winTimer = kImmediateWinMs; }
+    void failChapter();
+    // While the player has the arrow switched on: shows it toward a target
+    // out of view, or hides it.
+    template <typename Target>
+    void aimArrow(const Target* target, double bearing);
+    // The same for a single object, at the bearing of its position's image
+    // nearest the player.
+    template <typename Target>
+    void aimArrowAtObject(const Target* target, const ShpCoord& position);
+    bool hasShipOfType(ShipType type) const;
+    bool hasAlienShip() const;
+    bool hasAlienShipOtherThan(ShipType type) const;
+    bool hasCommandShip() const;
+
+    // Points, raised by the multiplier.
+    void score(int points) { chapterPoints += points * scoreMultiplier; }
+
+    AppBase* application;       // not owned
+    ChapterListener* listener;  // not owned; the screen running the chapter
     int difficulty;
     int chapter;
     int width;
@@ -101,10 +247,20 @@ private:
     int halfHeight;
     ObjectiveKind objectiveKind = ObjectiveKind::DestroyAsteroids;
     Player* player;                         // not owned
+    SectorMap* sectorMap = nullptr;         // owned
+    StatusPanel* statusPanel = nullptr;     // owned
+    ObjectiveArrow* arrow = nullptr;        // owned
+    GphRect* backdrop = nullptr;            // owned; owns its picture
+    GphLight* light = nullptr;              // owned
     std::list<Ship*> ships;                 // owned
     std::list<Projectile*> projectiles;     // owned
+    std::list<Powerup*> powerups;           // owned
     std::map<int, std::list<Ship*>> waves;  // owned ships not yet in play
     int waveInterval = 0;
+    int waveTimer = 0;
+    int loseTimer = 0;
+    int winTimer = 0;
+    Powerup* objectiveItem = nullptr;  // not owned: it stands in the power-up list
     bool aliensTargetPlayerOnly = false;
     int scoreMultiplier = 1;
     int chapterPoints = 0;

@@ -8,12 +8,14 @@
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/WorldWrap.h"
+#include "support/ChapterEndRecorder.h"
 #include "support/DrawingTest.h"
 #include "support/TestShip.h"
 
 // A running play area of the standard 5000 by 5000 size (chapter 2) with
-// the player at its centre and the camera on him, under the test window.
-// Ships added with addShip belong to the sector.
+// the player at its centre and the camera on him, under the test window;
+// the recorder hears how the chapter ends. Ships added with addShip belong
+// to the sector.
 class PlayAreaTest : public DrawingTest {
 protected:
     static constexpr int kChapter = 2;
@@ -24,7 +26,8 @@ protected:
         DrawingTest::SetUp();
         std::srand(1);
         player = std::make_unique<Player>(nullptr, kNormal);
-        sector = std::make_unique<Sector>(nullptr, nullptr, player.get(), kNormal, kChapter);
+        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter);
+        ends.watch(sector.get());
     }
 
     void TearDown() override {
@@ -50,6 +53,14 @@ protected:
         return static_cast<int>(worldY - window->getCamera()->getPosition()->getY() + 300);
     }
 
+    // Every frame of play as the in-game screen runs it: the player, then the
+    // play area.
+    void frame(int ms) {
+        player->update(ms, ms / 1000.0);
+        sector->update(ms, ms / 1000.0);
+    }
+
+    ChapterEndRecorder ends;
     std::unique_ptr<Player> player;
     std::unique_ptr<Sector> sector;
 };
