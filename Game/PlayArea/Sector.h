@@ -84,6 +84,8 @@ public:
     std::list<Powerup*>& getPowerups() { return powerups; }
     // Reinforcement waves by number, lowest first; their ships are owned.
     std::map<int, std::list<Ship*>>& getWaves() { return waves; }
+    // The minimap, for the chapter builder's icons.
+    SectorMap& getSectorMap() { return *sectorMap; }
     const SectorMap& getSectorMap() const { return *sectorMap; }
     const StatusPanel& getStatusPanel() const { return *statusPanel; }
     const ObjectiveArrow& getArrow() const { return *arrow; }
