@@ -20,18 +20,36 @@ double turnedRight(double headingDeg, double turnDeg) {
     return turned < 0 ? turned + kFullTurnDeg : turned;
 }
 
+double normalisedDeg(double angleDeg) {
+    const double wrapped = std::fmod(angleDeg, kFullTurnDeg);
+    if (wrapped >= 0) {
+        return wrapped;
+    }
+    // A tiny negative angle would round up to a full turn.
+    return wrapped + kFullTurnDeg < kFullTurnDeg ? wrapped + kFullTurnDeg : 0;
+}
+
+double clockwiseGapDeg(double headingDeg, double bearing) {
+    return normalisedDeg(headingDeg - bearing);
+}
+
+double angleBetweenDeg(double firstDeg, double secondDeg) {
+    const double gap = clockwiseGapDeg(firstDeg, secondDeg);
+    return gap > kHalfTurnDeg ? kFullTurnDeg - gap : gap;
+}
+
 double steeredHeading(double headingDeg, double bearing, double turnDeg) {
-    if (bearing == headingDeg) {
+    const double clockwiseGap = clockwiseGapDeg(headingDeg, bearing);
+    if (clockwiseGap == 0) {
         return headingDeg;
     }
-    const double clockwiseGap =
-        bearing <= headingDeg ? headingDeg - bearing : headingDeg + kFullTurnDeg - bearing;
     if (clockwiseGap < kHalfTurnDeg) {
-        const double turned = turnedRight(headingDeg, turnDeg);
-        return headingDeg > bearing && turned < bearing ? bearing : turned;
+        return turnDeg >= clockwiseGap ? normalisedDeg(bearing)
+                                       : turnedRight(normalisedDeg(headingDeg), turnDeg);
     }
-    const double turned = turnedLeft(headingDeg, turnDeg);
-    return headingDeg < bearing && turned > bearing ? bearing : turned;
+    const double counterClockwiseGap = kFullTurnDeg - clockwiseGap;
+    return turnDeg >= counterClockwiseGap ? normalisedDeg(bearing)
+                                          : turnedLeft(normalisedDeg(headingDeg), turnDeg);
 }
 
 double bearingDeg(double dx, double dy) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Base/Gph/GphParticleSystem.h"
+#include "Game/PlayArea/ParticleTrail.h"
 
 class Player;
 
 // The glow the player's ship leaves behind while it moves: two dots a frame
 // from the tail, thrown back in a narrow cone, each fading out on its own.
-class Exhaust : public GphParticleSystem {
+class Exhaust : public ParticleTrail {
 public:
     explicit Exhaust(const Player* player) : player(player) {}
     Exhaust(const Exhaust&) = delete;
@@ -16,8 +16,6 @@ public:
     void updateParticles(double seconds) override;
 
 private:
-    // Steps every dot and deletes those that have faded out.
-    void fadeParticles(double seconds);
     // Appends one dot at the tail, thrown back at a random share of the
     // ship's speed within the cone behind it.
     void emitParticle();

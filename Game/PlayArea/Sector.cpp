@@ -12,15 +12,25 @@
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphWindow.h"
 #include "Game/PlayArea/Angles.h"
+#include "Game/PlayArea/Asteroid.h"
+#include "Game/PlayArea/Cloud.h"
+#include "Game/PlayArea/Comet.h"
+#include "Game/PlayArea/Crystal.h"
 #include "Game/PlayArea/DropPool.h"
+#include "Game/PlayArea/Explosion.h"
 #include "Game/PlayArea/NearestSearch.h"
 #include "Game/PlayArea/ObjectiveArrow.h"
+#include "Game/PlayArea/Planet.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Powerup.h"
 #include "Game/PlayArea/Projectile.h"
 #include "Game/PlayArea/SectorMap.h"
+#include "Game/PlayArea/Starfield.h"
 #include "Game/PlayArea/StatusPanel.h"
+#include "Game/PlayArea/TileMap.h"
+#include "Game/PlayArea/Web.h"
 #include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayArea/Wormhole.h"
 #include "Game/Ships/Ship.h"
 
 namespace {
@@ -156,29 +166,62 @@ Sector::Sector(AppBase* application, ChapterListener* listener, Player* player, 
 }
 
 Sector::~Sector() {
+    deleteAll(webs);
+    deleteAll(crystals);
+    deleteAll(clouds);
     deleteAll(powerups);
     objectiveItem = nullptr;
+    for (Explosion*& explosion : explosions) {
+        Explosion::release(&explosion);
+    }
+    explosions.clear();
     deleteAll(projectiles);
     for (auto& wave : waves) {
         deleteAll(wave.second);
     }
     waves.clear();
     deleteAll(ships);
+    deleteAll(planets);
+    deleteAll(asteroids);
+    deleteOne(tileMap);
+    deleteOne(wormhole);
+    deleteOne(comet);
     deleteOne(light);
     deleteOne(backdrop);
     deleteOne(statusPanel);
     deleteOne(sectorMap);
+    deleteOne(starfield);
     deleteOne(arrow);
 }
 
 void Sector::setBackdrop(GphRect* picture) {
-    delete backdrop;
+    deleteOne(backdrop);
     backdrop = picture;
 }
 
+void Sector::setStarfield(Starfield* field) {
+    deleteOne(starfield);
+    starfield = field;
+}
+
 void Sector::setLight(GphLight* sceneLight) {
-    delete light;
+    deleteOne(light);
     light = sceneLight;
+}
+
+void Sector::setTileMap(TileMap* map) {
+    deleteOne(tileMap);
+    tileMap = map;
+}
+
+void Sector::setComet(Comet* newComet) {
+    deleteOne(comet);
+    comet = newComet;
+}
+
+void Sector::setWormhole(Wormhole* gate) {
+    deleteOne(wormhole);
+    wormhole = gate;
 }
 
 void Sector::sizeByChapter() {

@@ -8,10 +8,16 @@
 #include "Game/Ships/ShipType.h"
 
 class AppBase;
+class Asteroid;
 class ChapterListener;
+class Cloud;
+class Comet;
+class Crystal;
+class Explosion;
 class GphLight;
 class GphRect;
 class ObjectiveArrow;
+class Planet;
 class Player;
 class Powerup;
 class Projectile;
@@ -19,7 +25,11 @@ class SectorMap;
 class ShpCoord;
 class Ship;
 class Sprite;
+class Starfield;
 class StatusPanel;
+class TileMap;
+class Web;
+class Wormhole;
 
 // The play area of one attempt at one chapter. It owns everything in play
 // (ships, projectiles, power-ups, the waiting reinforcement waves), the
@@ -44,7 +54,8 @@ public:
     // told how the chapter ends; the application owns the score's text box.
     Sector(AppBase* application, ChapterListener* listener, Player* player, int difficulty,
            int chapter);
-    // Deletes everything it owns, in a fixed order; the player stays.
+    // Deletes everything it owns, in a fixed order, and gives its running
+    // explosions back to their pools; the player stays.
     ~Sector();
     Sector(const Sector&) = delete;
     Sector& operator=(const Sector&) = delete;
@@ -84,15 +95,35 @@ public:
     std::list<Powerup*>& getPowerups() { return powerups; }
     // Reinforcement waves by number, lowest first; their ships are owned.
     std::map<int, std::list<Ship*>>& getWaves() { return waves; }
+    std::list<Planet*>& getPlanets() { return planets; }
+    std::list<Asteroid*>& getAsteroids() { return asteroids; }
+    std::list<Cloud*>& getClouds() { return clouds; }
+    std::list<Crystal*>& getCrystals() { return crystals; }
+    std::list<Web*>& getWebs() { return webs; }
+    // The explosions running now; they belong to the explosion pools, and
+    // each is given back with Explosion::release.
+    std::list<Explosion*>& getExplosions() { return explosions; }
     // The minimap, for the chapter builder's icons.
     SectorMap& getSectorMap() { return *sectorMap; }
     const SectorMap& getSectorMap() const { return *sectorMap; }
     const StatusPanel& getStatusPanel() const { return *statusPanel; }
     const ObjectiveArrow& getArrow() const { return *arrow; }
-    // The nebula picture, kept centred on the player; owned from here on.
+
+    // The single pieces of scenery. Each setter takes ownership and deletes
+    // the one it replaces; null leaves none. The backdrop is kept centred
+    // on the player.
     void setBackdrop(GphRect* picture);
-    // The scene's light; owned from here on.
+    GphRect* getBackdrop() const { return backdrop; }
+    void setStarfield(Starfield* field);
+    Starfield* getStarfield() const { return starfield; }
     void setLight(GphLight* sceneLight);
+    GphLight* getLight() const { return light; }
+    void setTileMap(TileMap* map);
+    TileMap* getTileMap() const { return tileMap; }
+    void setComet(Comet* newComet);
+    Comet* getComet() const { return comet; }
+    void setWormhole(Wormhole* gate);
+    Wormhole* getWormhole() const { return wormhole; }
 
     void setObjectiveKind(ObjectiveKind kind) { objectiveKind = kind; }
     ObjectiveKind getObjectiveKind() const { return objectiveKind; }
@@ -252,11 +283,21 @@ private:
     SectorMap* sectorMap = nullptr;         // owned
     StatusPanel* statusPanel = nullptr;     // owned
     ObjectiveArrow* arrow = nullptr;        // owned
-    GphRect* backdrop = nullptr;            // owned; owns its picture
+    GphRect* backdrop = nullptr;            // owned; the nebula picture
+    Starfield* starfield = nullptr;         // owned
     GphLight* light = nullptr;              // owned
+    TileMap* tileMap = nullptr;             // owned; only over a planet's surface
+    std::list<Planet*> planets;             // owned
+    std::list<Asteroid*> asteroids;         // owned
     std::list<Ship*> ships;                 // owned
     std::list<Projectile*> projectiles;     // owned
+    std::list<Explosion*> explosions;       // running; they belong to the pools
     std::list<Powerup*> powerups;           // owned
+    std::list<Cloud*> clouds;               // owned
+    std::list<Crystal*> crystals;           // owned
+    std::list<Web*> webs;                   // owned
+    Comet* comet = nullptr;                 // owned
+    Wormhole* wormhole = nullptr;           // owned
     std::map<int, std::list<Ship*>> waves;  // owned ships not yet in play
     int waveInterval = 0;
     int waveTimer = 0;

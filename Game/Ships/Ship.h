@@ -90,8 +90,11 @@ public:
     virtual void getGunPositions(std::list<ShpCoord>& positions) const = 0;
 
     ShipType getType() const { return type; }
+    // The shot sound file by side and type.
+    std::string getShotSoundFile() const;
     bool isEarthShip() const { return earthSide; }
-    // Stuns a ship with hull left for 8000 (counted down in seconds).
+    // Stuns a ship with hull left for 8 seconds of play (counted down by
+    // the frames' seconds).
     void stun();
     bool isStunned() const { return stunTimer > 0; }
     void setAge(int ms) { age = ms; }
@@ -123,6 +126,8 @@ public:
     double getMaxSpeed() const { return maxSpeed; }
     void setSpeed(double value) { speed = value; }
     double getSpeed() const { return speed; }
+    double getTurnRate() const { return turnRate; }
+    int getFireInterval() const { return fireInterval; }
 
     const std::list<ShpCoord>& getCollisionPoints() const { return collisionPoints; }
     // An inactive ship never fires; an inactive space station is no target.
@@ -185,6 +190,9 @@ protected:
     // past it; no turn when the heading is the bearing.
     void turnToward(double bearingDeg, double seconds);
     void moveAlongHeading(double seconds);
+    // Stored as given without turning the graphic: a structure aims its
+    // guns, its picture stays upright.
+    void setAimedHeading(double degrees) { heading = degrees; }
     // Brings the graphic's centre back into the play area, places the ship
     // there and returns the point.
     ShpCoord wrapIntoPlayArea();
@@ -203,24 +211,26 @@ protected:
     // speed + 300, living 1500 ms, appended to the list and returned.
     Projectile* appendShot(std::list<Projectile*>& projectiles, const ShpCoord& gun,
                            const ShotStyle& style) const;
+    // The carriers' volley: while the fire request is set, one shot of the
+    // style from each gun toward the bearing, and the sound. Off screen the
+    // first two requests are only heard; the count of them is never reset,
+    // so from then on every request makes shots, on screen or off.
+    void fireVolleyToward(std::list<Projectile*>& projectiles, const ShotStyle& style,
+                          double bearingDeg);
     // The shot sound at the ship's image nearest the player, from the start.
     void playShotSound();
     // The request is answered: cleared, and the time since the shot is 0.
     void clearFireRequest();
     int getMsSinceShot() const { return msSinceShot; }
     void addMsSinceShot(int ms) { msSinceShot += ms; }
-    int getFireInterval() const { return fireInterval; }
     void addAge(int ms) { age += ms; }
 
     Player* getPlayer() const { return player; }
     Sector* getSector() const { return sector; }
-    double getTurnRate() const { return turnRate; }
     double getStunTimer() const { return stunTimer; }
     GphRect* getShipRect() const { return shipRect; }
 
 private:
-    // The shot sound file by side and type.
-    std::string shotSoundFile() const;
     // The image of a point nearest this ship's graphic centre.
     ShpCoord nearestToShip(const ShpCoord& point) const;
     bool holdsStrictly(const ShpCoord& point) const;

@@ -1,0 +1,111 @@
+#include "Game/Ships/JovianBaseShip.h"
+
+#include <vector>
+
+#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayArea/Sector.h"
+#include "Game/Ships/DisabledShip.h"
+#include "Game/Ships/HitCircle.h"
+#include "Game/Ships/JovianShip.h"
+
+namespace {
+// Frame 1 below 100, one more every 5 down to 40, then every 6 to 18
+// below 10.
+const std::vector<int> kDamageHullLimits = {100, 95, 90, 85, 80, 75, 70, 65, 60,
+                                            55,  50, 45, 40, 34, 28, 22, 16, 10};
+}  // namespace
+
+JovianBaseShip::JovianBaseShip(Player* player, Sector* sector, double x, double y, bool attacks,
+                               bool launchesEscorts)
+    : PursuitShip(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
+                  kEarthSide, ShipType::JovianBaseShip),
+      hangar(kEscortsPerBatch),
+      smoke(player, this),
+      launchesEscorts(launchesEscorts),
+      attacks(attacks) {
+    applyEasyMaxSpeed(kEasyMaxSpeed);
+    finishConstruction(x, y, kLength, kWidth);
+}
+
+void JovianBaseShip::loadImages() {
+    addFrames(damagePictureNames("jovianbaseship.png", "jovianbaseship_damaged", kDamagePictures),
+              kLength, kWidth);
+}
+
+// Turns change the heading; the spin alone sets the picture's angle.
+void JovianBaseShip::update(int ms, double seconds) {
+    const double spin = getPictureAngle();
+    if (showDamageFrameForHull(kDamageHullLimits)) {
+        smoke.start();
+    }
+    hangar.update(ms, launchesEscorts && getSector()->countEscortShips() == 0);
+    const Sighting gunTarget = attacks ? attack(seconds) : collect(seconds);
+    if (gunTarget.found()) {
+        gunBearingDeg = gunTarget.bearingDeg;
+    }
+    spinPicture(spin, kSpinDegPerS, seconds);
+    moveAlongHeading(seconds);
+    requestFire(gunTarget, ms, kFireWindow, Aim::Ignored);
+    setCollisionPoints({wrapIntoPlayArea()});
+    smoke.update(seconds);
+}
+
+void JovianBaseShip::drawExtra() {
+    smoke.draw();
+}
+
+PursuitShip::Sighting JovianBaseShip::attack(double seconds) {
+    double distance = 0;
+    const Sprite* target = getSector()->findNearestLargeTarget(this, distance);
+    const Sighting large = sight(target, distance);
+    pursue(large, kKeepAwayDistance, seconds);
+    const Sighting alien = sightHostile();
+    if (!alien.found()) {
+        const Sighting player = sightPlayer();
+        if (player.distance <= kKeepAwayDistance) {
+            decelerate(seconds);
+        } else {
+            closeIn(player, seconds);
+        }
+    }
+    return alien;
+}
+
+PursuitShip::Sighting JovianBaseShip::collect(double seconds) {
+    const Sighting alien = sightHostile();
+    double distance = 0;
+    auto* disabled =
+        dynamic_cast<DisabledShip*>(getSector()->findNearestDisabledShip(this, distance));
+    if (disabled == nullptr) {
+        if (hasCollected) {
+            attacks = true;
+            launchesEscorts = true;
+        }
+    } else if (!disabled->hasCarrier()) {
+        if (distance <= kFetchReach) {
+            disabled->dockWith(this);
+            hasCollected = true;
+        } else {
+            closeIn(sight(disabled, distance), seconds);
+        }
+    }
+    return alien;
+}
+
+void JovianBaseShip::fire(std::list<Projectile*>& projectiles) {
+    fireVolleyToward(projectiles, kCarrierShot, gunBearingDeg);
+}
+
+bool JovianBaseShip::isHitBy(const Projectile* projectile) const {
+    return Ship::isHitBy(projectile) &&
+           liesInAnyCircle(projectile->getGraphicCoord(),
+                           {{getGraphicCoord(), kHitRadius * kHitRadius}});
+}
+
+void JovianBaseShip::getGunPositions(std::list<ShpCoord>& positions) const {
+    positions.push_back(getGraphicCoord());
+}
+
+Ship* JovianBaseShip::launchEscort() {
+    return hangar.releaseEscort(new JovianShip(getPlayer(), getSector(), getX(), getY()), *this);
+}
