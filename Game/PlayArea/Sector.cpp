@@ -31,6 +31,7 @@
 #include "Game/PlayArea/Web.h"
 #include "Game/PlayArea/WorldWrap.h"
 #include "Game/PlayArea/Wormhole.h"
+#include "Game/Ships/DisabledShip.h"
 #include "Game/Ships/Ship.h"
 
 namespace {
@@ -72,15 +73,11 @@ bool isStructure(const Ship* ship) {
                           ShipType::AlienGeothermalPlant});
 }
 
-// A ship a towed ship is brought to: an earth command ship or a jovian
-// base ship.
-bool isCarrier(const Ship* ship) {
-    return isShipTypeOneOf(ship->getType(), {ShipType::EarthCommandShip, ShipType::JovianBaseShip});
-}
-
 // The battle status for the music.
 const int kChapterPointsShown = -1;
 const int kNearlyDoneSmallAliens = 4;
+const std::size_t kNearlyDoneAsteroids = 2;
+const std::size_t kNearlyDoneCrystals = 3;
 const int kNearlyDoneSatellites = 3;
 const int kNearlyDoneBases = 3;
 const int kNearlyDoneDisabledShips = 4;
@@ -338,6 +335,10 @@ int Sector::countEscortShips() const {
     }));
 }
 
+bool Sector::isCarrier(const Ship* ship) {
+    return isShipTypeOneOf(ship->getType(), {ShipType::EarthCommandShip, ShipType::JovianBaseShip});
+}
+
 // ---- Objective targets, seen from the player ----
 
 template <typename Test>
@@ -379,6 +380,51 @@ Ship* Sector::findNearestStructure(double& bearing) const {
 
 Ship* Sector::findNearestCommandShip(double& bearing) const {
     return findNearestShipFromPlayer(bearing, [](const Ship* ship) { return isCarrier(ship); });
+}
+
+Ship* Sector::findNearestRescueTarget(double& bearing) const {
+    NearestSearch<Ship> search(player->getGraphicCoord());
+    for (Ship* ship : ships) {
+        const auto* disabled = ship->getType() == ShipType::DisabledShip
+                                   ? dynamic_cast<const DisabledShip*>(ship)
+                                   : nullptr;
+        if (disabled == nullptr || disabled->hasCarrier()) {
+            continue;
+        }
+        if (disabled->isInTow()) {
+            return findNearestCommandShip(bearing);  // where the towed ship goes
+        }
+        search.consider(ship);
+    }
+    return search.resultWithBearing(bearing);
+}
+
+Asteroid* Sector::findNearestAsteroid(double& bearing) const {
+    return findNearestAsteroidWhere(bearing, [](const Asteroid*) { return true; });
+}
+
+Asteroid* Sector::findNearestAsteroidBase(double& bearing) const {
+    return findNearestAsteroidWhere(bearing,
+                                    [](const Asteroid* asteroid) { return asteroid->isBase(); });
+}
+
+template <typename Test>
+Asteroid* Sector::findNearestAsteroidWhere(double& bearing, Test test) const {
+    NearestSearch<Asteroid> search(player->getGraphicCoord());
+    for (Asteroid* asteroid : asteroids) {
+        if (test(asteroid)) {
+            search.consider(asteroid, asteroid->getCoord());
+        }
+    }
+    return search.resultWithBearing(bearing);
+}
+
+Crystal* Sector::findNearestCrystal(double& bearing) const {
+    NearestSearch<Crystal> search(player->getGraphicCoord());
+    for (Crystal* crystal : crystals) {
+        search.consider(crystal);
+    }
+    return search.resultWithBearing(bearing);
 }
 
 // ---- The screen's calls ----
@@ -424,6 +470,8 @@ void Sector::getBattleStatus(int& smallAliens, int& largeAliens, int& pendingWav
 bool Sector::isNearlyWon(const ShipCounts& counts) const {
     using K = ObjectiveKind;
     switch (objectiveKind) {
+        case K::DestroyAsteroids:
+            return asteroids.size() < kNearlyDoneAsteroids;
         case K::DestroyEnemies:
         case K::TouchCometAfterEnemies:
         case K::BoardFreighter:
@@ -441,6 +489,8 @@ bool Sector::isNearlyWon(const ShipCounts& counts) const {
             return counts.bases < kNearlyDoneBases;
         case K::RescueThenDestroyEnemies:
             return counts.disabledShips < kNearlyDoneDisabledShips;
+        case K::CollectCrystals:
+            return crystals.size() < kNearlyDoneCrystals;
         default:
             return false;
     }
@@ -482,17 +532,43 @@ void Sector::scatterPowerups(const std::list<PowerupKind>& kinds, double x, doub
 
 void Sector::draw() {
     drawOne(backdrop);
+    drawOne(starfield);
+    drawOne(tileMap);
+    drawOne(wormhole);
+    drawLitScenery();
+    drawShips();
+    drawAll(projectiles);
+    drawAll(crystals);
+    drawPowerups();
+    drawOne(comet);
+    player->draw();
+    drawAll(explosions);
+    arrow->draw(*player);
+    sectorMap->draw();
+    statusPanel->draw();
+}
+
+void Sector::drawLitScenery() {
     GphWindow* window = GphWindow::getInstance();
-    if (light != nullptr) {
+    if (light != nullptr || !planets.empty() || !asteroids.empty()) {
         window->enableLighting();
     }
     drawOne(light);
+    drawAll(planets);
+    drawAll(asteroids);
     window->disableLighting();
+}
+
+// Ground bases under everything, clouds and webs over them, then every
+// ship's second layer before any ship's own picture.
+void Sector::drawShips() {
     for (Ship* ship : ships) {
         if (ship->getType() == ShipType::AlienBase) {
             ship->draw();
         }
     }
+    drawAll(clouds);
+    drawAll(webs);
     for (Ship* ship : ships) {
         ship->drawExtra();
     }
@@ -501,12 +577,6 @@ void Sector::draw() {
             ship->draw();
         }
     }
-    drawAll(projectiles);
-    drawPowerups();
-    player->draw();
-    arrow->draw(*player);
-    sectorMap->draw();
-    statusPanel->draw();
 }
 
 void Sector::drawPowerups() {

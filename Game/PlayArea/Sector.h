@@ -3,6 +3,8 @@
 #include <list>
 #include <map>
 
+#include "Base/Shp/ShpCoord.h"
+#include "Game/PlayArea/ExplosionSize.h"
 #include "Game/PlayArea/ObjectiveKind.h"
 #include "Game/PlayArea/PowerupKind.h"
 #include "Game/Ships/ShipType.h"
@@ -22,7 +24,6 @@ class Player;
 class Powerup;
 class Projectile;
 class SectorMap;
-class ShpCoord;
 class Ship;
 class Sprite;
 class Starfield;
@@ -176,6 +177,12 @@ public:
     Ship* findNearestStructure(double& bearing) const;
     // Earth command ships and jovian base ships.
     Ship* findNearestCommandShip(double& bearing) const;
+    // The disabled ships still to be taken to a carrier; while one is in
+    // tow, the carriers instead.
+    Ship* findNearestRescueTarget(double& bearing) const;
+    Asteroid* findNearestAsteroid(double& bearing) const;
+    Asteroid* findNearestAsteroidBase(double& bearing) const;
+    Crystal* findNearestCrystal(double& bearing) const;
 
 private:
     // Fills the play area with the chapter's content; the constructor's
@@ -191,6 +198,10 @@ private:
         int bases;
     };
     bool isNearlyWon(const ShipCounts& counts) const;
+    // Lighting on for the light, the planets and the asteroids, then off.
+    void drawLitScenery();
+    void drawShips();
+    // Seen from both sides while they spin.
     void drawPowerups();
 
     // Target tests.
@@ -201,16 +212,24 @@ private:
     bool isSparedFreighter(const Ship* candidate) const;
     template <typename Test>
     Ship* findNearestShipFromPlayer(double& bearing, Test test) const;
+    template <typename Test>
+    Asteroid* findNearestAsteroidWhere(double& bearing, Test test) const;
 
     // ---- The frame, phase by phase ----
     void followPlayer();
+    void moveScenery(double seconds);
+    // A command ship come through the wormhole joins the play.
+    void bringInArrivals(double seconds);
     void updatePowerups(int ms, double seconds);
+    void updateCrystals(double seconds);
+    void updateAsteroids(double seconds);
     void updateShips(int ms, double seconds);
     void firePlayerShots();
     void updateProjectiles(int ms, double seconds);
     void releaseWaves(int ms);
     void updateStatusPanel(int ms);
     void countDownLoss(int ms);
+    void updateExplosions(double seconds);
     // The lose and win countdowns; true when the chapter ended this frame.
     bool endChapter(int ms);
     void checkObjective(int ms);
@@ -220,29 +239,65 @@ private:
     void applyPowerup(PowerupKind kind);
     void addPowerup(Powerup* powerup);
 
+    // Asteroids.
+    // The player's ship ran into the rock.
+    void rockHitsPlayer(std::list<Asteroid*>::iterator at);
+    // The smaller rocks a broken one leaves, into play and onto the map.
+    void addPieces(const Asteroid& asteroid, const Projectile* shot);
+    void eraseAsteroid(std::list<Asteroid*>::iterator at);
+
+    // Ships.
     // One ship's step; the iterator moves past the ship, or past the place
     // the ship was erased from.
     void stepShip(std::list<Ship*>::iterator& at, int ms, double seconds);
     void fireShip(Ship* ship);
-    // The ship touched the player; false when it was not touching.
+    // The first rock the ship touches breaks and costs it a hull point.
+    void collideWithAsteroid(Ship* ship);
+    // The next blast of a wreck burning out; true once its last has gone.
+    bool blastWreck(Ship* ship);
+    void endWreck(std::list<Ship*>::iterator& at);
+    // The ship touched the player: a ram, a tow or a boarding; false when it
+    // was not touching.
     bool touchPlayer(Ship* ship);
+    bool isAnyShipInTow() const;
     void ram(Ship* ship);
     void applyEmp(Ship* ship);
-    // A ship destroyed in the ship phase, or a satellite that is gone;
-    // true when it stays in the list.
+    // A ship destroyed in the ship phase; true when it stays in the list.
     bool killInShipPhase(Ship* ship, int hullAtStart);
+    // A carrier ready to launch puts its new ship at the front of the list.
+    void launchFrom(Ship* ship);
+    // A towed ship touching a carrier is handed over; true once a disabled
+    // ship has docked.
+    bool hasDocked(Ship* ship);
     void removeShipIcon(const Ship* ship);
     // Deletes the ship and erases it; the iterator is left on the next one.
+    // A disabled ship flying to it forgets it.
     void eraseShip(std::list<Ship*>::iterator& at);
+    // An earth command ship or a jovian base ship: where towed ships go.
+    static bool isCarrier(const Ship* ship);
 
+    // Explosions.
+    void explode(const ShpCoord& point, double drift, ExplosionSize size, bool emp);
+    // A small blast where the player's ship was, once it is destroyed.
+    void explodeDestroyedPlayer();
+
+    // Projectiles.
+    // What a shot hit: the blast's size, the drift and the place.
+    struct ShotHit {
+        ExplosionSize size = ExplosionSize::Small;
+        double drift = 0;
+        ShpCoord point;
+    };
     // One projectile's step; the iterator moves past it or its place.
     void stepProjectile(std::list<Projectile*>::iterator& at, int ms, double seconds);
-    // Whether the shot hit the first ship it touches; the hit applied.
-    bool hitShip(Projectile* shot);
+    // Whether the shot hit the first rock, ship or the player it touches;
+    // the hit applied.
+    bool hitAsteroid(const Projectile* shot, ShotHit& hit);
+    bool hitShip(const Projectile* shot, ShotHit& hit);
+    bool hitPlayer(const Projectile* shot, ShotHit& hit);
     bool ignoresShots(const Ship* ship) const;
     void killByShot(std::list<Ship*>::iterator at, const Projectile* shot);
     void leaveObjectiveItem(const Ship* base);
-    bool hitPlayer(const Projectile* shot);
 
     // Waves.
     int countFightingAliens() const;
@@ -254,14 +309,26 @@ private:
     void countDownWin(int ms) { winTimer += ms; }
     void winAtOnce() { winTimer = kImmediateWinMs; }
     void failChapter();
+    // The kinds with scenery of their own.
+    void checkCometObjective();
+    void checkPlanetObjective(int ms);
+    // Inside the square around a planet's image nearest the player.
+    bool isPlayerOverAPlanet() const;
+    void checkWormholeObjective();
+    void checkDockingObjective();
     // While the player has the arrow switched on: shows it toward a target
     // out of view, or hides it.
     template <typename Target>
     void aimArrow(const Target* target, double bearing);
+    // The same whatever the switch.
+    template <typename Target>
+    void pointArrow(const Target* target, double bearing);
     // The same for a single object, at the bearing of its position's image
     // nearest the player.
     template <typename Target>
     void aimArrowAtObject(const Target* target, const ShpCoord& position);
+    template <typename Target>
+    void pointArrowAt(const Target* target, const ShpCoord& position);
     bool hasShipOfType(ShipType type) const;
     bool hasAlienShip() const;
     bool hasAlienShipOtherThan(ShipType type) const;

@@ -2,6 +2,7 @@
 // run, with the combat rules, the reinforcement waves and the exchanges
 // with particular ship classes that the phases apply.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -10,15 +11,29 @@
 #include "Base/Gph/GphCamera.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphWindow.h"
+#include "Game/PlayArea/Asteroid.h"
 #include "Game/PlayArea/ChapterListener.h"
+#include "Game/PlayArea/Cloud.h"
+#include "Game/PlayArea/Comet.h"
+#include "Game/PlayArea/Crystal.h"
+#include "Game/PlayArea/Explosion.h"
+#include "Game/PlayArea/Planet.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Powerup.h"
 #include "Game/PlayArea/Projectile.h"
 #include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/SectorMap.h"
+#include "Game/PlayArea/Starfield.h"
 #include "Game/PlayArea/StatusPanel.h"
 #include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayArea/Wormhole.h"
+#include "Game/Ships/AlienMotherShip.h"
+#include "Game/Ships/DisabledShip.h"
+#include "Game/Ships/EarthCommandShip.h"
+#include "Game/Ships/EarthStation.h"
+#include "Game/Ships/JovianBaseShip.h"
 #include "Game/Ships/Ship.h"
+#include "Game/Ships/WreckSequence.h"
 
 namespace {
 
@@ -32,6 +47,9 @@ const int kWaveGateAliens = 2;
 const double kWaveSpacing = 500;
 const int kWaveSides = 4;
 enum WaveSide { Below = 0, Left = 1, Right = 2, Above = 3 };
+
+// Points for an asteroid by its size, smallest first.
+const int kAsteroidPoints[] = {50, 25, 10};
 
 // Ramming.
 const int kRamDamage = 1;
@@ -54,6 +72,18 @@ bool isUnrammable(const Ship* ship) {
                                              ShipType::DisabledShip, ShipType::AlienBase});
 }
 
+// Ships that never touch asteroids.
+bool isAsteroidProof(const Ship* ship) {
+    return isShipTypeOneOf(
+        ship->getType(),
+        {ShipType::EarthCommandShip, ShipType::EarthStation, ShipType::AlienMotherShip,
+         ShipType::Spider, ShipType::AlienCentipede, ShipType::AlienMillipede,
+         ShipType::AlienSatellite1, ShipType::AlienSatellite2, ShipType::AlienMine,
+         ShipType::AlienFreighter, ShipType::AlienCapitalShip2, ShipType::AlienCapitalShip1,
+         ShipType::AlienCapitalShip3, ShipType::AlienSpaceStation, ShipType::DisabledShip,
+         ShipType::JovianBaseShip});
+}
+
 bool isEmpProof(const Ship* ship) {
     return ship->isEarthShip() ||
            isShipTypeOneOf(
@@ -72,11 +102,37 @@ bool isWreckType(const Ship* ship) {
                             ShipType::AlienConstructionBay2, ShipType::AlienGeothermalPlant});
 }
 
+// The blast of a ship destroyed by a shot; a wreck makes none at once.
+ExplosionSize killExplosionSize(const Ship* ship) {
+    if (isWreckType(ship)) {
+        return ExplosionSize::Large;
+    }
+    const bool medium = isShipTypeOneOf(
+        ship->getType(),
+        {ShipType::EarthCommandShip, ShipType::EarthStation, ShipType::AlienMotherShip,
+         ShipType::AlienAssaultShip, ShipType::Spider, ShipType::AlienCentipede,
+         ShipType::AlienMillipede, ShipType::AlienFreighter, ShipType::AlienSpaceStation,
+         ShipType::AlienBase, ShipType::JovianBaseShip, ShipType::AlienComTower});
+    return medium ? ExplosionSize::Medium : ExplosionSize::Small;
+}
+
 // Aliens that hold back the next wave.
 bool isFightingAlien(const Ship* ship) {
     return !ship->isEarthShip() &&
            !isShipTypeOneOf(ship->getType(), {ShipType::DisabledShip, ShipType::AlienSatellite2,
                                               ShipType::AlienBase, ShipType::AlienFreighter});
+}
+
+// The ship as a disabled ship, when it is one.
+DisabledShip* asDisabledShip(Ship* ship) {
+    return ship->getType() == ShipType::DisabledShip ? dynamic_cast<DisabledShip*>(ship) : nullptr;
+}
+
+// A launch from the carrier when it is of the class and ready; else null.
+template <typename Carrier, typename Launch>
+Ship* launchWhenReady(Ship* ship, Launch launch) {
+    auto* carrier = dynamic_cast<Carrier*>(ship);
+    return carrier != nullptr && carrier->isReadyToLaunch() ? (carrier->*launch)() : nullptr;
 }
 
 bool isJovian(const Ship* ship) {
@@ -99,13 +155,20 @@ double wrappedInto(double value, double size) {
 void Sector::update(int ms, double seconds) {
     followPlayer();
     sectorMap->update();
+    moveScenery(seconds);
+    bringInArrivals(seconds);
     updatePowerups(ms, seconds);
+    updateCrystals(seconds);
+    updateAsteroids(seconds);
     updateShips(ms, seconds);
     firePlayerShots();
     updateProjectiles(ms, seconds);
     releaseWaves(ms);
     updateStatusPanel(ms);
     countDownLoss(ms);
+    if (loseTimer < kLoseDelayMs) {
+        updateExplosions(seconds);
+    }
     if (endChapter(ms)) {
         return;
     }
@@ -123,7 +186,35 @@ void Sector::followPlayer() {
     }
 }
 
-// ---- Power-ups ----
+// ---- Scenery ----
+
+void Sector::moveScenery(double seconds) {
+    if (starfield != nullptr) {
+        starfield->update(seconds);
+    }
+    for (Planet* planet : planets) {
+        planet->rotate(seconds);
+    }
+    for (Cloud* cloud : clouds) {
+        cloud->update(seconds);
+    }
+    if (comet != nullptr) {
+        comet->update(seconds);
+    }
+}
+
+void Sector::bringInArrivals(double seconds) {
+    if (wormhole == nullptr) {
+        return;
+    }
+    wormhole->spawnShip(seconds);
+    if (Ship* arrival = wormhole->takeArrival()) {
+        ships.push_back(arrival);
+        sectorMap->addAlly(arrival);
+    }
+}
+
+// ---- Power-ups and crystals ----
 
 void Sector::updatePowerups(int ms, double seconds) {
     for (auto at = powerups.begin(); at != powerups.end();) {
@@ -138,6 +229,23 @@ void Sector::updatePowerups(int ms, double seconds) {
         } else if (!powerup->isCollected() && !player->isDestroyed() &&
                    player->touchesPickup(powerup)) {
             pickUp(powerup);  // visited again: it now grows and fades
+        } else {
+            ++at;
+        }
+    }
+}
+
+void Sector::updateCrystals(double seconds) {
+    for (auto at = crystals.begin(); at != crystals.end();) {
+        Crystal* crystal = *at;
+        if (crystal->update(seconds) != 0) {
+            sectorMap->removePowerup(crystal);
+            delete crystal;
+            at = crystals.erase(at);
+        } else if (!crystal->isCollected() && !player->isDestroyed() &&
+                   player->touchesPickup(crystal)) {
+            crystal->collect();
+            sectorMap->removePowerup(crystal);  // visited again: it now grows and fades
         } else {
             ++at;
         }
@@ -209,6 +317,50 @@ void Sector::applyPowerup(PowerupKind kind) {
     }
 }
 
+// ---- Asteroids ----
+
+void Sector::updateAsteroids(double seconds) {
+    for (auto at = asteroids.begin(); at != asteroids.end(); ++at) {
+        Asteroid* asteroid = *at;
+        asteroid->update(seconds);
+        if (!player->isDestroyed() && !player->isBlinking() && asteroid->collides(player)) {
+            rockHitsPlayer(at);
+            return;  // the rocks after this one wait for the next frame
+        }
+    }
+}
+
+void Sector::rockHitsPlayer(std::list<Asteroid*>::iterator at) {
+    Asteroid* asteroid = *at;
+    ++timesHit;
+    player->changeArmor(-1);
+    explodeDestroyedPlayer();
+    asteroid->changeHits(-1);
+    if (asteroid->getHits() > 0) {
+        return;
+    }
+    addPieces(*asteroid, nullptr);
+    score(kAsteroidPoints[asteroid->getSize()]);
+    explode(player->getGraphicCoord(), 0,
+            asteroid->isBase() ? ExplosionSize::Medium : ExplosionSize::Small, false);
+    eraseAsteroid(at);
+}
+
+void Sector::addPieces(const Asteroid& asteroid, const Projectile* shot) {
+    std::list<Asteroid*> pieces;
+    asteroid.breakUp(shot, pieces);
+    for (const Asteroid* piece : pieces) {
+        sectorMap->addAsteroid(piece);
+    }
+    asteroids.splice(asteroids.end(), pieces);
+}
+
+void Sector::eraseAsteroid(std::list<Asteroid*>::iterator at) {
+    sectorMap->removeAsteroid(*at);
+    delete *at;
+    asteroids.erase(at);
+}
+
 // ---- Ships ----
 
 void Sector::updateShips(int ms, double seconds) {
@@ -224,14 +376,20 @@ void Sector::stepShip(std::list<Ship*>::iterator& at, int ms, double seconds) {
     if (ship->isFiring()) {
         fireShip(ship);
     }
+    collideWithAsteroid(ship);
     if (ship->getHull() <= 0) {
-        // A wreck burning out goes only through its blasts.
-        if (isWreckType(ship) && hullAtStart <= 0) {
+        if (blastWreck(ship)) {
+            endWreck(at);
+            return;
+        }
+        if (isWreckType(ship) && hullAtStart <= 0) {  // burning out: nothing else
             ++at;
             return;
         }
-    } else if (!touchPlayer(ship) && player->isEmpActive()) {
-        applyEmp(ship);
+    } else {
+        if (!touchPlayer(ship) && player->isEmpActive()) {
+            applyEmp(ship);
+        }
     }
     if (ship->getHull() <= 0) {
         if (killInShipPhase(ship, hullAtStart)) {
@@ -239,6 +397,12 @@ void Sector::stepShip(std::list<Ship*>::iterator& at, int ms, double seconds) {
         } else {
             eraseShip(at);
         }
+        return;
+    }
+    launchFrom(ship);
+    if (hasDocked(ship)) {
+        removeShipIcon(ship);
+        eraseShip(at);
         return;
     }
     ++at;
@@ -250,17 +414,58 @@ void Sector::fireShip(Ship* ship) {
     projectiles.splice(projectiles.end(), volley);
 }
 
+void Sector::collideWithAsteroid(Ship* ship) {
+    if (asteroids.empty() || ship->getHull() <= 0 || isAsteroidProof(ship)) {
+        return;
+    }
+    for (auto at = asteroids.begin(); at != asteroids.end(); ++at) {
+        if ((*at)->collidesWith(ship)) {
+            addPieces(**at, nullptr);
+            eraseAsteroid(at);
+            ship->changeHull(-1);
+            return;
+        }
+    }
+}
+
+bool Sector::blastWreck(Ship* ship) {
+    auto* wreck = isWreckType(ship) ? dynamic_cast<WreckSequence*>(ship) : nullptr;
+    if (wreck == nullptr || !wreck->armDeathBlast()) {
+        return false;
+    }
+    explode(wreck->getDeathBlastPoint(), 0, ExplosionSize::Medium, false);
+    return wreck->isDeathSequenceDone();
+}
+
+void Sector::endWreck(std::list<Ship*>::iterator& at) {
+    const Ship* wreck = *at;
+    explode(wreck->getGraphicCoord(), 0, ExplosionSize::Large, false);
+    explode(wreck->getFocusPoint(), 0, ExplosionSize::Large, false);
+    eraseShip(at);
+}
+
 bool Sector::touchPlayer(Ship* ship) {
     if (!ship->collidesWithPlayer(player)) {
         return false;
     }
     if (!isUnrammable(ship)) {
         ram(ship);
+    } else if (DisabledShip* disabled = asDisabledShip(ship)) {
+        if (!isAnyShipInTow()) {
+            disabled->engageTractorBeam();
+        }
     } else if (ship->getType() == ShipType::AlienFreighter &&
                objectiveKind == ObjectiveKind::BoardFreighter && ships.size() == 1) {
         winAtOnce();
     }
     return true;
+}
+
+bool Sector::isAnyShipInTow() const {
+    return std::any_of(ships.begin(), ships.end(), [](Ship* ship) {
+        const DisabledShip* disabled = asDisabledShip(ship);
+        return disabled != nullptr && disabled->isInTow();
+    });
 }
 
 void Sector::ram(Ship* ship) {
@@ -270,6 +475,7 @@ void Sector::ram(Ship* ship) {
         player->changeArmor(-(mine ? kMineRamArmorDamage : kRamDamage));
         ship->changeHull(-(mine ? kMineRamHullDamage : kRamDamage));
     }
+    explodeDestroyedPlayer();
     if (ship->getHull() > 0) {
         ship->startCollisionCooldown();
     }
@@ -287,15 +493,61 @@ void Sector::applyEmp(Ship* ship) {
     const bool inSquare = std::fabs(dx) <= radius && std::fabs(dy) <= radius;
     if (inSquare && dx * dx + dy * dy < radius * radius) {
         ship->stun();
+        explode(ship->getGraphicCoord(), ship->getSpeed(), ExplosionSize::Small, true);
     }
 }
 
 bool Sector::killInShipPhase(Ship* ship, int hullAtStart) {
+    if (!isWreckType(ship) && ship->getType() != ShipType::AlienSatellite2) {
+        const bool mine = ship->getType() == ShipType::AlienMine;
+        explode(ship->getGraphicCoord(), 0, mine ? ExplosionSize::Medium : ExplosionSize::Small,
+                false);
+    }
     removeShipIcon(ship);
-    if (hullAtStart > 0) {
+    if (hullAtStart > 0 && ship->getHull() <= 0) {
         score(ship->getPoints());
     }
     return isWreckType(ship);
+}
+
+void Sector::launchFrom(Ship* ship) {
+    Ship* launched = nullptr;
+    switch (ship->getType()) {
+        case ShipType::AlienMotherShip:
+            launched = launchWhenReady<AlienMotherShip>(ship, &AlienMotherShip::launchShip);
+            break;
+        case ShipType::EarthStation:
+            launched = launchWhenReady<EarthStation>(ship, &EarthStation::launchEscort);
+            break;
+        case ShipType::EarthCommandShip:
+            launched = launchWhenReady<EarthCommandShip>(ship, &EarthCommandShip::launchEscort);
+            break;
+        case ShipType::JovianBaseShip:
+            launched = launchWhenReady<JovianBaseShip>(ship, &JovianBaseShip::launchEscort);
+            break;
+        default:
+            break;
+    }
+    if (launched != nullptr) {
+        ships.push_front(launched);
+        addShipIcon(launched);
+    }
+}
+
+bool Sector::hasDocked(Ship* ship) {
+    DisabledShip* disabled = asDisabledShip(ship);
+    if (disabled == nullptr) {
+        return false;
+    }
+    if (disabled->isInTow() && !disabled->hasCarrier()) {
+        for (Ship* carrier : ships) {
+            if (isCarrier(carrier) && carrier->collidesWith(disabled)) {
+                disabled->dockWith(carrier);
+            }
+        }
+        return false;
+    }
+    return disabled->isDocked();
 }
 
 void Sector::removeShipIcon(const Ship* ship) {
@@ -303,8 +555,40 @@ void Sector::removeShipIcon(const Ship* ship) {
 }
 
 void Sector::eraseShip(std::list<Ship*>::iterator& at) {
-    delete *at;
+    const Ship* leaving = *at;
     at = ships.erase(at);
+    for (Ship* ship : ships) {
+        if (DisabledShip* disabled = asDisabledShip(ship)) {
+            disabled->forgetCarrier(leaving);
+        }
+    }
+    delete leaving;
+}
+
+// ---- Explosions ----
+
+void Sector::explode(const ShpCoord& point, double drift, ExplosionSize size, bool emp) {
+    if (Explosion* explosion = Explosion::create(player, point, drift, size, emp)) {
+        explosions.push_back(explosion);
+    }
+}
+
+void Sector::explodeDestroyedPlayer() {
+    if (player->isDestroyed()) {
+        explode(player->getGraphicCoord(), 0, ExplosionSize::Small, false);
+    }
+}
+
+void Sector::updateExplosions(double seconds) {
+    for (auto at = explosions.begin(); at != explosions.end();) {
+        (*at)->update(seconds);
+        if ((*at)->isFinished()) {
+            Explosion::release(&*at);
+            at = explosions.erase(at);
+        } else {
+            ++at;
+        }
+    }
 }
 
 // ---- The player's fire ----
@@ -328,12 +612,57 @@ void Sector::updateProjectiles(int ms, double seconds) {
 
 void Sector::stepProjectile(std::list<Projectile*>::iterator& at, int ms, double seconds) {
     Projectile* shot = *at;
-    if (shot->update(ms, seconds) == -1 || hitShip(shot) || hitPlayer(shot)) {
+    if (shot->update(ms, seconds) == -1) {
         delete shot;
         at = projectiles.erase(at);
         return;
     }
-    ++at;
+    ShotHit hit;
+    if (!hitAsteroid(shot, hit) && !hitShip(shot, hit) && !hitPlayer(shot, hit)) {
+        ++at;
+        return;
+    }
+    if (hit.size != ExplosionSize::Large) {
+        if (Explosion* explosion =
+                Explosion::createFromShot(player, shot, hit.point, hit.drift, hit.size)) {
+            explosions.push_back(explosion);
+        }
+    }
+    delete shot;
+    at = projectiles.erase(at);
+}
+
+bool Sector::hitAsteroid(const Projectile* shot, ShotHit& hit) {
+    if (asteroids.empty() || !(shot->isPlayerShot() || shot->isInView())) {
+        return false;
+    }
+    for (auto at = asteroids.begin(); at != asteroids.end(); ++at) {
+        Asteroid* asteroid = *at;
+        if (!asteroid->isHitBy(shot)) {
+            continue;
+        }
+        if (shot->isPlayerShot()) {
+            ++hits;
+        }
+        asteroid->changeHits(-shot->getDamage());
+        hit.point = asteroid->getCoord();
+        hit.drift = asteroid->getSpeed();
+        if (asteroid->getHits() <= 0) {
+            addPieces(*asteroid, shot);
+            if (asteroid->isBase()) {
+                hit.size = ExplosionSize::Medium;
+            }
+            if (shot->isPlayerShot()) {
+                score(kAsteroidPoints[asteroid->getSize()]);
+            }
+            if (shot->isFriendly()) {
+                dropPowerup(hit.point, true);
+            }
+            eraseAsteroid(at);
+        }
+        return true;
+    }
+    return false;
 }
 
 bool Sector::ignoresShots(const Ship* ship) const {
@@ -350,7 +679,7 @@ bool Sector::ignoresShots(const Ship* ship) const {
     }
 }
 
-bool Sector::hitShip(Projectile* shot) {
+bool Sector::hitShip(const Projectile* shot, ShotHit& hit) {
     for (auto at = ships.begin(); at != ships.end(); ++at) {
         Ship* ship = *at;
         if (ignoresShots(ship) || !ship->isHitBy(shot)) {
@@ -360,8 +689,10 @@ bool Sector::hitShip(Projectile* shot) {
         if (shot->isPlayerShot()) {
             ++hits;
         }
+        hit.point = ship->getGraphicCoord();
         ship->changeHull(-shot->getDamage());
         if (ship->getHull() <= 0 && !alreadyDestroyed) {
+            hit.size = killExplosionSize(ship);
             killByShot(at, shot);
         }
         return true;
@@ -401,11 +732,13 @@ void Sector::leaveObjectiveItem(const Ship* base) {
     addPowerup(objectiveItem);
 }
 
-bool Sector::hitPlayer(const Projectile* shot) {
+bool Sector::hitPlayer(const Projectile* shot, ShotHit& hit) {
     if (shot->isFriendly() || !player->isHitBy(shot)) {
         return false;
     }
     player->changeArmor(-shot->getDamage());
+    explodeDestroyedPlayer();
+    hit.point = player->getGraphicCoord();
     return true;
 }
 

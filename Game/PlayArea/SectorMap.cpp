@@ -8,6 +8,9 @@
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphBillboard.h"
 #include "Base/Gph/GphWindow.h"
+#include "Game/PlayArea/Asteroid.h"
+#include "Game/PlayArea/Comet.h"
+#include "Game/PlayArea/Planet.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/WorldWrap.h"
@@ -36,12 +39,17 @@ const char* const kAllyPicture = "sector_ally.png";
 const char* const kJovianPicture = "sector_jovian.png";
 const char* const kPowerupPicture = "sector_powerup.png";
 const char* const kPlayerPicture = "sector_player.png";
+const char* const kPlanetPicture = "sector_planet.png";
 
 const double kShipIconSide = 3;
 const double kAssaultShipIconSide = 4;
 const double kBigShipIconSide = 5;
 const double kPowerupIconSide = 3;
 const double kPlayerIconSide = 4;
+const double kAsteroidIconSide = 2;
+const double kCometIconSide = 6;
+// In the first chapter every rock is shown as an enemy.
+const int kRocksAsEnemiesChapter = 1;
 
 const bool kTransparent = true;
 const bool kOpaque = false;
@@ -79,7 +87,8 @@ double enemyIconSide(const Sprite* ship) {
 SectorMap::SectorMap(const Sector* sector)
     : scale(kMappedSize / sector->getWidth()),
       background(makeBillboard(kBackgroundPicture, kOpaque, kMapX, kMapY, kMapSize, kIconDistance)),
-      frame(makeBillboard(kFramePicture, kTransparent, kMapX, kMapY, kMapSize, kIconDistance)) {}
+      frame(makeBillboard(kFramePicture, kTransparent, kMapX, kMapY, kMapSize, kIconDistance)),
+      sector(sector) {}
 
 SectorMap::~SectorMap() {
     clear();
@@ -97,6 +106,37 @@ void SectorMap::setPlayer(const Player* newPlayer) {
 GphBillboard* SectorMap::makeIcon(const char* picture, double side, const Sprite* object) const {
     return makeBillboard(picture, kTransparent, kWholeMapLeft + object->getX() * scale,
                          kWholeMapBottom + object->getY() * scale, side, kIconDistance);
+}
+
+GphBillboard* SectorMap::makePlacedIcon(const char* picture, double side, double x,
+                                        double y) const {
+    GphBillboard* icon = makeBillboard(picture, kTransparent, 0, 0, side, kIconDistance);
+    place(icon, x, y);
+    return icon;
+}
+
+void SectorMap::addPlanet(const Planet* planet) {
+    GphBillboard*& icon = planetIcons[planet];
+    delete icon;
+    icon = makePlacedIcon(kPlanetPicture, 2 * planet->getRadius() * scale, planet->getX(),
+                          planet->getY());
+}
+
+void SectorMap::addAsteroid(const Asteroid* asteroid) {
+    const bool enemy = asteroid->isBase() ||
+                       (!asteroid->isOrbiting() && sector->getChapter() == kRocksAsEnemiesChapter);
+    GphBillboard*& icon = asteroidIcons[asteroid];
+    delete icon;
+    icon = makePlacedIcon(enemy ? kEnemyPicture : kPlanetPicture, kAsteroidIconSide,
+                          asteroid->getX(), asteroid->getY());
+}
+
+void SectorMap::setComet(const Comet* newComet) {
+    comet = newComet;
+    delete cometIcon;
+    cometIcon =
+        makeBillboard(kPlanetPicture, kTransparent, kWholeMapLeft + comet->getX() * scale,
+                      kWholeMapBottom + comet->getY() * scale, kCometIconSide, kIconDistance);
 }
 
 void SectorMap::addShip(SpriteIcons& icons, const char* picture, const Sprite* ship, double side) {
@@ -131,7 +171,12 @@ void SectorMap::removePowerup(const Sprite* pickup) {
     eraseIcon(powerupIcons, pickup);
 }
 
-bool SectorMap::eraseIcon(SpriteIcons& icons, const Sprite* object) {
+void SectorMap::removeAsteroid(const Asteroid* asteroid) {
+    eraseIcon(asteroidIcons, asteroid);
+}
+
+template <typename Icons>
+bool SectorMap::eraseIcon(Icons& icons, const typename Icons::key_type object) {
     auto found = icons.find(object);
     if (found == icons.end()) {
         return false;
@@ -142,17 +187,27 @@ bool SectorMap::eraseIcon(SpriteIcons& icons, const Sprite* object) {
 }
 
 void SectorMap::update() {
-    if (player == nullptr) {
-        return;
-    }
+    placeIcons(planetIcons);
+    placeIcons(asteroidIcons);
     for (SpriteIcons* icons : {&enemyIcons, &allyIcons, &jovianIcons, &powerupIcons}) {
-        for (auto& [object, icon] : *icons) {
-            place(icon, object->getX(), object->getY());
-        }
+        placeIcons(*icons);
+    }
+    if (comet != nullptr) {
+        place(cometIcon, comet->getX(), comet->getY());
+    }
+}
+
+template <typename Icons>
+void SectorMap::placeIcons(Icons& icons) const {
+    for (auto& [object, icon] : icons) {
+        place(icon, object->getX(), object->getY());
     }
 }
 
 void SectorMap::place(GphBillboard* icon, double x, double y) const {
+    if (player == nullptr) {
+        return;
+    }
     ShpCoord image;
     const ShpCoord& centre = player->getGraphicCoord();
     wrapOffset(centre, ShpCoord(x, y, 0), image);
@@ -168,6 +223,11 @@ void SectorMap::draw() {
     background->draw();
     glStencilFunc(GL_EQUAL, kMark, kMarkMask);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    if (cometIcon != nullptr) {
+        cometIcon->draw();
+    }
+    drawIcons(planetIcons);
+    drawIcons(asteroidIcons);
     for (const SpriteIcons* icons : {&enemyIcons, &allyIcons, &jovianIcons, &powerupIcons}) {
         drawIcons(*icons);
     }
@@ -178,38 +238,59 @@ void SectorMap::draw() {
     frame->draw();
 }
 
-void SectorMap::drawIcons(const SpriteIcons& icons) {
+template <typename Icons>
+void SectorMap::drawIcons(const Icons& icons) {
     for (const auto& entry : icons) {
         entry.second->draw();
     }
 }
 
 void SectorMap::clear() {
+    deleteIcons(planetIcons);
+    deleteIcons(asteroidIcons);
     for (SpriteIcons* icons : {&enemyIcons, &allyIcons, &jovianIcons, &powerupIcons}) {
         deleteIcons(*icons);
     }
     player = nullptr;
     delete playerIcon;
     playerIcon = nullptr;
+    comet = nullptr;
+    delete cometIcon;
+    cometIcon = nullptr;
 }
 
-void SectorMap::deleteIcons(SpriteIcons& icons) {
+template <typename Icons>
+void SectorMap::deleteIcons(Icons& icons) {
     for (auto& entry : icons) {
         delete entry.second;
     }
     icons.clear();
 }
 
+template <typename Icons>
+const GphBillboard* SectorMap::findIn(const Icons& icons, const typename Icons::key_type object) {
+    auto found = icons.find(object);
+    return found == icons.end() ? nullptr : found->second;
+}
+
 const GphBillboard* SectorMap::findIcon(const Sprite* object) const {
     for (const SpriteIcons* icons : {&enemyIcons, &allyIcons, &jovianIcons, &powerupIcons}) {
-        auto found = icons->find(object);
-        if (found != icons->end()) {
-            return found->second;
+        if (const GphBillboard* icon = findIn(*icons, object)) {
+            return icon;
         }
     }
     return nullptr;
 }
 
+const GphBillboard* SectorMap::findIcon(const Planet* planet) const {
+    return findIn(planetIcons, planet);
+}
+
+const GphBillboard* SectorMap::findIcon(const Asteroid* asteroid) const {
+    return findIn(asteroidIcons, asteroid);
+}
+
 std::size_t SectorMap::getIconCount() const {
-    return enemyIcons.size() + allyIcons.size() + jovianIcons.size() + powerupIcons.size();
+    return planetIcons.size() + asteroidIcons.size() + enemyIcons.size() + allyIcons.size() +
+           jovianIcons.size() + powerupIcons.size() + (cometIcon != nullptr ? 1 : 0);
 }

@@ -5,19 +5,31 @@
 #include <algorithm>
 
 #include "Game/PlayArea/Angles.h"
+#include "Game/PlayArea/Asteroid.h"
 #include "Game/PlayArea/ChapterListener.h"
+#include "Game/PlayArea/Comet.h"
+#include "Game/PlayArea/Crystal.h"
 #include "Game/PlayArea/ObjectiveArrow.h"
+#include "Game/PlayArea/Planet.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Powerup.h"
 #include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/StatusPanel.h"
 #include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayArea/Wormhole.h"
 #include "Game/Ships/Ship.h"
 
 void Sector::checkObjective(int ms) {
     using K = ObjectiveKind;
     double bearing = 0;
     switch (objectiveKind) {
+        case K::DestroyAsteroids:
+            if (asteroids.empty()) {
+                countDownWin(ms);
+            } else {
+                aimArrow(findNearestAsteroid(bearing), bearing);
+            }
+            break;
         case K::DestroyEnemies:
             if (waves.empty() && !hasAlienShip()) {
                 countDownWin(ms);
@@ -31,7 +43,12 @@ void Sector::checkObjective(int ms) {
                 failChapter();
             } else if (!hasShipOfType(ShipType::DisabledShip)) {
                 winAtOnce();
+            } else {
+                aimArrow(findNearestRescueTarget(bearing), bearing);
             }
+            break;
+        case K::TouchCometAfterEnemies:
+            checkCometObjective();
             break;
         case K::BoardFreighter:
             if (ships.size() == 1 && waves.empty()) {
@@ -39,6 +56,9 @@ void Sector::checkObjective(int ms) {
             } else {
                 aimArrow(findNearestAlienExceptFreighter(bearing), bearing);
             }
+            break;
+        case K::ReachPlanet:
+            checkPlanetObjective(ms);
             break;
         case K::CaptureSatellites:
             if (!hasShipOfType(ShipType::AlienSatellite2)) {
@@ -53,6 +73,9 @@ void Sector::checkObjective(int ms) {
             } else {
                 aimArrow(findNearestStructure(bearing), bearing);
             }
+            break;
+        case K::DestroyStationThenEnterWormhole:
+            checkWormholeObjective();
             break;
         case K::DefendCommandShip:
             if (!hasCommandShip()) {
@@ -69,6 +92,16 @@ void Sector::checkObjective(int ms) {
                 objectiveKind = K::DestroyEnemies;
             } else {
                 aimArrow(findNearestCommandShip(bearing), bearing);
+            }
+            break;
+        case K::DestroyAsteroidBasesThenDock:
+            checkDockingObjective();
+            break;
+        case K::CollectCrystals:
+            if (crystals.empty()) {
+                winAtOnce();
+            } else {
+                aimArrow(findNearestCrystal(bearing), bearing);
             }
             break;
         case K::DestroyEnemiesSpareFreighters:
@@ -107,6 +140,78 @@ void Sector::checkObjective(int ms) {
     }
 }
 
+void Sector::checkCometObjective() {
+    if (comet == nullptr) {
+        return;
+    }
+    if (comet->touchesPlayer(player) && ships.empty() && waves.empty()) {
+        winAtOnce();
+        return;
+    }
+    double bearing = 0;
+    if (Ship* alien = findNearestAlien(bearing)) {
+        aimArrow(alien, bearing);
+    } else {
+        aimArrowAtObject(comet, comet->getGraphicCoord());
+    }
+}
+
+void Sector::checkPlanetObjective(int ms) {
+    if (isPlayerOverAPlanet()) {
+        countDownWin(ms);
+    } else if (winTimer == 0 && !planets.empty()) {
+        const Planet* first = planets.front();
+        pointArrowAt(first, first->getCoord());
+    }
+}
+
+bool Sector::isPlayerOverAPlanet() const {
+    const ShpCoord& centre = player->getGraphicCoord();
+    return std::any_of(planets.begin(), planets.end(), [&](const Planet* planet) {
+        ShpCoord image;
+        wrapOffset(centre, planet->getCoord(), image);
+        const double radius = planet->getRadius();
+        return image.getX() - radius < player->getX() && player->getX() < image.getX() + radius &&
+               image.getY() - radius < player->getY() && player->getY() < image.getY() + radius;
+    });
+}
+
+void Sector::checkWormholeObjective() {
+    if (!hasShipOfType(ShipType::AlienSpaceStation) && wormhole != nullptr &&
+        wormhole->containsPlayer(player)) {
+        winAtOnce();
+        return;
+    }
+    double bearing = 0;
+    if (Ship* structure = findNearestStructure(bearing)) {
+        aimArrow(structure, bearing);
+    } else if (wormhole != nullptr) {
+        aimArrowAtObject(wormhole, wormhole->getGraphicCoord());
+    }
+}
+
+void Sector::checkDockingObjective() {
+    const bool baseLeft = std::any_of(asteroids.begin(), asteroids.end(),
+                                      [](const Asteroid* asteroid) { return asteroid->isBase(); });
+    if (baseLeft) {
+        double bearing = 0;
+        if (Asteroid* base = findNearestAsteroidBase(bearing)) {
+            aimArrow(base, bearing);
+        } else {
+            aimArrow(findNearestStructure(bearing), bearing);
+        }
+        return;
+    }
+    for (Ship* ship : ships) {
+        if (ship->getType() == ShipType::AlienSpaceStation) {
+            ship->setAlpha(1.0f);
+            if (ship->collidesWithPlayer(player)) {
+                winAtOnce();
+            }
+        }
+    }
+}
+
 void Sector::failChapter() {
     statusPanel->stopAlarm();
     if (listener != nullptr) {
@@ -138,9 +243,13 @@ bool Sector::hasCommandShip() const {
 
 template <typename Target>
 void Sector::aimArrow(const Target* target, double bearing) {
-    if (!player->isArrowShown()) {
-        return;
+    if (player->isArrowShown()) {
+        pointArrow(target, bearing);
     }
+}
+
+template <typename Target>
+void Sector::pointArrow(const Target* target, double bearing) {
     if (target == nullptr || target->isInView()) {
         arrow->hide();
     } else {
@@ -150,8 +259,15 @@ void Sector::aimArrow(const Target* target, double bearing) {
 
 template <typename Target>
 void Sector::aimArrowAtObject(const Target* target, const ShpCoord& position) {
+    if (player->isArrowShown()) {
+        pointArrowAt(target, position);
+    }
+}
+
+template <typename Target>
+void Sector::pointArrowAt(const Target* target, const ShpCoord& position) {
     ShpCoord image;
     const ShpCoord& from = player->getGraphicCoord();
     wrapOffset(from, position, image);
-    aimArrow(target, bearingDeg(image.getX() - from.getX(), image.getY() - from.getY()));
+    pointArrow(target, bearingDeg(image.getX() - from.getX(), image.getY() - from.getY()));
 }

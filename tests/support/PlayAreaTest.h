@@ -5,6 +5,7 @@
 
 #include "Base/Gph/GphCamera.h"
 #include "Base/Gph/GphWindow.h"
+#include "Game/PlayArea/Explosion.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/WorldWrap.h"
@@ -14,8 +15,8 @@
 
 // A running play area of the standard 5000 by 5000 size (chapter 2) with
 // the player at its centre and the camera on him, under the test window;
-// the recorder hears how the chapter ends. Ships added with addShip belong
-// to the sector.
+// the recorder hears how the chapter ends; the explosion pools are made. Ships added with addShip
+// belong to the sector.
 class PlayAreaTest : public DrawingTest {
 protected:
     static constexpr int kChapter = 2;
@@ -25,6 +26,7 @@ protected:
     void SetUp() override {
         DrawingTest::SetUp();
         std::srand(1);
+        Explosion::initPools();
         player = std::make_unique<Player>(nullptr, kNormal);
         sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter);
         ends.watch(sector.get());
@@ -33,6 +35,7 @@ protected:
     void TearDown() override {
         sector.reset();
         player.reset();
+        Explosion::freePools();
         setPlayAreaExtent({5000, 5000, 2500, 2500});
     }
 
