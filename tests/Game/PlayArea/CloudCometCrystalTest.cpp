@@ -105,6 +105,14 @@ TEST_F(SceneryPiecesTest, ACrystalWaitsUntilCollectedThenChimesOnceGrowsAndFades
     EXPECT_NEAR(crystal.getAlpha(), 0.085, 1e-6);
 }
 
+TEST_F(SceneryPiecesTest, TheShipPicksACrystalUpWithAHullPointInsideItsSquare) {
+    Crystal crystal(player.get(), Crystal::kData, 20, 2500);  // its square: 0 .. 40
+    placePlayer(4970, 2500);  // nose at 4990: 10 short of the crystal's image
+    EXPECT_FALSE(player->touchesPickup(&crystal));
+    placePlayer(4985, 2500);  // nose at 5005, inside across the edge
+    EXPECT_TRUE(player->touchesPickup(&crystal));
+}
+
 TEST_F(SceneryPiecesTest, CrystalsAreDrawnAtTheirImageNearTheShip) {
     Crystal data(player.get(), Crystal::kData, 20, 2500);
     placePlayer(4900, 2500);

@@ -57,7 +57,7 @@ TEST_F(WormholeTest, CommandShipsGrowOutOfTheGateOneAtATime) {
     const EarthCommandShip* coming = wormhole->getArrival();
     ASSERT_NE(coming, nullptr);
     EXPECT_EQ(coming->getType(), ShipType::EarthCommandShip);
-    EXPECT_TRUE(coming->attacksLargeTargets());
+    EXPECT_TRUE(coming->isAttacking());
     EXPECT_TRUE(coming->launchesEscortShips());
     EXPECT_EQ(coming->getGraphicCoord(), ShpCoord(1200, 800, -10));
     EXPECT_DOUBLE_EQ(coming->getLength(), 1.25);
