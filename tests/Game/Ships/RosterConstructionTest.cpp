@@ -37,8 +37,6 @@ const char* const kAlienCannon = "alien_cannon.ogg";
 const char* const kEarthLaser = "earth_laser.ogg";
 const char* const kEarthCannon = "earth_cannon.ogg";
 
-const char* const kAlienCannon = "alien_cannon.ogg";
-
 // A command ship's top speed is also raised by the class's offset, read
 // before it is built.
 const Built kBuilt[] = {
