@@ -38,7 +38,7 @@ TEST_F(SectorTest, SizeTableForEveryChapter) {
         } else if (chapter == 12 || chapter == 14) {
             size = 10000;
         }
-        Sector built(nullptr, nullptr, player.get(), kNormal, chapter);
+        Sector built(nullptr, nullptr, player.get(), kNormal, chapter, Sector::Content::PlayerOnly);
         EXPECT_EQ(built.getChapter(), chapter);
         EXPECT_EQ(built.getWidth(), size);
         EXPECT_EQ(built.getHeight(), size);

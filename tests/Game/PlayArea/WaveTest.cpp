@@ -134,7 +134,8 @@ TEST_F(WaveTest, ShipsEnterHalfThePlayAreaAwayFiveHundredApartAlongTheirSide) {
 
 TEST_F(WaveTest, ShipsEnterInsideTheSmallestPlayAreaHoweverManyThereAre) {
     sector.reset();
-    sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, 1);  // 3000 wide
+    sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, 1,
+                                      Sector::Content::PlayerOnly);  // 3000 wide
     sector->setObjectiveKind(ObjectiveKind::DestroyEnemies);
     player->setPosition(2900, 100, -10);
     std::vector<TestShip*> wave;

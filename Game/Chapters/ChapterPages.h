@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "Game/Chapters/ChapterPlan.h"
+
+// The chapters of the campaign's six pages, eight to a page, in order.
+std::vector<ChapterPlan> page1Chapters();
+std::vector<ChapterPlan> page2Chapters();
+std::vector<ChapterPlan> page3Chapters();
+std::vector<ChapterPlan> page4Chapters();
+std::vector<ChapterPlan> page5Chapters();
+std::vector<ChapterPlan> page6Chapters();
+
+// Rows that many chapters share.
+//
+// The three aces entering from three corners, each given the age when one
+// is named.
+std::vector<ShipRow> aceTrio(std::optional<int> ageMs = std::nullopt);
+// Two assault ships entering from the upper right.
+ShipRow assaultPair();
