@@ -13,6 +13,11 @@ std::vector<ChapterPlan> page4Chapters();
 std::vector<ChapterPlan> page5Chapters();
 std::vector<ChapterPlan> page6Chapters();
 
+// The start of a chapter lit from the lower left, and of one lit from the
+// far lower left corner.
+ChapterPlan litFromLowerLeft(int chapter, const char* backdrop, ObjectiveKind objective);
+ChapterPlan litFromFarCorner(int chapter, const char* backdrop, ObjectiveKind objective);
+
 // Rows that many chapters share.
 //
 // The three aces entering from three corners, each given the age when one

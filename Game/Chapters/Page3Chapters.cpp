@@ -12,7 +12,7 @@ const char* const kRockPlanet = "rockplanet_cartoony.png";
 const char* const kEarthlikePlanet = "earthlikeplanet1_cartoony.png";
 
 // Most of this page is lit from the lower left, the player facing left.
-ChapterPlan litFromLowerLeft(int chapter, ObjectiveKind objective) {
+ChapterPlan lowLitFacingLeft(int chapter, ObjectiveKind objective) {
     return ChapterPlan(chapter, kBackdrop, objective)
         .playerHeading(180)
         .lightAt(-100000, -25000, 25000);
@@ -41,7 +41,7 @@ ChapterPlan chapter17() {
 }
 
 ChapterPlan chapter18() {
-    return litFromLowerLeft(18, ObjectiveKind::DestroyEnemies)
+    return lowLitFacingLeft(18, ObjectiveKind::DestroyEnemies)
         .add(planet({4000, 3900}, 600, 20, 1, kRockPlanet))
         .add(ships(ShipType::AlienMotherShip, {{300, 4300}, {1300, 4300}, {2300, 4300}})
                  .age(1000)
@@ -55,7 +55,7 @@ ChapterPlan chapter18() {
 }
 
 ChapterPlan chapter19() {
-    return litFromLowerLeft(19, ObjectiveKind::DestroyEnemies)
+    return lowLitFacingLeft(19, ObjectiveKind::DestroyEnemies)
         .add(planet({150, 150}, 600, 20, 1, kRockPlanet))
         .add(OrbitingAsteroids{200})
         .add(ships(ShipType::AlienMotherShip, {{10, 10}, {1260, 10}, {2510, 10}, {3710, 10}})
@@ -70,7 +70,7 @@ ChapterPlan chapter19() {
 }
 
 ChapterPlan chapter20() {
-    return litFromLowerLeft(20, ObjectiveKind::RescueThenDestroyEnemies)
+    return lowLitFacingLeft(20, ObjectiveKind::RescueThenDestroyEnemies)
         .add(planet({1200, 3800}, 600, 20, 1, kRockPlanet))
         .add(planet({100, 4900}, 200, 20, 1, kEarthlikePlanet))
         .add(ships(ShipType::DisabledShip, gridWalk(kCoarseGrid, skipCentreLines))
@@ -85,7 +85,7 @@ ChapterPlan chapter20() {
 }
 
 ChapterPlan chapter21() {
-    return litFromLowerLeft(21, ObjectiveKind::DestroyEnemies)
+    return lowLitFacingLeft(21, ObjectiveKind::DestroyEnemies)
         .add(planet({1000, 1000}, 700, 20, 1, kEarthlikePlanet))
         .add(planet({4000, 4000}, 200, 20, 1, kRockPlanet))
         .add(jovianBaseShip().attacking().launching())
@@ -110,7 +110,7 @@ ChapterPlan chapter22() {
 }
 
 ChapterPlan chapter23() {
-    return litFromLowerLeft(23, ObjectiveKind::RescueDisabledShipsAlt)
+    return lowLitFacingLeft(23, ObjectiveKind::RescueDisabledShipsAlt)
         .add(planet({3100, 3100}, 700, 20, 1, kEarthlikePlanet))
         .add(planet({200, 200}, 200, 20, 1, kRockPlanet))
         .add(ships(ShipType::DisabledShip, {{4900, 4900}})
@@ -125,7 +125,7 @@ ChapterPlan chapter23() {
 }
 
 ChapterPlan chapter24() {
-    return litFromLowerLeft(24, ObjectiveKind::DestroyEnemies)
+    return lowLitFacingLeft(24, ObjectiveKind::DestroyEnemies)
         .add(planet({3100, 3100}, 700, 20, 1, kEarthlikePlanet))
         .add(planet({200, 200}, 200, 20, 1, kRockPlanet))
         .add(PowerupRow{PowerupKind::Concussion, {2200, 2500}})

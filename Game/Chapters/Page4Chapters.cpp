@@ -13,11 +13,6 @@ const char* const kDarkPurple = "nebula_purple1.png";
 const char* const kDeadPlanet = "deadplanet1024x512.png";
 const PlanPoint kAssaultEntry = {4000, 4000};
 
-// The chapters of this page in space, lit from the lower left.
-ChapterPlan litFromLowerLeft(int chapter, const char* backdrop, ObjectiveKind objective) {
-    return ChapterPlan(chapter, backdrop, objective).lightAt(-100000, -25000, 100000);
-}
-
 // A double fire and a shield just right of the start.
 std::vector<PlanStep> startingPowerups() {
     return {PowerupRow{PowerupKind::DoubleFire, {2750, 2500}},

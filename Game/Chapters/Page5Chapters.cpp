@@ -11,15 +11,6 @@ const char* const kBackdrop = "nebula_darkblue10.png";
 const char* const kSaturn = "saturn_cartoony2.png";
 const char* const kEarthlikePlanet = "earthlikeplanet1_cartoony.png";
 
-ChapterPlan litFromLowerLeft(int chapter, const char* backdrop, ObjectiveKind objective) {
-    return ChapterPlan(chapter, backdrop, objective).lightAt(-100000, -25000, 100000);
-}
-
-// Lit from the far lower left.
-ChapterPlan litFromFarCorner(int chapter, const char* backdrop, ObjectiveKind objective) {
-    return ChapterPlan(chapter, backdrop, objective).lightAt(-100000, -100000, 100000);
-}
-
 // Six freighters in a row across the middle.
 ShipRow freighterRow() {
     return ships(

@@ -10,10 +10,6 @@ namespace {
 
 const char* const kRockPlanet = "rockplanet_cartoony.png";
 
-ChapterPlan litFromFarCorner(int chapter, const char* backdrop, ObjectiveKind objective) {
-    return ChapterPlan(chapter, backdrop, objective).lightAt(-100000, -100000, 100000);
-}
-
 // The asteroid bases of the corner squares and the right edge.
 AsteroidBaseRow asteroidBases() {
     return {{{1000, 1250}, {3500, 1250}, {1000, 3750}, {3500, 3750}, {4750, 2500}}};
