@@ -1,0 +1,84 @@
+#pragma once
+
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "Base/Gph/GphAnimatedTexture.h"
+#include "Game/PlayArea/Projectile.h"
+#include "Game/Ships/WreckSequence.h"
+#include "support/PlayAreaTest.h"
+
+// A ship class with the readings the tests look at made public.
+template <class ShipClass>
+class Probe : public ShipClass {
+public:
+    using Ship::getFireInterval;
+    using Ship::getMsSinceShot;
+    using Ship::getStunTimer;
+    using Ship::getTurnRate;
+    using ShipClass::ShipClass;
+};
+
+// The play area of PlayAreaTest with the helpers the roster's tests share.
+class RosterTest : public PlayAreaTest {
+protected:
+    // One blast of a wreck as the play area sets it off.
+    struct Blast {
+        int atMs;
+        // The blast's point from the ship's centre at that moment.
+        double dx;
+        double dy;
+    };
+
+    // A shot of a side at a point, not yet flying.
+    std::unique_ptr<Projectile> shotAt(double x, double y, bool earthSide) {
+        return std::make_unique<Projectile>(player.get(), sector.get(), "laser1.png", x, y, 8, 8,
+                                            earthSide, Projectile::kShipShot);
+    }
+
+    // The player's ship at a point with a heading, its hull points rebuilt.
+    void placePlayer(double x, double y, double headingDeg = 0) {
+        player->setPosition(x, y, -10);
+        player->setHeading(headingDeg);
+        player->update(0, 0);
+    }
+
+    // Frames of the given length.
+    static void run(Ship& ship, int frames, int ms) {
+        for (int frame = 0; frame < frames; ++frame) {
+            ship.update(ms, ms / 1000.0);
+        }
+    }
+
+    static unsigned int shownFrame(const Ship& ship) {
+        return ship.getGraphicTexture()->getCurrentFrame();
+    }
+
+    static void freeShots(std::list<Projectile*>& shots) {
+        for (Projectile* shot : shots) {
+            delete shot;
+        }
+        shots.clear();
+    }
+
+    // The play area's side of a wreck, frame after frame of the given
+    // lengths (the last one repeated) until the sequence is done: the
+    // ship's update, then the blast when it may be armed. At most a minute.
+    template <class Wreck>
+    static std::vector<Blast> runWreck(Wreck& wreck, const std::vector<int>& frameMs) {
+        std::vector<Blast> blasts;
+        int clockMs = 0;
+        for (size_t frame = 0; clockMs < 60000 && !wreck.isDeathSequenceDone(); ++frame) {
+            const int ms = frameMs[std::min(frame, frameMs.size() - 1)];
+            clockMs += ms;
+            wreck.update(ms, ms / 1000.0);
+            if (wreck.armDeathBlast()) {
+                const ShpCoord& point = wreck.getDeathBlastPoint();
+                blasts.push_back(
+                    {clockMs, point.getX() - wreck.getX(), point.getY() - wreck.getY()});
+            }
+        }
+        return blasts;
+    }
+};
