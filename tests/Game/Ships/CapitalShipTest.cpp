@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <list>
 #include <memory>
 #include <vector>
@@ -25,18 +24,16 @@ struct Offset {
 
 class CapitalShipTest : public RosterTest {
 protected:
-    using Builder = std::function<std::unique_ptr<CapitalShip>(Player*, Sector*, double, double)>;
+    using Builder = Maker<CapitalShip>;
 
     template <class ShipClass>
     static Builder builder() {
-        return [](Player* owner, Sector* area, double x, double y) {
-            return std::make_unique<Probe<ShipClass>>(owner, area, x, y);
-        };
+        return makerOf<CapitalShip, ShipClass>();
     }
 
     std::unique_ptr<CapitalShip> build(const Builder& make, double x = kCentre,
                                        double y = kCentre) {
-        return make(player.get(), sector.get(), x, y);
+        return std::unique_ptr<CapitalShip>(make(player.get(), sector.get(), x, y));
     }
 
     // The turret numbers (from 1) of the gun positions, in their order.

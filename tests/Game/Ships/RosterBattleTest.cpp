@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,18 +43,14 @@ size_t heapInUse() {
 #endif
 }
 
-using Maker = std::function<Ship*(Player*, Sector*, double, double)>;
-
 template <class ShipClass, class... Extra>
-Maker maker(Extra... extra) {
-    return [=](Player* owner, Sector* area, double x, double y) -> Ship* {
-        return new ShipClass(owner, area, extra..., x, y);
-    };
+Maker<Ship> maker(Extra... extra) {
+    return makerOf<Ship, ShipClass>(extra...);
 }
 
 struct ClassRow {
     const char* what;
-    Maker make;
+    Maker<Ship> make;
     // Its heading when the battle starts.
     double headingDeg;
     // Its heading follows its target.
@@ -94,7 +89,7 @@ protected:
         return gunner;
     }
 
-    Ship* addAlien(const Maker& make, double x, double y) {
+    Ship* addAlien(const Maker<Ship>& make, double x, double y) {
         Ship* ship = make(player.get(), sector.get(), x, y);
         sector->getShips().push_back(ship);
         return ship;

@@ -1,5 +1,5 @@
 // Construction of the big alien ships and structures: their numbers by
-// difficulty, size, age, start speed and pictures.
+// difficulty, size and box, age, start speed and pictures.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,8 @@ struct Built {
     double maxSpeed;
     double speed;
     int fireIntervalMs;
+    double length;
+    double width;
     int ageMs;
     unsigned int frames;
     unsigned int frame;
@@ -40,6 +42,9 @@ Built readBack(const Probe<ShipClass>& ship) {
     EXPECT_FALSE(ship.isEarthShip());
     EXPECT_FALSE(ship.isFiring());
     EXPECT_EQ(ship.getHeading(), 0);
+    // The box is the size: the ship is hit and touched within it.
+    EXPECT_EQ(ship.getRight() - ship.getLeft(), ship.getLength());
+    EXPECT_EQ(ship.getTop() - ship.getBottom(), ship.getWidth());
     return {ship.getType(),
             ship.getPoints(),
             ship.getHull(),
@@ -47,6 +52,8 @@ Built readBack(const Probe<ShipClass>& ship) {
             ship.getMaxSpeed(),
             ship.getSpeed(),
             ship.getFireInterval(),
+            ship.getLength(),
+            ship.getWidth(),
             ship.getAge(),
             ship.getGraphicTexture()->getFrameCount(),
             ship.getGraphicTexture()->getCurrentFrame()};
@@ -79,160 +86,30 @@ TEST_F(RosterConstructionTest, EachClassIsBuiltWithItsNumbersForTheDifficulty) {
         unsigned int frames;
         unsigned int frame;
     } rows[] = {
-        {"capital ship 1",
-         builder<AlienCapitalShip1>(),
-         ShipType::AlienCapitalShip1,
-         2000,
-         600,
-         10,
-         {50, 100, 100},
-         100,
-         {300, 300, 300},
-         400,
-         300,
-         0,
-         28,
-         0},
-        {"capital ship 2",
-         builder<AlienCapitalShip2>(),
-         ShipType::AlienCapitalShip2,
-         1000,
-         200,
-         10,
-         {50, 100, 100},
-         100,
-         {500, 500, 500},
-         400,
-         254,
-         0,
-         22,
-         0},
-        {"capital ship 3",
-         builder<AlienCapitalShip3>(),
-         ShipType::AlienCapitalShip3,
-         3000,
-         900,
-         10,
-         {50, 100, 100},
-         100,
-         {300, 300, 300},
-         400,
-         300,
-         0,
-         29,
-         0},
-        {"freighter",
-         builder<AlienFreighter>(),
-         ShipType::AlienFreighter,
-         300,
-         40,
-         50,
-         {50, 100, 100},
-         100,
-         {1000, 1000, 1000},
-         110,
-         100,
-         1000,
-         11,
-         0},
-        {"base",
-         builder<AlienBase>(),
-         ShipType::AlienBase,
-         200,
-         6,
-         0,
-         {0, 0, 0},
-         0,
-         {1000, 1000, 750},
-         68,
-         78,
-         1000,
-         1,
-         0},
-        {"com tower",
-         builder<AlienComTower>(),
-         ShipType::AlienComTower,
-         1000,
-         300,
-         0,
-         {0, 0, 0},
-         0,
-         {500, 500, 350},
-         200,
-         200,
-         1000,
-         1,
-         0},
-        {"station, damaged look",
-         builder<AlienSpaceStation>(0),
-         ShipType::AlienSpaceStation,
-         500,
-         200,
-         0,
-         {0, 0, 0},
-         0,
-         {1000, 1000, 750},
-         200,
-         200,
-         1000,
-         13,
-         0},
-        {"station, plain look",
-         builder<AlienSpaceStation>(1),
-         ShipType::AlienSpaceStation,
-         500,
-         200,
-         0,
-         {0, 0, 0},
-         0,
-         {1000, 1000, 750},
-         200,
-         200,
-         1000,
-         13,
-         12},
-        {"construction bay 1",
-         builder<AlienConstructionBay1>(),
-         ShipType::AlienConstructionBay1,
-         500,
-         200,
-         50,
-         {100, 100, 100},
-         0,
-         {1000, 1000, 1000},
-         200,
-         160,
-         1000,
-         1,
-         0},
-        {"construction bay 2",
-         builder<AlienConstructionBay2>(),
-         ShipType::AlienConstructionBay2,
-         750,
-         300,
-         50,
-         {100, 100, 100},
-         0,
-         {1000, 1000, 1000},
-         400,
-         300,
-         1000,
-         1,
-         0},
-        {"geothermal plant",
-         builder<AlienGeothermalPlant>(),
-         ShipType::AlienGeothermalPlant,
-         5000,
-         400,
-         50,
-         {100, 100, 100},
-         0,
-         {1000, 1000, 1000},
-         200,
-         200,
-         1000,
-         1,
-         0},
+        // clang-format off
+        {"capital ship 1", builder<AlienCapitalShip1>(), ShipType::AlienCapitalShip1,
+         2000, 600, 10, {50, 100, 100}, 100, {300, 300, 300}, 400, 300, 0, 28, 0},
+        {"capital ship 2", builder<AlienCapitalShip2>(), ShipType::AlienCapitalShip2,
+         1000, 200, 10, {50, 100, 100}, 100, {500, 500, 500}, 400, 254, 0, 22, 0},
+        {"capital ship 3", builder<AlienCapitalShip3>(), ShipType::AlienCapitalShip3,
+         3000, 900, 10, {50, 100, 100}, 100, {300, 300, 300}, 400, 300, 0, 29, 0},
+        {"freighter", builder<AlienFreighter>(), ShipType::AlienFreighter,
+         300, 40, 50, {50, 100, 100}, 100, {1000, 1000, 1000}, 110, 100, 1000, 11, 0},
+        {"base", builder<AlienBase>(), ShipType::AlienBase,
+         200, 6, 0, {0, 0, 0}, 0, {1000, 1000, 750}, 68, 78, 1000, 1, 0},
+        {"com tower", builder<AlienComTower>(), ShipType::AlienComTower,
+         1000, 300, 0, {0, 0, 0}, 0, {500, 500, 350}, 200, 200, 1000, 1, 0},
+        {"station, damaged look", builder<AlienSpaceStation>(0), ShipType::AlienSpaceStation,
+         500, 200, 0, {0, 0, 0}, 0, {1000, 1000, 750}, 200, 200, 1000, 13, 0},
+        {"station, plain look", builder<AlienSpaceStation>(1), ShipType::AlienSpaceStation,
+         500, 200, 0, {0, 0, 0}, 0, {1000, 1000, 750}, 200, 200, 1000, 13, 12},
+        {"construction bay 1", builder<AlienConstructionBay1>(), ShipType::AlienConstructionBay1,
+         500, 200, 50, {100, 100, 100}, 0, {1000, 1000, 1000}, 200, 160, 1000, 1, 0},
+        {"construction bay 2", builder<AlienConstructionBay2>(), ShipType::AlienConstructionBay2,
+         750, 300, 50, {100, 100, 100}, 0, {1000, 1000, 1000}, 400, 300, 1000, 1, 0},
+        {"geothermal plant", builder<AlienGeothermalPlant>(), ShipType::AlienGeothermalPlant,
+         5000, 400, 50, {100, 100, 100}, 0, {1000, 1000, 1000}, 200, 200, 1000, 1, 0},
+        // clang-format on
     };
     for (int difficulty = 0; difficulty <= 2; ++difficulty) {
         Player owner(nullptr, difficulty);
@@ -246,35 +123,12 @@ TEST_F(RosterConstructionTest, EachClassIsBuiltWithItsNumbersForTheDifficulty) {
             EXPECT_EQ(built.maxSpeed, row.maxSpeed[difficulty]);
             EXPECT_EQ(built.speed, row.speed);
             EXPECT_EQ(built.fireIntervalMs, row.fireIntervalMs[difficulty]);
+            EXPECT_EQ(built.length, row.length);
+            EXPECT_EQ(built.width, row.width);
             EXPECT_EQ(built.ageMs, row.ageMs);
             EXPECT_EQ(built.frames, row.frames);
             EXPECT_EQ(built.frame, row.frame);
         }
-    }
-}
-
-TEST_F(RosterConstructionTest, EachClassTakesItsSizeAsItsBox) {
-    const struct {
-        const char* what;
-        std::unique_ptr<Ship> ship;
-        double length;
-        double width;
-    } rows[] = {
-        {"capital ship 2", std::make_unique<AlienCapitalShip2>(player.get(), sector.get(), 0, 0),
-         400, 254},
-        {"freighter", std::make_unique<AlienFreighter>(player.get(), sector.get(), 0, 0), 110, 100},
-        {"base", std::make_unique<AlienBase>(player.get(), sector.get(), 0, 0), 68, 78},
-        {"bay 1", std::make_unique<AlienConstructionBay1>(player.get(), sector.get(), 0, 0), 200,
-         160},
-        {"bay 2", std::make_unique<AlienConstructionBay2>(player.get(), sector.get(), 0, 0), 400,
-         300},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        EXPECT_EQ(row.ship->getLength(), row.length);
-        EXPECT_EQ(row.ship->getWidth(), row.width);
-        EXPECT_EQ(row.ship->getRight() - row.ship->getLeft(), row.length);
-        EXPECT_EQ(row.ship->getTop() - row.ship->getBottom(), row.width);
     }
 }
 

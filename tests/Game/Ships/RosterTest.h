@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <vector>
@@ -19,6 +20,19 @@ public:
     using Ship::getTurnRate;
     using ShipClass::ShipClass;
 };
+
+// Makes ships of one class seen as their base class: a new ship at (x, y)
+// that the caller owns.
+template <class Base>
+using Maker = std::function<Base*(Player*, Sector*, double, double)>;
+
+// The maker of a class; extra arguments go before the position.
+template <class Base, class ShipClass, class... Extra>
+Maker<Base> makerOf(Extra... extra) {
+    return [=](Player* owner, Sector* area, double x, double y) -> Base* {
+        return new ShipClass(owner, area, extra..., x, y);
+    };
+}
 
 // The play area of PlayAreaTest with the helpers the roster's tests share.
 class RosterTest : public PlayAreaTest {

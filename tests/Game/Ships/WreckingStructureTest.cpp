@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <list>
 #include <memory>
 #include <vector>
@@ -22,17 +21,16 @@ struct Offset {
 
 class WreckingStructureTest : public RosterTest {
 protected:
-    using Builder = std::function<std::unique_ptr<WreckingStructure>(Player*, Sector*)>;
+    using Builder = Maker<WreckingStructure>;
 
     template <class ShipClass>
     static Builder builder() {
-        return [](Player* owner, Sector* area) {
-            return std::make_unique<ShipClass>(owner, area, kCentre, kCentre);
-        };
+        return makerOf<WreckingStructure, ShipClass>();
     }
 
     std::unique_ptr<WreckingStructure> build(const Builder& make) {
-        return make(player.get(), sector.get());
+        return std::unique_ptr<WreckingStructure>(
+            make(player.get(), sector.get(), kCentre, kCentre));
     }
 };
 
