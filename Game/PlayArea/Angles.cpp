@@ -29,15 +29,27 @@ double normalisedDeg(double angleDeg) {
     return wrapped + kFullTurnDeg < kFullTurnDeg ? wrapped + kFullTurnDeg : 0;
 }
 
+double clockwiseGapDeg(double headingDeg, double bearing) {
+    return normalisedDeg(headingDeg - bearing);
+}
+
+double angleBetweenDeg(double firstDeg, double secondDeg) {
+    const double gap = clockwiseGapDeg(firstDeg, secondDeg);
+    return gap > kHalfTurnDeg ? kFullTurnDeg - gap : gap;
+}
+
 double steeredHeading(double headingDeg, double bearing, double turnDeg) {
-    const double clockwiseGap = normalisedDeg(headingDeg - bearing);
+    const double clockwiseGap = clockwiseGapDeg(headingDeg, bearing);
     if (clockwiseGap == 0) {
         return headingDeg;
     }
     if (clockwiseGap < kHalfTurnDeg) {
-        return clockwiseGap <= turnDeg ? bearing : turnedRight(headingDeg, turnDeg);
+        return turnDeg >= clockwiseGap ? normalisedDeg(bearing)
+                                       : turnedRight(normalisedDeg(headingDeg), turnDeg);
     }
-    return kFullTurnDeg - clockwiseGap <= turnDeg ? bearing : turnedLeft(headingDeg, turnDeg);
+    const double counterClockwiseGap = kFullTurnDeg - clockwiseGap;
+    return turnDeg >= counterClockwiseGap ? normalisedDeg(bearing)
+                                          : turnedLeft(normalisedDeg(headingDeg), turnDeg);
 }
 
 double bearingDeg(double dx, double dy) {

@@ -12,11 +12,16 @@ constexpr double kFullTurnDeg = 360;
 // number of degrees, brought back into [0, 360) by one full turn at most.
 double turnedLeft(double headingDeg, double turnDeg);
 double turnedRight(double headingDeg, double turnDeg);
-// An angle brought into [0, 360).
-double normalisedDeg(double angleDeg);
+// An angle brought into [0, 360) by whole turns.
+double normalisedDeg(double degrees);
+// How far a heading must turn clockwise (right) to point at a bearing, in
+// [0, 360); whole turns on either side count for nothing.
+double clockwiseGapDeg(double headingDeg, double bearingDeg);
+// The smaller angle between two directions, in [0, 180].
+double angleBetweenDeg(double firstDeg, double secondDeg);
 // A heading turned toward a bearing by up to turnDeg the shorter way
 // round (left when the bearing lies exactly behind), never past it, also
-// across 0/360: both are compared modulo 360.
+// across 0/360: a turn that reaches the bearing ends on it.
 double steeredHeading(double headingDeg, double bearingDeg, double turnDeg);
 // The bearing of an offset in [0, 360): 90 straight up and 270 straight
 // down (and 90 for no offset at all).

@@ -23,7 +23,8 @@ const double kDockReachY = 20;
 
 AlienFreighter::AlienFreighter(Player* player, Sector* sector, double x, double y)
     : Ship(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs, kAlienSide,
-           ShipType::AlienFreighter) {
+           ShipType::AlienFreighter),
+      smoke(player, this) {
     applyEasyMaxSpeed(kEasyMaxSpeed);
     finishConstruction(x, y, kLength, kWidth);
     setAge(kStartAgeMs);
@@ -40,7 +41,7 @@ void AlienFreighter::update(int, double seconds) {
     // Picture 1 below 40, one more every 4 down to 10 below 4.
     static const std::vector<int> kDamageHullLimits = steppedHullLimits(40, 4, 4);
     if (showDamageFrameForHull(kDamageHullLimits)) {
-        smoke.start(getPlayer(), this);
+        smoke.start();
     }
     if (!updateStun(seconds)) {
         accelerate(seconds);

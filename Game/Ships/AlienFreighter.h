@@ -2,8 +2,8 @@
 
 #include <list>
 
+#include "Game/Ships/DamageSmoke.h"
 #include "Game/Ships/Ship.h"
-#include "Game/Ships/SmokeTrail.h"
 
 // An unarmed alien transport, 110 by 100: it flies straight on along the
 // heading it was placed with, back up to its top speed after anything slowed
@@ -33,7 +33,7 @@ public:
     // The freighter has no guns.
     void getGunPositions(std::list<ShpCoord>& positions) const override;
 
-    bool isSmoking() const { return smoke.isStarted(); }
+    bool isSmoking() const { return smoke.isSmoking(); }
 
 protected:
     void loadImages() override;
@@ -42,7 +42,7 @@ private:
     // The rear and front points, which are its collision points.
     void placePoints(const ShpCoord& centre);
 
-    SmokeTrail smoke;
+    DamageSmoke smoke;  // from the first loss of hull
     ShpCoord rearPoint;
     ShpCoord frontPoint;
 };

@@ -16,7 +16,8 @@ const double kHitSquaredRadius = 190 * 190;
 AlienSpaceStation::AlienSpaceStation(Player* player, Sector* sector, int variant, double x,
                                      double y)
     : GunStructure(player, sector, kPoints, kHull, kFireIntervalMs, ShipType::AlienSpaceStation),
-      variant(variant) {
+      variant(variant),
+      smoke(player, this) {
     finishStructure(x, y, kLength, kWidth, kHardFireIntervalMs);
     if (variant == kPlainLook) {
         showFrame(kPlainLookFrame);
@@ -38,7 +39,7 @@ void AlienSpaceStation::update(int ms, double seconds) {
     const bool plain = variant == kPlainLook;
     if (showDamageFrameForHull(plain ? kNoLimits : kDamageHullLimits,
                                plain ? kPlainLookFrame : 0)) {
-        smoke.start(getPlayer(), this);
+        smoke.start();
     }
     aimAtTarget(ms, seconds);
     smoke.update(seconds);

@@ -2,8 +2,8 @@
 
 #include <list>
 
+#include "Game/Ships/DamageSmoke.h"
 #include "Game/Ships/GunStructure.h"
-#include "Game/Ships/SmokeTrail.h"
 
 // An alien space station, 200 by 200, firing heavy lasers from its centre.
 // It has two looks: the first shows its damage, the second keeps its one
@@ -31,12 +31,12 @@ public:
     void getGunPositions(std::list<ShpCoord>& positions) const override;
 
     int getVariant() const { return variant; }
-    bool isSmoking() const { return smoke.isStarted(); }
+    bool isSmoking() const { return smoke.isSmoking(); }
 
 protected:
     void loadImages() override;
 
 private:
     int variant;
-    SmokeTrail smoke;
+    DamageSmoke smoke;  // from the first loss of hull
 };

@@ -26,6 +26,7 @@ const int kEasy = 0;
 const int kHard = 2;
 
 const double kAccelerationPerS2 = 200;
+// The player's EMP stuns for this long of play.
 const double kStunSeconds = 8;
 const int kCollisionCooldownMs = 500;
 const int kYoungAgeMs = 500;
@@ -77,7 +78,7 @@ Ship::Ship(Player* player, Sector* sector, int points, int hull, double turnRate
       turnRate(turnRateDegPerS),
       maxSpeed(maxSpeed),
       fireInterval(fireIntervalMs),
-      shotSound(SndSoundEffect::create(shotSoundFile())),
+      shotSound(SndSoundEffect::create(getShotSoundFile())),
       hullLastShown(hull) {}
 
 Ship::~Ship() {
@@ -95,7 +96,7 @@ Ship::~Ship() {
     SndSoundEffect::destroy(&shotSound);
 }
 
-std::string Ship::shotSoundFile() const {
+std::string Ship::getShotSoundFile() const {
     if (earthSide) {
         return type == ShipType::EarthShip ? kEarthLaserSound : kEarthCannonSound;
     }
@@ -407,6 +408,24 @@ void Ship::fire(std::list<Projectile*>& projectiles) {
         ++offScreenShots;
         playShotSound();
     }
+    clearFireRequest();
+}
+
+void Ship::fireVolleyToward(std::list<Projectile*>& projectiles, const ShotStyle& style,
+                            double bearingDeg) {
+    if (!firing) {
+        return;
+    }
+    if (isOnScreen() || offScreenShots >= kSilentOffScreenVolleys) {
+        std::list<ShpCoord> guns;
+        getGunPositions(guns);
+        for (const ShpCoord& gun : guns) {
+            appendShot(projectiles, gun, style)->setHeading(bearingDeg);
+        }
+    } else {
+        ++offScreenShots;
+    }
+    playShotSound();
     clearFireRequest();
 }
 

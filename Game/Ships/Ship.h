@@ -90,6 +90,8 @@ public:
     virtual void getGunPositions(std::list<ShpCoord>& positions) const = 0;
 
     ShipType getType() const { return type; }
+    // The shot sound file by side and type.
+    std::string getShotSoundFile() const;
     bool isEarthShip() const { return earthSide; }
     // Stuns a ship with hull left for 8 seconds of play (counted down by
     // the frames' seconds).
@@ -124,6 +126,8 @@ public:
     double getMaxSpeed() const { return maxSpeed; }
     void setSpeed(double value) { speed = value; }
     double getSpeed() const { return speed; }
+    double getTurnRate() const { return turnRate; }
+    int getFireInterval() const { return fireInterval; }
 
     const std::list<ShpCoord>& getCollisionPoints() const { return collisionPoints; }
     // An inactive ship never fires; an inactive space station is no target.
@@ -207,24 +211,26 @@ protected:
     // speed + 300, living 1500 ms, appended to the list and returned.
     Projectile* appendShot(std::list<Projectile*>& projectiles, const ShpCoord& gun,
                            const ShotStyle& style) const;
+    // The carriers' volley: while the fire request is set, one shot of the
+    // style from each gun toward the bearing, and the sound. Off screen the
+    // first two requests are only heard; the count of them is never reset,
+    // so from then on every request makes shots, on screen or off.
+    void fireVolleyToward(std::list<Projectile*>& projectiles, const ShotStyle& style,
+                          double bearingDeg);
     // The shot sound at the ship's image nearest the player, from the start.
     void playShotSound();
     // The request is answered: cleared, and the time since the shot is 0.
     void clearFireRequest();
     int getMsSinceShot() const { return msSinceShot; }
     void addMsSinceShot(int ms) { msSinceShot += ms; }
-    int getFireInterval() const { return fireInterval; }
     void addAge(int ms) { age += ms; }
 
     Player* getPlayer() const { return player; }
     Sector* getSector() const { return sector; }
-    double getTurnRate() const { return turnRate; }
     double getStunTimer() const { return stunTimer; }
     GphRect* getShipRect() const { return shipRect; }
 
 private:
-    // The shot sound file by side and type.
-    std::string shotSoundFile() const;
     // The image of a point nearest this ship's graphic centre.
     ShpCoord nearestToShip(const ShpCoord& point) const;
     bool holdsStrictly(const ShpCoord& point) const;

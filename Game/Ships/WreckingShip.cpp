@@ -6,14 +6,15 @@ WreckingShip::WreckingShip(Player* player, Sector* sector, const ShipConstants& 
     : Ship(player, sector, constants.points, constants.hull, constants.turnRateDegPerS,
            constants.maxSpeed, constants.fireIntervalMs, kAlienSide, type),
       WreckSequence(*this, blastPoints, blastsInSequence),
-      constants(constants) {}
+      constants(constants),
+      smoke(player, this) {}
 
 void WreckingShip::finishWreckingShip(double x, double y) {
     finishConstruction(x, y, constants.length, constants.width);
 }
 
 void WreckingShip::startSmoke() {
-    smoke.start(getPlayer(), this);
+    smoke.start();
 }
 
 void WreckingShip::updateSmoke(double seconds) {

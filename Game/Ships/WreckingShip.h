@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "Game/Ships/DamageSmoke.h"
 #include "Game/Ships/HullOffset.h"
 #include "Game/Ships/Ship.h"
 #include "Game/Ships/ShipConstants.h"
-#include "Game/Ships/SmokeTrail.h"
 #include "Game/Ships/WreckSequence.h"
 
 // The base of the big alien ships and structures that break up in a series
@@ -17,7 +17,7 @@ public:
     // The smoke.
     void drawExtra() override;
 
-    bool isSmoking() const { return smoke.isStarted(); }
+    bool isSmoking() const { return smoke.isSmoking(); }
 
 protected:
     // The blast points must outlive the ship (the class's static table).
@@ -34,5 +34,5 @@ protected:
 
 private:
     const ShipConstants constants;
-    SmokeTrail smoke;
+    DamageSmoke smoke;  // from the first loss of hull
 };

@@ -37,7 +37,6 @@ public:
 
     // The helpers the tests look into.
     using Ship::addMsSinceShot;
-    using Ship::getFireInterval;
     using Ship::getMsSinceShot;
     using Ship::getShipRect;
     using Ship::getStunTimer;

@@ -13,7 +13,7 @@
 #include "Game/Ships/AlienCapitalShip1.h"
 #include "Game/Ships/AlienCapitalShip2.h"
 #include "Game/Ships/AlienCapitalShip3.h"
-#include "RosterTest.h"
+#include "RosterShips.h"
 
 namespace {
 

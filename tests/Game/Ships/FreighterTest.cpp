@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "RosterTest.h"
+#include "RosterShips.h"
 
 namespace {
 

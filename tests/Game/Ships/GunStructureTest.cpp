@@ -13,7 +13,7 @@
 #include "Game/Ships/AlienComTower.h"
 #include "Game/Ships/AlienSpaceStation.h"
 #include "Game/Ships/BearingArc.h"
-#include "RosterTest.h"
+#include "RosterShips.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "Game/Ships/AlienFreighter.h"
 #include "Game/Ships/AlienGeothermalPlant.h"
 #include "Game/Ships/AlienSpaceStation.h"
-#include "RosterTest.h"
+#include "RosterShips.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" size_t __sanitizer_get_current_allocated_bytes();

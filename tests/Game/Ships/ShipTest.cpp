@@ -268,14 +268,15 @@ TEST_F(ShipTest, TurningKeepsTheHeadingInAFullCircle) {
 
 // At 90 degrees per second a frame of 0.1 s turns 9 degrees. Headings are
 // compared modulo 360: a bearing within reach across 0 is reached, not
-// overshot.
+// overshot; a heading beyond a full turn steers like its image in [0, 360).
 TEST_F(ShipTest, TurningTowardABearingTakesTheShorterWayAndStopsOnIt) {
     const struct {
         double heading, bearing, after;
     } cases[] = {{0, 90, 9},          {90, 0, 81},     {0, 180, 9},     {180, 0, 189},
                  {85, 90, 90},        {95, 90, 90},    {355, 10, 4},    {5, 350, 356},
                  {45, 45, 45},        {359, 0.5, 0.5}, {0.5, 359, 359}, {359.9, 0.5, 0.5},
-                 {0.5, 359.9, 359.9}, {360, 0, 360},   {450, 90, 450},  {355, 3, 3}};
+                 {0.5, 359.9, 359.9}, {360, 0, 360},   {450, 90, 450},  {355, 3, 3},
+                 {354, 2, 2},         {450, 100, 99},  {450, 10, 81},   {-5, 0, 0}};
     std::unique_ptr<TestShip> turning = ship(ShipType::AlienAce2, Ship::kAlienSide, 0, 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.heading << " toward " << c.bearing);
@@ -303,7 +304,7 @@ TEST_F(ShipTest, HullAndStunRules) {
     EXPECT_EQ(hit->getMaxHull(), TestShip::kHull);
     EXPECT_EQ(hit->getPoints(), TestShip::kPoints);
 
-    // A stun is counted down in seconds and slows the ship meanwhile.
+    // A stun lasts 8 seconds of play and slows the ship meanwhile.
     hit->setHull(1);
     hit->stun();
     hit->setSpeed(100);

@@ -10,7 +10,7 @@
 #include "Game/Ships/AlienConstructionBay1.h"
 #include "Game/Ships/AlienConstructionBay2.h"
 #include "Game/Ships/AlienGeothermalPlant.h"
-#include "RosterTest.h"
+#include "RosterShips.h"
 
 namespace {
 

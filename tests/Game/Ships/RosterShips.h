@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <memory>
@@ -7,17 +8,22 @@
 
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Game/PlayArea/Projectile.h"
-#include "Game/Ships/WreckSequence.h"
+#include "Game/Ships/Ship.h"
+#include "Game/Ships/ShipType.h"
 #include "support/PlayAreaTest.h"
+
+// A ship of the class of the type, built the way the chapter builder builds
+// it (a command ship or jovian base ship neither attacking nor launching, a
+// disabled ship of the earth side and not jovian, a space station in its
+// first look); null for a type whose class is not made here. The caller owns
+// it.
+Ship* makeRosterShip(ShipType type, Player* player, Sector* sector, double x, double y);
 
 // A ship class with the readings the tests look at made public.
 template <class ShipClass>
 class Probe : public ShipClass {
 public:
-    using Ship::getFireInterval;
     using Ship::getMsSinceShot;
-    using Ship::getStunTimer;
-    using Ship::getTurnRate;
     using ShipClass::ShipClass;
 };
 
@@ -34,9 +40,14 @@ Maker<Base> makerOf(Extra... extra) {
     };
 }
 
-// The play area of PlayAreaTest with the helpers the roster's tests share.
+// A play area for the roster's classes.
 class RosterTest : public PlayAreaTest {
 protected:
+    // A ship of the type in the sector's list, old enough to hunt unless
+    // told its age.
+    Ship* place(ShipType type, double x, double y, double heading, double speed = 0,
+                int ageMs = 1000);
+
     // One blast of a wreck as the play area sets it off.
     struct Blast {
         int atMs;

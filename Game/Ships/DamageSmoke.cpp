@@ -1,24 +1,24 @@
-#include "Game/Ships/SmokeTrail.h"
+#include "Game/Ships/DamageSmoke.h"
 
 #include "Game/PlayArea/Smoke.h"
 
-SmokeTrail::SmokeTrail() = default;
+DamageSmoke::DamageSmoke(const Player* player, const Ship* ship) : player(player), ship(ship) {}
 
-SmokeTrail::~SmokeTrail() = default;
+DamageSmoke::~DamageSmoke() = default;
 
-void SmokeTrail::start(const Player* player, const Ship* ship) {
+void DamageSmoke::start() {
     if (smoke == nullptr) {
         smoke = std::make_unique<Smoke>(player, ship, Smoke::kAlongHeading);
     }
 }
 
-void SmokeTrail::update(double seconds) {
+void DamageSmoke::update(double seconds) {
     if (smoke != nullptr) {
         smoke->update(seconds);
     }
 }
 
-void SmokeTrail::draw() {
+void DamageSmoke::draw() {
     if (smoke != nullptr) {
         smoke->draw();
     }
