@@ -6,9 +6,8 @@ AlienCentipede::AlienCentipede(Player* player, Sector* sector, double x, double 
 
 const SegmentedShip::Layout& AlienCentipede::layout() {
     static const Layout kLayout = {
-        {kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs, kHeadLength, kHeadWidth},
-        kEasyMaxSpeed,
-        kHardFireIntervalMs,
+        kHeadLength,
+        kHeadWidth,
         kSegmentSize,
         damagePictureNames("centipede_head1.png", "centipede_head1_damaged", kDamagePictures),
         {0, 0, kHeadLength, kHeadWidth},

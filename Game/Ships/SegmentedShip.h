@@ -7,7 +7,6 @@
 
 #include "Base/Shp/ShpCoord.h"
 #include "Game/Ships/PursuitShip.h"
-#include "Game/Ships/ShipConstants.h"
 
 // A ship that is one member of a chain: the head hunts and fires like a
 // fighter, and every segment behind it replays, point for point, the path
@@ -23,6 +22,14 @@
 // ever points at a detached member.
 class SegmentedShip : public PursuitShip {
 public:
+    // Every member of a chain, of either class, has these.
+    static constexpr int kPoints = 200;
+    static constexpr int kHull = 20;
+    static constexpr double kTurnRateDegPerS = 80;
+    static constexpr double kMaxSpeed = 250;
+    static constexpr int kFireIntervalMs = 500;
+    static constexpr double kEasyMaxSpeed = 125;
+    static constexpr int kHardFireIntervalMs = 350;
     static constexpr double kCloseRange = 200;
     static constexpr FireWindow kFireWindow = {600, 400};
     static constexpr int kStartAgeMs = 1000;
@@ -70,10 +77,8 @@ public:
 protected:
     // What tells the segmented classes apart.
     struct Layout {
-        // Ship's numbers with the head's size.
-        ShipConstants constants;
-        double easyMaxSpeed;
-        int hardFireIntervalMs;
+        double headLength;
+        double headWidth;
         double segmentSize;  // square
         // Frames of the head, then of a segment, each over its region.
         std::vector<std::string> headPictures;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
 #include <list>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Game/PlayArea/Projectile.h"
 #include "support/PlayAreaTest.h"
@@ -38,6 +42,31 @@ protected:
     Projectile* earthShotAt(double x, double y) {
         return new Projectile(player.get(), sector.get(), "bullet1.png", x, y, 8, 8,
                               Projectile::kEarthSide, Projectile::kShipShot);
+    }
+
+    // Takes the ship out of the sector's list and deletes it.
+    void discard(Ship* ship) {
+        sector->getShips().remove(ship);
+        delete ship;
+    }
+    void discardAll() {
+        for (Ship* ship : sector->getShips()) {
+            delete ship;
+        }
+        sector->getShips().clear();
+    }
+
+    // The points lie, in order, at the places (x, y), at z -10.
+    static void expectPointsAt(const std::list<ShpCoord>& points,
+                               const std::vector<std::array<double, 2>>& places) {
+        ASSERT_EQ(points.size(), places.size());
+        auto place = places.begin();
+        for (const ShpCoord& point : points) {
+            EXPECT_NEAR(point.getX(), (*place)[0], 1e-9);
+            EXPECT_NEAR(point.getY(), (*place)[1], 1e-9);
+            EXPECT_EQ(point.getZ(), -10);
+            ++place;
+        }
     }
 
     static void freeShots(std::list<Projectile*>& shots) {

@@ -42,18 +42,19 @@ protected:
         return all;
     }
 
-    // One frame of every ship in list order.
-    void frame(int ms = kShortFrameMs, double seconds = kShortFrameS) {
-        for (Ship* ship : sector->getShips()) {
-            ship->update(ms, seconds);
+    // Frames of every ship in list order.
+    void frames(int count, int ms = kShortFrameMs, double seconds = kShortFrameS) {
+        for (int frame = 0; frame < count; ++frame) {
+            for (Ship* ship : sector->getShips()) {
+                ship->update(ms, seconds);
+            }
         }
     }
 
     // As the sector removes a destroyed member.
     void destroy(SegmentedShip* member) {
         member->detachFromChain();
-        sector->getShips().remove(member);
-        delete member;
+        discard(member);
     }
 
     static unsigned int frameOf(const Ship* ship) {
@@ -108,8 +109,7 @@ TEST_F(SegmentedShipTest, SegmentsStandInALineBehindTheHeadOrAboveIt) {
         for (Ship* ship : made) {
             delete ship;
         }
-        sector->getShips().remove(head);
-        delete head;
+        discard(head);
     }
 }
 
@@ -121,7 +121,7 @@ TEST_F(SegmentedShipTest, WhenTheHeadDiesTheFirstSegmentLeadsTheOthers) {
     const std::vector<SegmentedShip*> chainOf = members(head);
     SegmentedShip* first = chainOf[1];
     first->setHull(15);
-    frame();
+    frames(1);
     ASSERT_EQ(frameOf(first), 10u);
 
     destroy(head);
@@ -137,9 +137,7 @@ TEST_F(SegmentedShipTest, WhenTheHeadDiesTheFirstSegmentLeadsTheOthers) {
     // The graphic is squared: the segment picture is not squeezed.
     EXPECT_EQ(static_cast<const GphRect*>(first->getGraphic())->getLength(), 60);
     EXPECT_EQ(static_cast<const GphRect*>(first->getGraphic())->getWidth(), 60);
-    for (int each = 0; each < 300; ++each) {
-        frame();
-    }
+    frames(300);
     EXPECT_GT(chainOf[3]->getTravelled(), 100);
 }
 
@@ -150,9 +148,7 @@ TEST_F(SegmentedShipTest, AMiddleSegmentsDeathSplitsTheChainInTwo) {
     placePlayer(2500, 4000);
     AlienCentipede* head = chain<AlienCentipede>(2000, 1500, 0, 4);
     const std::vector<SegmentedShip*> chainOf = members(head);
-    for (int each = 0; each < 60; ++each) {
-        frame();
-    }
+    frames(60);
     ASSERT_GT(chainOf[1]->getTrailLength(), 0u);
     const double before = chainOf[3]->getHeading();
 
@@ -165,7 +161,7 @@ TEST_F(SegmentedShipTest, AMiddleSegmentsDeathSplitsTheChainInTwo) {
     EXPECT_EQ(chainOf[4]->getLeader(), chainOf[3]);
     EXPECT_EQ(frameOf(chainOf[3]), 0u);
 
-    frame();
+    frames(1);
     EXPECT_EQ(chainOf[1]->getTrailLength(), 0u);
     EXPECT_GT(chainOf[3]->getTrailLength(), 0u);
     const double bearing =
@@ -177,15 +173,13 @@ TEST_F(SegmentedShipTest, TheLastSegmentsDeathChangesNothingForTheRest) {
     placePlayer(2500, 2500);
     AlienMillipede* head = chain<AlienMillipede>(1000, 1000, 90, 3);
     const std::vector<SegmentedShip*> chainOf = members(head);
-    for (int each = 0; each < 30; ++each) {
-        frame();
-    }
+    frames(30);
     EXPECT_EQ(chainOf[3]->getTrailLength(), 0u);  // the last keeps no path
     ASSERT_GT(chainOf[2]->getTrailLength(), 0u);
     destroy(chainOf[3]);
     EXPECT_EQ(head->getSegments(), (std::list<SegmentedShip*>{chainOf[1], chainOf[2]}));
     EXPECT_EQ(chainOf[2]->getHead(), head);
-    frame();
+    frames(1);
     EXPECT_EQ(chainOf[2]->getTrailLength(), 0u);
 
     // A lone head, or a ship that is not in the chain, splits nothing.
@@ -208,7 +202,7 @@ TEST_F(SegmentedShipTest, SegmentsReplayTheirLeadersPathPointForPoint) {
     const std::vector<SegmentedShip*> chainOf = members(head);
     std::vector<std::vector<ShpCoord>> paths(chainOf.size());
     for (int each = 0; each < 200; ++each) {
-        frame();
+        frames(1);
         for (size_t member = 0; member < chainOf.size(); ++member) {
             paths[member].push_back(chainOf[member]->getGraphicCoord());
         }
@@ -236,9 +230,7 @@ TEST_F(SegmentedShipTest, SegmentsReplayTheirLeadersPathPointForPoint) {
 TEST_F(SegmentedShipTest, AChainFlyingStraightUpStaysInAColumn) {
     placePlayer(1000, 3000);
     AlienCentipede* head = chain<AlienCentipede>(1000, 1000, 90, 3);
-    for (int each = 0; each < 100; ++each) {
-        frame();
-    }
+    frames(100);
     for (SegmentedShip* member : members(head)) {
         EXPECT_NEAR(member->getX(), 1000, 1e-6);
         EXPECT_EQ(member->getHeading(), 90);
@@ -258,7 +250,7 @@ TEST_F(SegmentedShipTest, AChainCrossesTheSeamWithoutJumping) {
     }
     double longestStep = 0;
     for (int each = 0; each < 150; ++each) {
-        frame();
+        frames(1);
         for (size_t member = 1; member < chainOf.size(); ++member) {
             ShpCoord image;
             wrapOffset(last[member], chainOf[member]->getGraphicCoord(), image);
@@ -292,8 +284,7 @@ TEST_F(SegmentedShipTest, TheHeadBreaksAwayWithin200) {
         head->setHeading(10);
         head->update(kFrameMs, kFrameS);
         EXPECT_NEAR(head->getHeading(), c.headingAfter, 1e-9);
-        sector->getShips().remove(head);
-        delete head;
+        discard(head);
     }
     // Before its trail delay of travel it does not steer.
     AlienCentipede* fresh = makeHead<AlienCentipede>(2000, 2500);
@@ -335,15 +326,12 @@ TEST_F(SegmentedShipTest, TheHeadFiresTwoHeavyLasersFromBesideItsNose) {
         freeShots(shots);
 
         for (int each = 0; each < 40; ++each) {
-            frame(50, 0.05);
+            frames(1, 50, 0.05);
             for (SegmentedShip* segment : head->getSegments()) {
                 ASSERT_FALSE(segment->isFiring());
             }
         }
-        for (Ship* ship : sector->getShips()) {
-            delete ship;
-        }
-        sector->getShips().clear();
+        discardAll();
     }
 }
 
@@ -368,10 +356,7 @@ TEST_F(SegmentedShipTest, ShotsHitOnlyInsideTheCircles) {
         SegmentedShip* target = c.segment ? head->getSegments().front() : head;
         std::unique_ptr<Projectile> shot(earthShotAt(target->getX() + c.dx, target->getY() + c.dy));
         EXPECT_EQ(target->isHitBy(shot.get()), c.hits);
-        for (Ship* ship : sector->getShips()) {
-            delete ship;
-        }
-        sector->getShips().clear();
+        discardAll();
     }
     // Its own side's shots never hit.
     AlienCentipede* head = makeHead<AlienCentipede>(2000, 2000);
@@ -418,20 +403,17 @@ TEST_F(SegmentedShipTest, CentipedesShowTheirDamageAndMillipedesDoNot) {
         SegmentedShip* segment = head->getSegments().front();
         head->setHull(c.hull);
         segment->setHull(c.hull);
-        frame();
+        frames(1);
         EXPECT_EQ(frameOf(head), c.headFrame);
         EXPECT_EQ(frameOf(segment), c.segmentFrame);
 
         AlienMillipede* small = chain<AlienMillipede>(3000, 1000, 0, 1);
         small->setHull(c.hull);
         small->getSegments().front()->setHull(c.hull);
-        frame();
+        frames(1);
         EXPECT_EQ(frameOf(small), 0u);
         EXPECT_EQ(frameOf(small->getSegments().front()), 1u);
-        for (Ship* ship : sector->getShips()) {
-            delete ship;
-        }
-        sector->getShips().clear();
+        discardAll();
     }
 }
 
@@ -445,7 +427,7 @@ TEST_F(SegmentedShipTest, AChainsPathsStayShortOverALongRun) {
     size_t longestInFirstMinute = 0;
     size_t longestLater = 0;
     for (int each = 0; each < 10 * framesPerMinute; ++each) {
-        frame(50, 0.05);
+        frames(1, 50, 0.05);
         size_t longest = 0;
         for (SegmentedShip* member : chainOf) {
             longest = std::max(longest, member->getTrailLength());
