@@ -4,9 +4,21 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "Base/Gph/GphLight.h"
+#include "Base/Gph/GphRect.h"
+#include "Game/PlayArea/Asteroid.h"
+#include "Game/PlayArea/Cloud.h"
+#include "Game/PlayArea/Comet.h"
+#include "Game/PlayArea/Crystal.h"
+#include "Game/PlayArea/Explosion.h"
+#include "Game/PlayArea/Planet.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Projectile.h"
+#include "Game/PlayArea/Starfield.h"
+#include "Game/PlayArea/TileMap.h"
+#include "Game/PlayArea/Web.h"
 #include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayArea/Wormhole.h"
 #include "Game/Ships/Ship.h"
 
 namespace {
@@ -26,6 +38,22 @@ bool isBigShipType(ShipType type) {
 
 bool isInactiveStation(const Ship* ship) {
     return ship->getType() == ShipType::AlienSpaceStation && !ship->isActive();
+}
+
+// Deletes every object of an owned list and empties it.
+template <typename Object>
+void deleteAll(std::list<Object*>& objects) {
+    for (Object* object : objects) {
+        delete object;
+    }
+    objects.clear();
+}
+
+// Deletes an owned object and clears its pointer.
+template <typename Object>
+void deleteOne(Object*& object) {
+    delete object;
+    object = nullptr;
 }
 
 // The nearest of the candidates offered, by the squared distance from the
@@ -82,21 +110,57 @@ Sector::Sector(Application* application, GameWindow* gameWindow, Player* player,
 }
 
 Sector::~Sector() {
-    for (Projectile* projectile : projectiles) {
-        delete projectile;
+    deleteAll(webs);
+    deleteAll(crystals);
+    deleteAll(clouds);
+    for (Explosion*& explosion : explosions) {
+        Explosion::release(&explosion);
     }
-    projectiles.clear();
+    explosions.clear();
+    deleteAll(projectiles);
     for (auto& wave : waves) {
-        for (Ship* ship : wave.second) {
-            delete ship;
-        }
-        wave.second.clear();
+        deleteAll(wave.second);
     }
     waves.clear();
-    for (Ship* ship : ships) {
-        delete ship;
-    }
-    ships.clear();
+    deleteAll(ships);
+    deleteAll(planets);
+    deleteAll(asteroids);
+    deleteOne(tileMap);
+    deleteOne(wormhole);
+    deleteOne(comet);
+    deleteOne(light);
+    deleteOne(backdrop);
+    deleteOne(starfield);
+}
+
+void Sector::setBackdrop(GphRect* picture) {
+    deleteOne(backdrop);
+    backdrop = picture;
+}
+
+void Sector::setStarfield(Starfield* field) {
+    deleteOne(starfield);
+    starfield = field;
+}
+
+void Sector::setLight(GphLight* sceneLight) {
+    deleteOne(light);
+    light = sceneLight;
+}
+
+void Sector::setTileMap(TileMap* map) {
+    deleteOne(tileMap);
+    tileMap = map;
+}
+
+void Sector::setComet(Comet* newComet) {
+    deleteOne(comet);
+    comet = newComet;
+}
+
+void Sector::setWormhole(Wormhole* gate) {
+    deleteOne(wormhole);
+    wormhole = gate;
 }
 
 void Sector::sizeByChapter() {

@@ -6,11 +6,23 @@
 #include "Game/PlayArea/ObjectiveKind.h"
 
 class Application;
+class Asteroid;
+class Cloud;
+class Comet;
+class Crystal;
+class Explosion;
 class GameWindow;
+class GphLight;
+class GphRect;
+class Planet;
 class Player;
 class Projectile;
 class Ship;
 class Sprite;
+class Starfield;
+class TileMap;
+class Web;
+class Wormhole;
 
 // The play area of one attempt at one chapter: its size, which it publishes
 // to the wrap functions, the ships and projectiles it owns, the chapter's
@@ -26,7 +38,8 @@ public:
     // Sizes the play area by chapter, publishes it, then builds the chapter.
     Sector(Application* application, GameWindow* gameWindow, Player* player, int difficulty,
            int chapter);
-    // Deletes the projectiles, the ships waiting in waves, then the ships.
+    // Deletes everything it owns and gives its running explosions back to
+    // their pools.
     ~Sector();
     Sector(const Sector&) = delete;
     Sector& operator=(const Sector&) = delete;
@@ -44,6 +57,29 @@ public:
     std::list<Projectile*>& getProjectiles() { return projectiles; }
     // Reinforcement waves by number, lowest first; their ships are owned.
     std::map<int, std::list<Ship*>>& getWaves() { return waves; }
+    std::list<Planet*>& getPlanets() { return planets; }
+    std::list<Asteroid*>& getAsteroids() { return asteroids; }
+    std::list<Cloud*>& getClouds() { return clouds; }
+    std::list<Crystal*>& getCrystals() { return crystals; }
+    std::list<Web*>& getWebs() { return webs; }
+    // The explosions running now; they belong to the explosion pools, and
+    // each is given back with Explosion::release.
+    std::list<Explosion*>& getExplosions() { return explosions; }
+
+    // The single pieces of scenery. Each setter takes ownership and deletes
+    // the one it replaces; null leaves none.
+    void setBackdrop(GphRect* picture);
+    GphRect* getBackdrop() const { return backdrop; }
+    void setStarfield(Starfield* field);
+    Starfield* getStarfield() const { return starfield; }
+    void setLight(GphLight* sceneLight);
+    GphLight* getLight() const { return light; }
+    void setTileMap(TileMap* map);
+    TileMap* getTileMap() const { return tileMap; }
+    void setComet(Comet* newComet);
+    Comet* getComet() const { return comet; }
+    void setWormhole(Wormhole* gate);
+    Wormhole* getWormhole() const { return wormhole; }
 
     void setObjectiveKind(ObjectiveKind kind) { objectiveKind = kind; }
     ObjectiveKind getObjectiveKind() const { return objectiveKind; }
@@ -101,8 +137,20 @@ private:
     int halfHeight;
     ObjectiveKind objectiveKind = ObjectiveKind::DestroyAsteroids;
     Player* player;                         // not owned
+    GphRect* backdrop = nullptr;            // owned; the nebula picture
+    Starfield* starfield = nullptr;         // owned
+    GphLight* light = nullptr;              // owned
+    TileMap* tileMap = nullptr;             // owned; only over a planet's surface
+    std::list<Planet*> planets;             // owned
+    std::list<Asteroid*> asteroids;         // owned
     std::list<Ship*> ships;                 // owned
     std::list<Projectile*> projectiles;     // owned
+    std::list<Explosion*> explosions;       // running; they belong to the pools
+    std::list<Cloud*> clouds;               // owned
+    std::list<Crystal*> crystals;           // owned
+    std::list<Web*> webs;                   // owned
+    Comet* comet = nullptr;                 // owned
+    Wormhole* wormhole = nullptr;           // owned
     std::map<int, std::list<Ship*>> waves;  // owned ships not yet in play
     int waveInterval = 0;
     bool aliensTargetPlayerOnly = false;

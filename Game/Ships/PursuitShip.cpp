@@ -75,6 +75,12 @@ PursuitShip::Sighting PursuitShip::sightHostile() const {
     return sight(target, distance);
 }
 
+PursuitShip::Sighting PursuitShip::sightPlayer() const {
+    Sighting sighting = sight(getPlayer(), 0);
+    sighting.distance = std::hypot(sighting.dx, sighting.dy);
+    return sighting;
+}
+
 // ---- Steering ----
 
 double PursuitShip::fighterCloseRange(const Sighting& sighting) const {

@@ -90,6 +90,8 @@ protected:
     Sighting sightLargeShipFirst() const;
     // The nearest ship of the other side or nothing.
     Sighting sightHostile() const;
+    // The player's image nearest this ship, at its distance.
+    Sighting sightPlayer() const;
 
     // Steering.
     double fighterCloseRange(const Sighting& sighting) const;
@@ -105,6 +107,8 @@ protected:
     double getPictureAngle() const;
 
     // Firing.
+    // The carriers' heavy shot.
+    static constexpr ShotStyle kCarrierShot = {"bullet2.png", 16, 5};
     bool isAimedAt(const Sighting& sighting) const;
     void requestFire(const Sighting& sighting, int ms, const FireWindow& window, Aim aim);
 

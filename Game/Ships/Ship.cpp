@@ -411,6 +411,24 @@ void Ship::fire(std::list<Projectile*>& projectiles) {
     clearFireRequest();
 }
 
+void Ship::fireVolleyToward(std::list<Projectile*>& projectiles, const ShotStyle& style,
+                            double bearingDeg) {
+    if (!firing) {
+        return;
+    }
+    if (isOnScreen() || offScreenShots >= kSilentOffScreenVolleys) {
+        std::list<ShpCoord> guns;
+        getGunPositions(guns);
+        for (const ShpCoord& gun : guns) {
+            appendShot(projectiles, gun, style)->setHeading(bearingDeg);
+        }
+    } else {
+        ++offScreenShots;
+    }
+    playShotSound();
+    clearFireRequest();
+}
+
 Projectile* Ship::appendShot(std::list<Projectile*>& projectiles, const ShpCoord& gun,
                              const ShotStyle& style) const {
     auto* shot = NEW_OR_EXIT(Projectile(player, sector, style.picture, gun.getX(), gun.getY(),

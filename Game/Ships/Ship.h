@@ -211,6 +211,12 @@ protected:
     // speed + 300, living 1500 ms, appended to the list and returned.
     Projectile* appendShot(std::list<Projectile*>& projectiles, const ShpCoord& gun,
                            const ShotStyle& style) const;
+    // The carriers' volley: while the fire request is set, one shot of the
+    // style from each gun toward the bearing, and the sound. Off screen the
+    // first two requests are only heard; the count of them is never reset,
+    // so from then on every request makes shots, on screen or off.
+    void fireVolleyToward(std::list<Projectile*>& projectiles, const ShotStyle& style,
+                          double bearingDeg);
     // The shot sound at the ship's image nearest the player, from the start.
     void playShotSound();
     // The request is answered: cleared, and the time since the shot is 0.

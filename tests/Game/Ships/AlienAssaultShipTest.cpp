@@ -8,9 +8,12 @@
 
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Game/Ships/AlienAssaultShip.h"
-#include "RosterTest.h"
+#include "RosterShips.h"
 
 namespace {
+
+const int kFrameMs = 100;
+const double kFrameS = 0.1;
 
 class AlienAssaultShipTest : public RosterTest {};
 

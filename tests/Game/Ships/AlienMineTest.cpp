@@ -7,9 +7,12 @@
 
 #include "Base/Gph/GphObject.h"
 #include "Game/Ships/AlienMine.h"
-#include "RosterTest.h"
+#include "RosterShips.h"
 
 namespace {
+
+const int kFrameMs = 100;
+const double kFrameS = 0.1;
 
 class AlienMineTest : public RosterTest {
 protected:

@@ -19,7 +19,7 @@
 #include "Game/Ships/EarthShip.h"
 #include "Game/Ships/Spider.h"
 #include "RosterBattle.h"
-#include "RosterTest.h"
+#include "RosterShips.h"
 #include "support/TestWindow.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -28,6 +28,9 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
+
+const int kFrameMs = 100;
+const double kFrameS = 0.1;
 
 const int kBattleFrameMs = 20;
 

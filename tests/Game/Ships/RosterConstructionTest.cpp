@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Base/Gph/GphAnimatedTexture.h"
+#include "Game/Ships/EarthCommandShip.h"
 #include "Game/Ships/Ship.h"
 #include "RosterShips.h"
 #include "support/PlayAreaTest.h"
@@ -36,7 +37,30 @@ const char* const kAlienCannon = "alien_cannon.ogg";
 const char* const kEarthLaser = "earth_laser.ogg";
 const char* const kEarthCannon = "earth_cannon.ogg";
 
+// A command ship's top speed is also raised by the class's offset, read
+// before it is built.
 const Built kBuilt[] = {
+    {ShipType::EarthCommandShip, 0, 0, 100, 60, 75, 0, 500, 200, 160, true, 0, 20, 0, kEarthCannon},
+    {ShipType::EarthCommandShip, 1, 0, 100, 60, 150, 0, 500, 200, 160, true, 0, 20, 0,
+     kEarthCannon},
+    {ShipType::EarthCommandShip, 2, 0, 100, 60, 150, 0, 500, 200, 160, true, 0, 20, 0,
+     kEarthCannon},
+    {ShipType::EarthStation, 0, 0, 100, 10, 0, 0, 1000, 200, 200, true, 0, 1, 0, kEarthCannon},
+    {ShipType::EarthStation, 1, 0, 100, 10, 0, 0, 1000, 200, 200, true, 0, 1, 0, kEarthCannon},
+    {ShipType::EarthStation, 2, 0, 100, 10, 0, 0, 1000, 200, 200, true, 0, 1, 0, kEarthCannon},
+    // The mother ship starts at 100 whatever its top speed.
+    {ShipType::AlienMotherShip, 0, 500, 60, 20, 50, 100, 1000, 200, 160, false, 0, 13, 0,
+     kAlienCannon},
+    {ShipType::AlienMotherShip, 1, 500, 60, 20, 100, 100, 1000, 200, 160, false, 0, 13, 0,
+     kAlienCannon},
+    {ShipType::AlienMotherShip, 2, 500, 60, 20, 100, 100, 1000, 200, 160, false, 0, 13, 0,
+     kAlienCannon},
+    {ShipType::DisabledShip, 0, 100, 5, 15, 1000, 0, 1000, 40, 30, true, 1000, 1, 0, kEarthCannon},
+    {ShipType::DisabledShip, 1, 100, 5, 15, 1000, 0, 1000, 40, 30, true, 1000, 1, 0, kEarthCannon},
+    {ShipType::DisabledShip, 2, 100, 5, 15, 1000, 0, 1000, 40, 30, true, 1000, 1, 0, kEarthCannon},
+    {ShipType::JovianBaseShip, 0, 0, 100, 60, 75, 0, 500, 128, 128, true, 0, 19, 0, kEarthCannon},
+    {ShipType::JovianBaseShip, 1, 0, 100, 60, 150, 0, 500, 128, 128, true, 0, 19, 0, kEarthCannon},
+    {ShipType::JovianBaseShip, 2, 0, 100, 60, 150, 0, 500, 128, 128, true, 0, 19, 0, kEarthCannon},
     {ShipType::EarthShip, 0, 0, 5, 180, 150, 0, 1000, 40, 30, true, 0, 1, 0, kEarthLaser},
     {ShipType::EarthShip, 1, 0, 5, 180, 300, 0, 1000, 40, 30, true, 0, 1, 0, kEarthLaser},
     {ShipType::EarthShip, 2, 0, 5, 180, 300, 0, 1000, 40, 30, true, 0, 1, 0, kEarthLaser},
@@ -105,6 +129,8 @@ TEST_F(RosterConstructionTest, EachClassIsBuiltWithItsNumbersOnEachDifficulty) {
         SCOPED_TRACE(testing::Message()
                      << "type " << static_cast<int>(row.type) << " difficulty " << row.difficulty);
         player->setDifficulty(row.difficulty);
+        const double offset =
+            row.type == ShipType::EarthCommandShip ? EarthCommandShip::getSpeedOffset() : 0;
         std::unique_ptr<Ship> ship(
             makeRosterShip(row.type, player.get(), sector.get(), 1200, 3400));
         ASSERT_NE(ship, nullptr);
@@ -113,7 +139,7 @@ TEST_F(RosterConstructionTest, EachClassIsBuiltWithItsNumbersOnEachDifficulty) {
         EXPECT_EQ(ship->getHull(), row.hull);
         EXPECT_EQ(ship->getMaxHull(), row.hull);
         EXPECT_EQ(ship->getTurnRate(), row.turnRate);
-        EXPECT_EQ(ship->getMaxSpeed(), row.maxSpeed);
+        EXPECT_EQ(ship->getMaxSpeed(), row.maxSpeed + offset);
         EXPECT_EQ(ship->getSpeed(), row.speed);
         EXPECT_EQ(ship->getFireInterval(), row.fireIntervalMs);
         EXPECT_EQ(ship->getLength(), row.length);

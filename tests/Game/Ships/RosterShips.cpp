@@ -9,10 +9,15 @@
 #include "Game/Ships/AlienFighterShip.h"
 #include "Game/Ships/AlienMillipede.h"
 #include "Game/Ships/AlienMine.h"
+#include "Game/Ships/AlienMotherShip.h"
 #include "Game/Ships/AlienSatellite1.h"
 #include "Game/Ships/AlienSatellite2.h"
 #include "Game/Ships/AlienScoutShip.h"
+#include "Game/Ships/DisabledShip.h"
+#include "Game/Ships/EarthCommandShip.h"
 #include "Game/Ships/EarthShip.h"
+#include "Game/Ships/EarthStation.h"
+#include "Game/Ships/JovianBaseShip.h"
 #include "Game/Ships/JovianShip.h"
 #include "Game/Ships/SmallSpider.h"
 #include "Game/Ships/Spider.h"
@@ -35,6 +40,16 @@ Ship* makeRosterShip(ShipType type, Player* player, Sector* sector, double x, do
             return new EarthShip(player, sector, x, y);
         case ShipType::JovianShip:
             return new JovianShip(player, sector, x, y);
+        case ShipType::AlienMotherShip:
+            return new AlienMotherShip(player, sector, x, y);
+        case ShipType::EarthCommandShip:
+            return new EarthCommandShip(player, sector, x, y, false, false);
+        case ShipType::EarthStation:
+            return new EarthStation(player, sector, x, y);
+        case ShipType::DisabledShip:
+            return new DisabledShip(player, sector, x, y, true, false);
+        case ShipType::JovianBaseShip:
+            return new JovianBaseShip(player, sector, x, y, false, false);
         case ShipType::SmallSpider:
             return new SmallSpider(player, sector, x, y);
         case ShipType::AlienAssaultShip:
@@ -53,5 +68,57 @@ Ship* makeRosterShip(ShipType type, Player* player, Sector* sector, double x, do
             return new AlienSatellite2(player, sector, x, y);
         default:
             return nullptr;
+    }
+}
+
+Ship* RosterTest::place(ShipType type, double x, double y, double heading, double speed,
+                        int ageMs) {
+    Ship* ship = makeRosterShip(type, player.get(), sector.get(), x, y);
+    ship->setHeading(heading);
+    ship->setSpeed(speed);
+    ship->setAge(ageMs);
+    sector->getShips().push_back(ship);
+    return ship;
+}
+
+void RosterTest::discard(Ship* ship) {
+    sector->getShips().remove(ship);
+    delete ship;
+}
+
+void RosterTest::discardAll() {
+    for (Ship* ship : sector->getShips()) {
+        delete ship;
+    }
+    sector->getShips().clear();
+}
+
+void RosterTest::placePlayer(double x, double y, double heading) {
+    player->setPosition(x, y, -10);
+    player->setHeading(heading);
+    player->update(0, 0);
+}
+
+Projectile* RosterTest::earthShotAt(double x, double y) {
+    return new Projectile(player.get(), sector.get(), "bullet1.png", x, y, 8, 8,
+                          Projectile::kEarthSide, Projectile::kShipShot);
+}
+
+void RosterTest::freeShots(std::list<Projectile*>& shots) {
+    for (Projectile* shot : shots) {
+        delete shot;
+    }
+    shots.clear();
+}
+
+void RosterTest::expectPointsAt(const std::list<ShpCoord>& points,
+                                const std::vector<std::array<double, 2>>& places) {
+    ASSERT_EQ(points.size(), places.size());
+    auto place = places.begin();
+    for (const ShpCoord& point : points) {
+        EXPECT_NEAR(point.getX(), (*place)[0], 1e-9);
+        EXPECT_NEAR(point.getY(), (*place)[1], 1e-9);
+        EXPECT_EQ(point.getZ(), -10);
+        ++place;
     }
 }

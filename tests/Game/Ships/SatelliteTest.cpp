@@ -10,10 +10,13 @@
 
 #include "Game/Ships/AlienSatellite1.h"
 #include "Game/Ships/AlienSatellite2.h"
-#include "RosterTest.h"
+#include "RosterShips.h"
 #include "support/TestMixer.h"
 
 namespace {
+
+const int kFrameMs = 100;
+const double kFrameS = 0.1;
 
 const int kShortFrameMs = 20;
 const double kShortFrameS = 0.02;  // 3.6 degrees of a gun satellite's turn
@@ -99,100 +102,102 @@ TEST_F(SatelliteTest, TheGunSatellitesPointsAndShot) {
     AlienSatellite1* satellite = make<AlienSatellite1>(2000, 2000);
     satellite->setHeading(90);
     satellite->update(0, 0);
-    expectPointsAt(satellite->getCollisionPoints(), {{2000, 2000}, {1990, 1980}, {2010, 1980},
-                                  {2000, 2020}, {1980, 2020}, {2020, 2020});
-        std::list<Projectile*> shots;
-        satellite->setFiring(true);
-        satellite->fire(shots);
-        ASSERT_EQ(shots.size(), 1u);
-        EXPECT_NEAR(shots.front()->getY(), 2020, 1e-9);
-        EXPECT_EQ(shots.front()->getDamage(), 1);
-        EXPECT_EQ(shots.front()->getLength(), 8);
-        EXPECT_EQ(shots.front()->getHeading(), 90);
-        freeShots(shots);
+    expectPointsAt(
+        satellite->getCollisionPoints(),
+        {{2000, 2000}, {1990, 1980}, {2010, 1980}, {2000, 2020}, {1980, 2020}, {2020, 2020}});
+    std::list<Projectile*> shots;
+    satellite->setFiring(true);
+    satellite->fire(shots);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_NEAR(shots.front()->getY(), 2020, 1e-9);
+    EXPECT_EQ(shots.front()->getDamage(), 1);
+    EXPECT_EQ(shots.front()->getLength(), 8);
+    EXPECT_EQ(shots.front()->getHeading(), 90);
+    freeShots(shots);
 }
 
 // Its age grows with its frames, so the player can ram it once it is half
 // a second old.
 TEST_F(SatelliteTest, ThePlayerCanRamTheGunSatellite) {
-        placePlayer(2000, 2000);
-        AlienSatellite1* satellite = make<AlienSatellite1>(2000, 2000);
-        for (int frame = 0; frame < 5; ++frame) {
-            satellite->update(kFrameMs, kFrameS);
-            EXPECT_FALSE(satellite->collidesWithPlayer(player.get()));
-        }
+    placePlayer(2000, 2000);
+    AlienSatellite1* satellite = make<AlienSatellite1>(2000, 2000);
+    for (int frame = 0; frame < 5; ++frame) {
         satellite->update(kFrameMs, kFrameS);
-        EXPECT_EQ(satellite->getAge(), 600);
-        EXPECT_TRUE(satellite->collidesWithPlayer(player.get()));
+        EXPECT_FALSE(satellite->collidesWithPlayer(player.get()));
+    }
+    satellite->update(kFrameMs, kFrameS);
+    EXPECT_EQ(satellite->getAge(), 600);
+    EXPECT_TRUE(satellite->collidesWithPlayer(player.get()));
 }
 
 // Ten degrees a second to the left in every frame: stunned, captured, or
 // neither; shots pass through it.
 TEST_F(SatelliteTest, TheCapturableSatelliteSpinsAlwaysAndCannotBeShot) {
-        placePlayer(2000, 2000);
-        AlienSatellite2* satellite = make<AlienSatellite2>(2300, 2000);
-        satellite->stun();
-        for (int frame = 0; frame < 30; ++frame) {
-            satellite->update(kFrameMs, kFrameS);
-        }
-        EXPECT_NEAR(satellite->getHeading(), 30, 1e-9);
-        satellite->capture();
+    placePlayer(2000, 2000);
+    AlienSatellite2* satellite = make<AlienSatellite2>(2300, 2000);
+    satellite->stun();
+    for (int frame = 0; frame < 30; ++frame) {
         satellite->update(kFrameMs, kFrameS);
-        EXPECT_NEAR(satellite->getHeading(), 31, 1e-9);
-        EXPECT_EQ(satellite->getGraphicCoord(), ShpCoord(2300, 2000, -10));
+    }
+    EXPECT_NEAR(satellite->getHeading(), 30, 1e-9);
+    satellite->capture();
+    satellite->update(kFrameMs, kFrameS);
+    EXPECT_NEAR(satellite->getHeading(), 31, 1e-9);
+    EXPECT_EQ(satellite->getGraphicCoord(), ShpCoord(2300, 2000, -10));
 
-        std::unique_ptr<Projectile> shot(earthShotAt(2300, 2000));
-        EXPECT_FALSE(satellite->isHitBy(shot.get()));
-        std::list<ShpCoord> guns;
-        satellite->getGunPositions(guns);
-        EXPECT_TRUE(guns.empty());
+    std::unique_ptr<Projectile> shot(earthShotAt(2300, 2000));
+    EXPECT_FALSE(satellite->isHitBy(shot.get()));
+    std::list<ShpCoord> guns;
+    satellite->getGunPositions(guns);
+    EXPECT_TRUE(guns.empty());
 }
 
 // Heading 90 at (2000, 2000): the centre, the nose, the tail points, then
 // the points beside the nose.
 TEST_F(SatelliteTest, TheCapturableSatellitesPoints) {
-        AlienSatellite2* satellite = make<AlienSatellite2>(2000, 2000);
-        satellite->setHeading(90);
-        satellite->update(0, 0);
-    expectPointsAt(satellite->getCollisionPoints(), {{2000, 2000}, {2000, 2020}, {1990, 1980},
-                                  {2010, 1980}, {1980, 2020}, {2020, 2020});
+    AlienSatellite2* satellite = make<AlienSatellite2>(2000, 2000);
+    satellite->setHeading(90);
+    satellite->update(0, 0);
+    expectPointsAt(
+        satellite->getCollisionPoints(),
+        {{2000, 2000}, {2000, 2020}, {1990, 1980}, {2010, 1980}, {1980, 2020}, {2020, 2020}});
 }
 
 // The first touch plays the capture sound; the satellite then swells by 50
 // and fades by 1.5 a second, and is gone once its alpha is down to 0.1.
 TEST_F(SatelliteTest, ACapturedSatellitePlaysItsSoundOnceSwellsAndFades) {
-            TestMixer mixer;
-            ASSERT_TRUE(mixer.isOpen());
-            placePlayer(2000, 2000);
-            AlienSatellite2* satellite = make<AlienSatellite2>(2000, 2000);
-            EXPECT_TRUE(satellite->collidesWithPlayer(player.get()));  // it is a second old
-            EXPECT_FALSE(satellite->isCaptured());
+    TestMixer mixer;
+    ASSERT_TRUE(mixer.isOpen());
+    placePlayer(2000, 2000);
+    AlienSatellite2* satellite = make<AlienSatellite2>(2000, 2000);
+    EXPECT_TRUE(satellite->collidesWithPlayer(player.get()));  // it is a second old
+    EXPECT_FALSE(satellite->isCaptured());
 
-            TestMixer::silence();
-            satellite->capture();
-            EXPECT_TRUE(satellite->isCaptured());
-            EXPECT_EQ(TestMixer::playingChannels(), 1);
-            TestMixer::silence();
-            satellite->capture();
-            EXPECT_EQ(TestMixer::playingChannels(), 0);
+    TestMixer::silence();
+    satellite->capture();
+    EXPECT_TRUE(satellite->isCaptured());
+    EXPECT_EQ(TestMixer::playingChannels(), 1);
+    TestMixer::silence();
+    satellite->capture();
+    EXPECT_EQ(TestMixer::playingChannels(), 0);
 
-            satellite->update(200, 0.2);
-            satellite->update(200, 0.2);
-            EXPECT_FALSE(satellite->isGone());
-            EXPECT_NEAR(satellite->getAlpha(), 0.4, 1e-6);
-            satellite->update(200, 0.2);
-            EXPECT_TRUE(satellite->isGone());
-            EXPECT_NEAR(satellite->getLength(), 70, 1e-9);
-            EXPECT_NEAR(satellite->getWidth(), 70, 1e-9);
+    satellite->update(200, 0.2);
+    satellite->update(200, 0.2);
+    EXPECT_FALSE(satellite->isGone());
+    EXPECT_NEAR(satellite->getAlpha(), 0.4, 1e-6);
+    satellite->update(200, 0.2);
+    EXPECT_TRUE(satellite->isGone());
+    EXPECT_NEAR(satellite->getLength(), 70, 1e-9);
+    EXPECT_NEAR(satellite->getWidth(), 70, 1e-9);
 
-            // Not captured, it neither swells nor fades.
-            AlienSatellite2* untouched = make<AlienSatellite2>(3000, 3000);
-            for (int frame = 0; frame < 10; ++frame) {
-                untouched->update(kFrameMs, kFrameS);
-            }
-            EXPECT_EQ(untouched->getAlpha(), 1.0);
-            EXPECT_EQ(untouched->getLength(), 40);
-            EXPECT_FALSE(untouched->isGone());
+    // Not captured, it neither swells nor fades.
+    AlienSatellite2* untouched = make<AlienSatellite2>(3000, 3000);
+    for (int frame = 0; frame < 10; ++frame) {
+        untouched->update(kFrameMs, kFrameS);
+    }
+    EXPECT_EQ(untouched->getAlpha(), 1.0);
+    EXPECT_EQ(untouched->getLength(), 40);
+    EXPECT_FALSE(untouched->isGone());
 }
 
 }  // namespace

@@ -15,9 +15,12 @@
 #include "Base/Gph/GphRect.h"
 #include "Game/Ships/AlienCentipede.h"
 #include "Game/Ships/AlienMillipede.h"
-#include "RosterTest.h"
+#include "RosterShips.h"
 
 namespace {
+
+const int kFrameMs = 100;
+const double kFrameS = 0.1;
 
 const int kShortFrameMs = 20;
 const double kShortFrameS = 0.02;

@@ -10,9 +10,12 @@
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Game/Ships/SmallSpider.h"
 #include "Game/Ships/Spider.h"
-#include "RosterTest.h"
+#include "RosterShips.h"
 
 namespace {
+
+const int kFrameMs = 100;
+const double kFrameS = 0.1;
 
 class SpiderTest : public RosterTest {};
 

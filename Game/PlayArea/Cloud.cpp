@@ -1,0 +1,24 @@
+#include "Game/PlayArea/Cloud.h"
+
+#include "Game/PlayArea/Player.h"
+#include "Game/PlayArea/WorldWrap.h"
+
+namespace {
+const double kLength = 400;
+const double kWidth = 200;
+const double kDepth = -10;
+const char* const kPicture = "cloud.png";
+const int kEasy = 0;
+const double kEasySpeedShare = 0.5;
+}  // namespace
+
+Cloud::Cloud(const Player* player, double x, double y, double speed)
+    : ScenerySprite(player, wholePicture(kPicture), kLength, kWidth, ShpCoord(x, y, kDepth)),
+      speed(player->getDifficulty() == kEasy ? speed * kEasySpeedShare : speed) {}
+
+void Cloud::update(double seconds) {
+    move(-speed * seconds, 0, 0);
+    ShpCoord wrapped;
+    wrapPoint(getGraphicCoord(), wrapped);
+    setPosition(wrapped.getX(), wrapped.getY(), wrapped.getZ());
+}
