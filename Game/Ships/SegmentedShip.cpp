@@ -37,7 +37,7 @@ SegmentedShip::SegmentedShip(Player* player, Sector* sector, double x, double y,
 }
 
 SegmentedShip::~SegmentedShip() {
-    segments.clear();
+    detachFromChain();
 }
 
 void SegmentedShip::loadImages() {
@@ -93,6 +93,8 @@ void SegmentedShip::split(SegmentedShip* member) {
         if (found == segments.end()) {
             return;
         }
+        member->head = nullptr;
+        member->leader = nullptr;
         newHead = segments.erase(found);
         if (newHead == segments.end()) {
             return;

@@ -36,21 +36,13 @@ const int kBattleFrameMs = 20;
 
 class RosterBattleTest : public RosterTest {
 protected:
-    template <typename ChainClass>
-    void chain(double x, double y, int segments) {
-        ChainClass* head = makeHead<ChainClass>(x, y);
-        std::list<Ship*> made;
-        head->spawnSegments(segments, made);
-        sector->getShips().splice(sector->getShips().end(), made);
-    }
-
     // One of each class around the player at the centre; a satellite to
     // capture touches him.
     void buildAliens(int centipedeSegments, int millipedeSegments) {
         make<AlienAssaultShip>(2200, 2500);
         make<AlienMine>(2700, 2400);
-        chain<AlienCentipede>(1800, 2200, centipedeSegments);
-        chain<AlienMillipede>(2900, 2700, millipedeSegments);
+        makeChain<AlienCentipede>(1800, 2200, 0, centipedeSegments);
+        makeChain<AlienMillipede>(2900, 2700, 0, millipedeSegments);
         make<Spider>(2900, 2100);
         make<AlienSatellite1>(2350, 2350);
         make<AlienSatellite2>(2530, 2500);

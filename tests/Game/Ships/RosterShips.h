@@ -43,6 +43,17 @@ protected:
         sector->getShips().push_back(head);
         return head;
     }
+    // A head on the heading with its segments, all in the sector's list in
+    // chain order.
+    template <typename ChainClass>
+    ChainClass* makeChain(double x, double y, double heading, int segments) {
+        ChainClass* head = makeHead<ChainClass>(x, y);
+        head->setHeading(heading);
+        std::list<Ship*> made;
+        head->spawnSegments(segments, made);
+        sector->getShips().splice(sector->getShips().end(), made);
+        return head;
+    }
     // Takes the ship out of the sector's list and deletes it.
     void discard(Ship* ship);
     void discardAll();
