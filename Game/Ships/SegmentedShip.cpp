@@ -41,8 +41,8 @@ SegmentedShip::~SegmentedShip() {
 }
 
 void SegmentedShip::loadImages() {
-    addFrames(layout.headPictures, layout.headRegion.length, layout.headRegion.width);
-    addFrames(layout.segmentPictures, layout.segmentRegion.length, layout.segmentRegion.width);
+    addFrames(layout.headPictures, layout.headPictureLength, layout.headPictureWidth);
+    addFrames(layout.segmentPictures, layout.segmentPictureSize, layout.segmentPictureSize);
 }
 
 unsigned int SegmentedShip::firstFrameOfKind() const {

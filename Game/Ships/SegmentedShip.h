@@ -81,11 +81,13 @@ protected:
         double headLength;
         double headWidth;
         double segmentSize;  // square
-        // Frames of the head, then of a segment, each over its region.
+        // Frames of the head, then of a segment, each over the pixels
+        // (0, 0) to its picture size.
         std::vector<std::string> headPictures;
-        PictureRegion headRegion;
+        int headPictureLength;
+        int headPictureWidth;
         std::vector<std::string> segmentPictures;
-        PictureRegion segmentRegion;
+        int segmentPictureSize;  // square
         // The hull values below which the next damage picture shows; none
         // for a class without damage pictures.
         std::vector<int> damageHullLimits;
