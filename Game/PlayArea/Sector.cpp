@@ -56,6 +56,13 @@ void deleteOne(Object*& object) {
     object = nullptr;
 }
 
+// Deletes the owned object and takes the new one in its place.
+template <typename Object>
+void replaceOwned(Object*& slot, Object* replacement) {
+    delete slot;
+    slot = replacement;
+}
+
 // The nearest of the candidates offered, by the squared distance from the
 // asker to each candidate's image nearest him; only a strictly nearer
 // candidate replaces the one found.
@@ -134,33 +141,27 @@ Sector::~Sector() {
 }
 
 void Sector::setBackdrop(GphRect* picture) {
-    deleteOne(backdrop);
-    backdrop = picture;
+    replaceOwned(backdrop, picture);
 }
 
 void Sector::setStarfield(Starfield* field) {
-    deleteOne(starfield);
-    starfield = field;
+    replaceOwned(starfield, field);
 }
 
 void Sector::setLight(GphLight* sceneLight) {
-    deleteOne(light);
-    light = sceneLight;
+    replaceOwned(light, sceneLight);
 }
 
 void Sector::setTileMap(TileMap* map) {
-    deleteOne(tileMap);
-    tileMap = map;
+    replaceOwned(tileMap, map);
 }
 
 void Sector::setComet(Comet* newComet) {
-    deleteOne(comet);
-    comet = newComet;
+    replaceOwned(comet, newComet);
 }
 
 void Sector::setWormhole(Wormhole* gate) {
-    deleteOne(wormhole);
-    wormhole = gate;
+    replaceOwned(wormhole, gate);
 }
 
 void Sector::sizeByChapter() {
