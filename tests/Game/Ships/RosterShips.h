@@ -1,6 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <list>
 #include <memory>
@@ -15,8 +18,8 @@
 // A ship of the class of the type, built the way the chapter builder builds
 // it (a command ship or jovian base ship neither attacking nor launching, a
 // disabled ship of the earth side and not jovian, a space station in its
-// first look); null for a type whose class is not made here. The caller owns
-// it.
+// first look, a segmented ship as a head without segments); null for a type
+// whose class is not made here. The caller owns it.
 Ship* makeRosterShip(ShipType type, Player* player, Sector* sector, double x, double y);
 
 // A ship class with the readings the tests look at made public.
@@ -40,7 +43,8 @@ Maker<Base> makerOf(Extra... extra) {
     };
 }
 
-// A play area for the roster's classes.
+// A play area for the roster's classes: ships made into its list, the
+// player placed with his hull points, and shots fired at ships.
 class RosterTest : public PlayAreaTest {
 protected:
     // A ship of the type in the sector's list, old enough to hunt unless
@@ -106,4 +110,39 @@ protected:
         }
         return blasts;
     }
+    // A ship of the class at (x, y) in the sector's list, as built.
+    template <typename ShipClass>
+    ShipClass* make(double x, double y) {
+        auto* ship = new ShipClass(player.get(), sector.get(), x, y);
+        sector->getShips().push_back(ship);
+        return ship;
+    }
+    // A segmented head, as the chapter builder makes one.
+    template <typename ChainClass>
+    ChainClass* makeHead(double x, double y) {
+        auto* head = new ChainClass(player.get(), sector.get(), x, y, nullptr, nullptr);
+        sector->getShips().push_back(head);
+        return head;
+    }
+    // A head on the heading with its segments, all in the sector's list in
+    // chain order.
+    template <typename ChainClass>
+    ChainClass* makeChain(double x, double y, double heading, int segments) {
+        ChainClass* head = makeHead<ChainClass>(x, y);
+        head->setHeading(heading);
+        std::list<Ship*> made;
+        head->spawnSegments(segments, made);
+        sector->getShips().splice(sector->getShips().end(), made);
+        return head;
+    }
+    // Takes the ship out of the sector's list and deletes it.
+    void discard(Ship* ship);
+    void discardAll();
+
+    // A shot of the player's side at the point; the caller owns it.
+    Projectile* earthShotAt(double x, double y);
+
+    // The points lie, in order, at the places (x, y), at z -10.
+    static void expectPointsAt(const std::list<ShpCoord>& points,
+                               const std::vector<std::array<double, 2>>& places);
 };
