@@ -20,8 +20,9 @@
 #include "Base/Snd/SndManager.h"
 #include "Base/Ui/UiWindow.h"
 #include "Base/UserPaths.h"
-#include "support/ChildProcess.h"
 #include "Game/FrontEnd/Options.h"
+#include "support/ChildProcess.h"
+#include "support/GraphicsDriver.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -146,6 +147,7 @@ TEST_F(ApplicationTest, StartUpOpensTheWindowAndTheSoundDeviceAndShutDownRelease
     {
         Application application;
         ASSERT_EQ(application.initialize(), 0) << logText();
+        GraphicsDriver::keepLoaded();
         GphWindow* window = application.getWindow();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->getCaption(), "The Vuvozudezo of Jax Jetley");
@@ -181,6 +183,7 @@ TEST_F(ApplicationTest, StoredOptionsReachTheWindowAndTheSoundDevice) {
     storeWindowedOptions();
     Application application;
     ASSERT_EQ(application.initialize(), 0) << logText();
+    GraphicsDriver::keepLoaded();
     const Options* options = application.getOptions();
     EXPECT_FALSE(options->isFullScreen()) << "the test display is 1024 by 768";
     EXPECT_FALSE(application.getWindow()->isFullScreen());
@@ -231,6 +234,7 @@ TEST_F(ApplicationTest, EachFrameUpdatesThenDrawsTheCurrentScreenOnACleanScreen)
     storeWindowedOptions();
     Application application;
     ASSERT_EQ(application.initialize(), 0) << logText();
+    GraphicsDriver::keepLoaded();
     FrameProbe probe(&application);
     application.setCurrentWindow(&probe);
     EXPECT_EQ(application.run(), 0);
@@ -268,6 +272,7 @@ TEST_P(DesktopSizeTest, FullScreenIsForcedUnlessTheDesktopIsLarger) {
     {
         Application application;
         ASSERT_EQ(application.initialize(), 0) << logText();
+        GraphicsDriver::keepLoaded();
         EXPECT_EQ(application.getOptions()->isFullScreen(), GetParam().fullScreenForced);
         EXPECT_EQ(application.getWindow()->isFullScreen(), GetParam().fullScreenForced);
         application.shutdown();
