@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <memory>
 
 #include "Base/UserPaths.h"
 #include "Game/Campaign/Profile.h"
@@ -37,21 +39,12 @@ int pixelY(double y) {
     return kScreenHeight - static_cast<int>(y);
 }
 
-struct Frame {
-    std::vector<unsigned char> pixels;
-    bool empty() const { return pixels.empty(); }
-    ShownFrames::Rgb at(int x, int y) const {
-        const size_t index = (static_cast<size_t>(y) * kScreenWidth + x) * 3;
-        return {pixels[index], pixels[index + 1], pixels[index + 2]};
-    }
-};
-
-Frame firstFrame;
-Frame lastFrame;
+ShownFrames::Frame firstFrame;
+ShownFrames::Frame lastFrame;
 int frameCount = 0;
 bool fullScreenRefused = false;
 
-void readBackBuffer(Frame* frame) {
+void readBackBuffer(ShownFrames::Frame* frame) {
     frame->pixels.resize(static_cast<size_t>(kScreenWidth) * kScreenHeight * 3);
     glFinish();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -88,6 +81,14 @@ extern "C" SDL_Surface* SDL_SetVideoMode(int width, int height, int bpp, Uint32 
 
 namespace ShownFrames {
 
+Rgb Frame::at(int x, int y) const {
+    if (pixels.empty()) {
+        return {};
+    }
+    const size_t index = (static_cast<size_t>(y) * kScreenWidth + x) * 3;
+    return {pixels[index], pixels[index + 1], pixels[index + 2]};
+}
+
 void reset() {
     firstFrame = Frame();
     lastFrame = Frame();
@@ -98,12 +99,12 @@ int count() {
     return frameCount;
 }
 
-Rgb firstPixel(int x, int y) {
-    return firstFrame.empty() ? Rgb{} : firstFrame.at(x, y);
+const Frame& first() {
+    return firstFrame;
 }
 
-Rgb lastPixel(int x, int y) {
-    return lastFrame.empty() ? Rgb{} : lastFrame.at(x, y);
+const Frame& last() {
+    return lastFrame;
 }
 
 }  // namespace ShownFrames
@@ -116,17 +117,45 @@ void refuseFullScreen(bool refuse) {
 
 }  // namespace VideoModes
 
-ShownFrames::Rgb picturePixel(const std::string& file, int x, int y) {
-    const std::string path = "Textures/" + file;
-    FIBITMAP* bitmap = FreeImage_Load(FreeImage_GetFileType(path.c_str()), path.c_str());
-    if (bitmap == nullptr) {
-        ADD_FAILURE() << "cannot read " << path;
-        return {};
+namespace {
+
+// Pictures read once and kept until the process ends.
+FIBITMAP* loadedPicture(const std::string& file) {
+    struct Unload {
+        void operator()(FIBITMAP* bitmap) const { FreeImage_Unload(bitmap); }
+    };
+    static std::map<std::string, std::unique_ptr<FIBITMAP, Unload>> pictures;
+    auto& picture = pictures[file];
+    if (picture == nullptr) {
+        const std::string path = "Textures/" + file;
+        picture.reset(FreeImage_Load(FreeImage_GetFileType(path.c_str()), path.c_str()));
     }
-    RGBQUAD colour = {};
+    return picture.get();
+}
+
+RGBQUAD pictureColour(const std::string& file, int x, int y) {
+    RGBQUAD colour = {0, 0, 0, 255};
+    FIBITMAP* bitmap = loadedPicture(file);
+    if (bitmap == nullptr) {
+        ADD_FAILURE() << "cannot read " << file;
+        return colour;
+    }
     FreeImage_GetPixelColor(bitmap, x, y, &colour);
-    FreeImage_Unload(bitmap);
+    if (FreeImage_GetBPP(bitmap) != 32) {
+        colour.rgbReserved = 255;
+    }
+    return colour;
+}
+
+}  // namespace
+
+ShownFrames::Rgb picturePixel(const std::string& file, int x, int y) {
+    const RGBQUAD colour = pictureColour(file, x, y);
     return {colour.rgbRed, colour.rgbGreen, colour.rgbBlue};
+}
+
+int pictureAlpha(const std::string& file, int x, int y) {
+    return pictureColour(file, x, y).rgbReserved;
 }
 
 ::testing::AssertionResult sameColour(const ShownFrames::Rgb& seen,
@@ -141,6 +170,9 @@ ShownFrames::Rgb picturePixel(const std::string& file, int x, int y) {
     }
     return ::testing::AssertionSuccess();
 }
+
+FakeGameScreen::FakeGameScreen(AppBase* owner)
+    : GameScreen(owner, 1, true), framesShownBefore(ShownFrames::count()) {}
 
 void FakeGameScreen::newGame(Profile* profile) {
     calls.push_back("newGame " + profile->getName());

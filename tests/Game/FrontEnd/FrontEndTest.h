@@ -24,7 +24,7 @@
 // or loaded game until it is dropped.
 class FakeGameScreen : public GameScreen {
 public:
-    explicit FakeGameScreen(AppBase* owner) : GameScreen(owner, 1, true) {}
+    explicit FakeGameScreen(AppBase* owner);
 
     bool isGameInProgress() const override { return inProgress; }
     void newGame(Profile* profile) override;
@@ -52,6 +52,8 @@ public:
     bool boss = false;
     // The first key binding last handed over.
     char firstKey = 0;
+    // How many frames had been shown when the screen was made.
+    int framesShownBefore;
 };
 
 // The application with the stand-in for its game screen (or none); it
@@ -75,13 +77,20 @@ private:
 // the screen.
 namespace ShownFrames {
 using Rgb = std::array<unsigned char, 3>;
+// The 800 by 600 pixels of one frame; black before any frame.
+class Frame {
+public:
+    // x from the left, y from the bottom.
+    Rgb at(int x, int y) const;
+    bool empty() const { return pixels.empty(); }
+    std::vector<unsigned char> pixels;
+};
 // Forgets the frames shown so far.
 void reset();
 int count();
-// A pixel of the first frame since reset and of the last one (x from the
-// left, y from the bottom).
-Rgb firstPixel(int x, int y);
-Rgb lastPixel(int x, int y);
+// The first frame shown since reset, and the last one.
+const Frame& first();
+const Frame& last();
 }  // namespace ShownFrames
 
 // While set, the display refuses every full-screen video mode.
@@ -89,8 +98,10 @@ namespace VideoModes {
 void refuseFullScreen(bool refuse);
 }
 
-// A pixel of a picture in "Textures/", x from its left, y from its bottom.
+// A pixel of a picture in "Textures/", x from its left, y from its bottom,
+// and its opacity (255 for a picture without alpha).
 ShownFrames::Rgb picturePixel(const std::string& file, int x, int y);
+int pictureAlpha(const std::string& file, int x, int y);
 // Colours match within the small error of texture filtering.
 ::testing::AssertionResult sameColour(const ShownFrames::Rgb& seen,
                                       const ShownFrames::Rgb& expected);
