@@ -112,6 +112,14 @@ ProfileWindow::~ProfileWindow() {
     delete dialog;
 }
 
+const std::string& ProfileWindow::getRowText(int row) const {
+    return rows[row - kFirstRow]->getText();
+}
+
+double ProfileWindow::getCheckMarkY() const {
+    return checkMark->getY();
+}
+
 void ProfileWindow::saveIfChanged() {
     if (fileText() != savedText) {
         writeProfiles();

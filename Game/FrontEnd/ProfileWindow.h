@@ -29,6 +29,9 @@ public:
     const std::list<Profile*>& getProfiles() const { return profiles; }
     int getSelectedRow() const { return selectedRow; }
     int getNextSaveNumber() const { return nextSaveNumber; }
+    // What row 1 to 8 shows, and where the check mark stands.
+    const std::string& getRowText(int row) const;
+    double getCheckMarkY() const;
     // Writes "profiles.dat" when the profiles or the selection differ from
     // what it holds; the application calls it when it changed a profile's
     // difficulty.

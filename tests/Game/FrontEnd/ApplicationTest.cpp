@@ -24,6 +24,7 @@
 #include "support/ChildProcess.h"
 #include "support/GraphicsDriver.h"
 #include "support/LogCapture.h"
+#include "support/SdlEvents.h"
 
 namespace {
 
@@ -261,8 +262,17 @@ struct DesktopCase {
 class DesktopSizeTest : public ApplicationTest,
                         public ::testing::WithParamInterface<DesktopCase> {};
 
+// Clicks the options dialog's full-screen box.
+void clickFullScreenBox(Application* application) {
+    const int x = 260;
+    const int y = 600 - 243;
+    SdlEvents::push(SdlEvents::mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y));
+    SdlEvents::push(SdlEvents::mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, x, y));
+    application->processEvents();
+}
+
 // Unless the desktop is larger than the window both ways, the stored choice
-// of a window is overruled.
+// of a window is overruled, and the options dialog cannot change it.
 TEST_P(DesktopSizeTest, FullScreenIsForcedUnlessTheDesktopIsLarger) {
     PrivateDisplay display(GetParam().size);
     ASSERT_FALSE(display.getName().empty()) << "Xvfb did not start";
@@ -275,6 +285,15 @@ TEST_P(DesktopSizeTest, FullScreenIsForcedUnlessTheDesktopIsLarger) {
         GraphicsDriver::keepLoaded();
         EXPECT_EQ(application.getOptions()->isFullScreen(), GetParam().fullScreenForced);
         EXPECT_EQ(application.getWindow()->isFullScreen(), GetParam().fullScreenForced);
+
+        application.showOptions();
+        clickFullScreenBox(&application);
+        EXPECT_TRUE(application.getOptions()->isFullScreen());
+        EXPECT_TRUE(application.getWindow()->isFullScreen());
+        if (GetParam().fullScreenForced) {
+            clickFullScreenBox(&application);
+            EXPECT_TRUE(application.getWindow()->isFullScreen()) << "the box is locked";
+        }
         application.shutdown();
     }
     SDL_Quit();  // before the display goes away

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,7 +12,10 @@
 #include "Base/Gph/GphWindow.h"
 #include "Base/Shp/ShpCoord.h"
 #include "FrontEndTest.h"
+#include "Game/Campaign/Profile.h"
 #include "Game/Campaign/Score.h"
+#include "Game/FrontEnd/MainMenuWindow.h"
+#include "Game/FrontEnd/Options.h"
 #include "support/SdlEvents.h"
 
 namespace {
@@ -296,6 +300,81 @@ TEST_F(FrontEndTest, WithoutAGameScreenPlayStaysOnTheMenu) {
     EXPECT_EQ(currentScreen(), "main menu");
     EXPECT_TRUE(log.contains("ERROR! This program has no game screen to play on."));
     EXPECT_FALSE(app->isGameInProgress());
+}
+
+}  // namespace
+
+namespace {
+
+int lineOf(const std::vector<std::string>& lines, const std::string& text) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].find(text) != std::string::npos) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+TEST_F(FrontEndTest, StartUpReadsTheTablesInOrderAndLeavesTheTitleOnScreen) {
+    start();
+    const std::vector<std::string> lines = log.lines();
+    const int highScores = lineOf(lines, "Reading high scores from: ");
+    const int profiles = lineOf(lines, "Reading player profiles from: ");
+    const int initialized = lineOf(lines, "Initialized.");
+    EXPECT_LT(lineOf(lines, "Reading options from: "), highScores);
+    EXPECT_LT(highScores, profiles);
+    EXPECT_LT(profiles, initialized);
+    EXPECT_EQ(initialized, static_cast<int>(lines.size()) - 1);
+    EXPECT_EQ(currentScreen(), "title");
+    EXPECT_EQ(app->game->calls, std::vector<std::string>{"setControls"});
+    EXPECT_EQ(app->getProfile()->getName(), "Player 1");
+}
+
+// A new player's first visit, then the next start.
+TEST_F(FrontEndTest, ANewPlayersChoicesAreThereAtTheNextStart) {
+    start();
+    press(SDLK_RETURN);
+    ASSERT_EQ(currentScreen(), "main menu");
+    EXPECT_EQ(screen<MainMenuWindow>()->getNameText(), "Player 1!");
+
+    // A profile of their own.
+    click(215, 37);
+    click(543, 443.5);
+    press(SDLK_z, KMOD_LSHIFT);
+    press(SDLK_o);
+    press(SDLK_e);
+    press(SDLK_RETURN);
+    click(400, 108.5);
+    EXPECT_EQ(screen<MainMenuWindow>()->getNameText(), "Zoe!");
+
+    // Quieter music, the hard difficulty, thrust on W and turning left on J.
+    click(577, 210);
+    click(383, 369);
+    click(535, 183);
+    click(263, 196.5);
+    click(408, 400);
+    press(SDLK_w);
+    click(408, 360);
+    press(SDLK_j);
+    click(400, 108.5);
+    click(400, 134.5);
+    EXPECT_EQ(app->game->firstKey, 'J') << "the game has the new bindings";
+
+    click(577, 60);
+    app->run();
+    stop();
+
+    SDL_Quit();
+    start();
+    press(SDLK_RETURN);
+    EXPECT_EQ(screen<MainMenuWindow>()->getNameText(), "Zoe!");
+    EXPECT_EQ(app->getProfile()->getDifficulty(), 2);
+    EXPECT_EQ(app->getOptions()->getMusicVolume(), 64);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    EXPECT_EQ(app->getOptions()->keys[2], 'W');
+    EXPECT_EQ(app->game->firstKey, 'J');
+    click(577, 360);
+    EXPECT_EQ(gameRequests(app->game), (Requests{"newGame Zoe"}));
 }
 
 }  // namespace
