@@ -56,6 +56,17 @@ const double kOptionsY = 210.0;
 const double kHighScoresY = 135.0;
 const double kQuitY = 60.0;
 
+// What each button leads to.
+struct Choice {
+    int buttonId;
+    void (Application::*operation)();
+};
+const Choice kChoices[] = {
+    {kChangePlayerId, &Application::changePlayer}, {kInstructionsId, &Application::showTutorial},
+    {kOptionsId, &Application::showOptions},       {kPlayId, &Application::play},
+    {kHighScoresId, &Application::showHighScores}, {kQuitId, &Application::quitGame},
+};
+
 UiButton* menuButton(Application* owner, int id, const std::string& name, double x, double y) {
     UiButton* button = NEW_OR_EXIT(
         UiButton(owner, id, "button_" + name + "_normal.png", "button_" + name + "_lit.png", x, y,
@@ -121,28 +132,10 @@ void MainMenuWindow::onKeyDown(char key) {
 }
 
 void MainMenuWindow::onButtonClicked(int childId) {
-    Application* application = getApplication();
-    switch (childId) {
-        case kChangePlayerId:
-            application->changePlayer();
-            break;
-        case kInstructionsId:
-            application->showTutorial();
-            break;
-        case kOptionsId:
-            application->showOptions();
-            break;
-        case kPlayId:
-            application->play();
-            break;
-        case kHighScoresId:
-            application->showHighScores();
-            break;
-        case kQuitId:
-            application->quitGame();
-            break;
-        default:
-            break;
+    for (const Choice& choice : kChoices) {
+        if (choice.buttonId == childId) {
+            (getApplication()->*choice.operation)();
+        }
     }
     for (UiButton* button : {changePlayerButton, playButton, instructionsButton, optionsButton,
                              highScoresButton, quitButton}) {

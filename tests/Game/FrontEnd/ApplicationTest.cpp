@@ -20,10 +20,10 @@
 #include "Base/Snd/SndManager.h"
 #include "Base/Ui/UiWindow.h"
 #include "Base/UserPaths.h"
+#include "FrontEndTest.h"
 #include "Game/FrontEnd/Options.h"
 #include "support/ChildProcess.h"
 #include "support/GraphicsDriver.h"
-#include "support/LogCapture.h"
 #include "support/SdlEvents.h"
 
 namespace {
@@ -99,7 +99,7 @@ private:
 };
 
 // Stored options that ask for a window, music at volume 40 and no sound.
-void storeWindowedOptions() {
+void storeQuietWindowedOptions() {
     Options options;
     options.setFullScreen(false);
     options.setMusicVolume(40);
@@ -109,39 +109,22 @@ void storeWindowedOptions() {
     ASSERT_EQ(options.write(true), 0);
 }
 
-// Each test starts SDL afresh with its own user data folder, so that the
-// display and the files of one test do not reach the next.
-class ApplicationTest : public ::testing::Test {
+// The front-end fixture, which gives each test a fresh SDL and its own user
+// data folder, with the tests' own application objects and the display put
+// back after each test.
+class ApplicationTest : public FrontEndTest {
 protected:
     void SetUp() override {
-        SDL_Quit();
         const char* display = std::getenv("DISPLAY");
         savedDisplay = display != nullptr ? display : "";
-        char name[] = "/tmp/jjapplication-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dataHome = name;
-        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        UserPaths::getInstance()->setAppFolderName("JaxJetley");
-        UserPaths::getInstance()->setBaseFolder("./");
+        FrontEndTest::SetUp();
     }
     void TearDown() override {
-        SDL_Quit();
+        FrontEndTest::TearDown();
         setenv("DISPLAY", savedDisplay.c_str(), 1);
-        UserPaths::destroyInstance();
-        std::filesystem::remove_all(dataHome);
     }
 
-    std::string logText() const {
-        std::string text;
-        for (const std::string& line : log.lines()) {
-            text += line + "\n";
-        }
-        return text;
-    }
-
-    LogCapture log;
     std::string savedDisplay;
-    std::string dataHome;
 };
 
 TEST_F(ApplicationTest, StartUpOpensTheWindowAndTheSoundDeviceAndShutDownReleasesThem) {
@@ -181,7 +164,7 @@ TEST_F(ApplicationTest, StartUpOpensTheWindowAndTheSoundDeviceAndShutDownRelease
 }
 
 TEST_F(ApplicationTest, StoredOptionsReachTheWindowAndTheSoundDevice) {
-    storeWindowedOptions();
+    storeQuietWindowedOptions();
     Application application;
     ASSERT_EQ(application.initialize(), 0) << logText();
     GraphicsDriver::keepLoaded();
@@ -232,7 +215,7 @@ private:
 };
 
 TEST_F(ApplicationTest, EachFrameUpdatesThenDrawsTheCurrentScreenOnACleanScreen) {
-    storeWindowedOptions();
+    storeQuietWindowedOptions();
     Application application;
     ASSERT_EQ(application.initialize(), 0) << logText();
     GraphicsDriver::keepLoaded();
@@ -277,7 +260,7 @@ TEST_P(DesktopSizeTest, FullScreenIsForcedUnlessTheDesktopIsLarger) {
     PrivateDisplay display(GetParam().size);
     ASSERT_FALSE(display.getName().empty()) << "Xvfb did not start";
     setenv("DISPLAY", display.getName().c_str(), 1);
-    storeWindowedOptions();
+    storeQuietWindowedOptions();
 
     {
         Application application;

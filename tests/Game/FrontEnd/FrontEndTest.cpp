@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -156,6 +158,11 @@ ShownFrames::Rgb picturePixel(const std::string& file, int x, int y) {
 
 int pictureAlpha(const std::string& file, int x, int y) {
     return pictureColour(file, x, y).rgbReserved;
+}
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 ::testing::AssertionResult sameColour(const ShownFrames::Rgb& seen,
@@ -338,31 +345,32 @@ void FrontEndTest::frame() {
     app->redraw();
 }
 
+namespace {
+
+template <class Screen>
+bool isScreen(const UiWindow* window) {
+    return dynamic_cast<const Screen*>(window) != nullptr;
+}
+
+struct ScreenName {
+    bool (*is)(const UiWindow*);
+    const char* name;
+};
+
+const ScreenName kScreenNames[] = {
+    {isScreen<TitleWindow>, "title"},           {isScreen<MainMenuWindow>, "main menu"},
+    {isScreen<TutorialWindow>, "tutorial"},     {isScreen<ProfileWindow>, "profiles"},
+    {isScreen<OptionWindow>, "options"},        {isScreen<ControlsWindow>, "controls"},
+    {isScreen<HighScoreWindow>, "high scores"}, {isScreen<FakeGameScreen>, "game"},
+};
+
+}  // namespace
+
 std::string FrontEndTest::currentScreen() const {
-    const UiWindow* current = app->getCurrentWindow();
-    if (dynamic_cast<const TitleWindow*>(current)) {
-        return "title";
-    }
-    if (dynamic_cast<const MainMenuWindow*>(current)) {
-        return "main menu";
-    }
-    if (dynamic_cast<const TutorialWindow*>(current)) {
-        return "tutorial";
-    }
-    if (dynamic_cast<const ProfileWindow*>(current)) {
-        return "profiles";
-    }
-    if (dynamic_cast<const OptionWindow*>(current)) {
-        return "options";
-    }
-    if (dynamic_cast<const ControlsWindow*>(current)) {
-        return "controls";
-    }
-    if (dynamic_cast<const HighScoreWindow*>(current)) {
-        return "high scores";
-    }
-    if (dynamic_cast<const FakeGameScreen*>(current)) {
-        return "game";
+    for (const ScreenName& screen : kScreenNames) {
+        if (screen.is(app->getCurrentWindow())) {
+            return screen.name;
+        }
     }
     return "none";
 }

@@ -102,6 +102,9 @@ void refuseFullScreen(bool refuse);
 // and its opacity (255 for a picture without alpha).
 ShownFrames::Rgb picturePixel(const std::string& file, int x, int y);
 int pictureAlpha(const std::string& file, int x, int y);
+// The whole content of a file; empty when it cannot be read.
+std::string fileBytes(const std::string& path);
+
 // Colours match within the small error of texture filtering.
 ::testing::AssertionResult sameColour(const ShownFrames::Rgb& seen,
                                       const ShownFrames::Rgb& expected);

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,11 +17,6 @@
 namespace {
 
 using Row = std::vector<std::string>;
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 class HighScoreWindowTest : public FrontEndTest {
 protected:
@@ -47,7 +41,7 @@ protected:
     // The names of the rows the file holds.
     std::vector<std::string> namesInFile() const {
         HighScoreTable stored;
-        HighScoreFile::decode(readFile(userFile("highscores.dat")), "", &stored);
+        HighScoreFile::decode(fileBytes(userFile("highscores.dat")), "", &stored);
         std::vector<std::string> names;
         for (const Score* score : stored.shownRows()) {
             names.push_back(score->name);

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,11 +20,6 @@ const double kSideX = 543, kNewY = 443.5, kRenameY = 388.5, kDeleteY = 333.5;
 const double kRowX = 357;
 const double kRowY[] = {438, 400, 360, 320, 280, 240, 200, 162};
 const double kCheckMarkY[] = {440, 403, 363, 323, 283, 243, 203, 165};
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 class ProfileWindowTest : public FrontEndTest {
 protected:
@@ -72,7 +66,7 @@ protected:
         }
         return shown;
     }
-    std::string profilesFile() const { return readFile(userFile("profiles.dat")); }
+    std::string profilesFile() const { return fileBytes(userFile("profiles.dat")); }
 
     ProfileWindow* dialog = nullptr;
 };

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "Base/Gph/GphCamera.h"
@@ -28,11 +26,6 @@ const double kControlsX = 263, kControlsY = 196.5;
 
 // "game.dat": the flags lie after 1257 filler bytes.
 const size_t kFlagsOffset = 1257;
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 class SettingsTest : public FrontEndTest {
 protected:
@@ -76,7 +69,7 @@ TEST_F(SettingsTest, ARefusedFullScreenKeepsTheWindowTheOptionAndTheBox) {
     EXPECT_TRUE(options()->isFullScreen());
 
     press(SDLK_ESCAPE);
-    EXPECT_EQ(readFile(userFile("game.dat")).at(kFlagsOffset), 1);
+    EXPECT_EQ(fileBytes(userFile("game.dat")).at(kFlagsOffset), 1);
 }
 
 TEST_F(SettingsTest, MusicAndSoundSwitchesActAtOnce) {
@@ -139,7 +132,7 @@ TEST_F(SettingsTest, DifficultyBoxesActAsOneGroupForTheCurrentProfile) {
     click(kDifficultyX, kHardY);
     EXPECT_EQ(app->getProfile()->getDifficulty(), 2);
     // The profiles are written at once.
-    EXPECT_NE(readFile(userFile("profiles.dat")).find("0 2\nPlayer 1\n"), std::string::npos);
+    EXPECT_NE(fileBytes(userFile("profiles.dat")).find("0 2\nPlayer 1\n"), std::string::npos);
 
     click(kDifficultyX, kHardY);
     EXPECT_EQ(app->getProfile()->getDifficulty(), 2);
@@ -158,13 +151,13 @@ TEST_F(SettingsTest, ClosingWritesTheOptionsAndARestartKeepsThem) {
     click(kSliderMiddleX, kMusicY);
     click(kMuteX, kSoundY);
     click(kDifficultyX, kHardY);
-    EXPECT_EQ(readFile(userFile("game.dat")).at(kFlagsOffset + 2), 1)
+    EXPECT_EQ(fileBytes(userFile("game.dat")).at(kFlagsOffset + 2), 1)
         << "nothing is written before the dialog closes";
     click(kAcceptX, kAcceptY);
     EXPECT_EQ(currentScreen(), "main menu");
     EXPECT_TRUE(log.contains("Writing options to: " + userFile("game.dat")));
     EXPECT_TRUE(log.contains("Writing control mappings to: " + userFile("controls.dat")));
-    EXPECT_EQ(readFile(userFile("game.dat")).at(kFlagsOffset + 2), 0);
+    EXPECT_EQ(fileBytes(userFile("game.dat")).at(kFlagsOffset + 2), 0);
 
     restart();
     EXPECT_EQ(options()->getMusicVolume(), 64);
@@ -268,7 +261,7 @@ TEST_F(ControlsTest, EscapeInAKeyEditorKeepsItsBindingThenClosesTheOptions) {
     EXPECT_EQ(keyText(4), "SPACE");
     press(SDLK_ESCAPE);
     EXPECT_EQ(currentScreen(), "main menu");
-    EXPECT_EQ(readFile(userFile("controls.dat")).at(kFire), ' ');
+    EXPECT_EQ(fileBytes(userFile("controls.dat")).at(kFire), ' ');
 }
 
 TEST_F(ControlsTest, AJoystickEditorWaitsForTheJoystickOnly) {
@@ -298,14 +291,14 @@ TEST_F(ControlsTest, AcceptReturnsToTheOptionsWritingNothingUntilTheyClose) {
     click(400, 108.5);
     EXPECT_EQ(currentScreen(), "options");
     EXPECT_EQ(options()->keyCodes[1], 5) << "the abandoned capture keeps its binding";
-    EXPECT_EQ(readFile(userFile("controls.dat")).at(kAbort), 'Q');
+    EXPECT_EQ(fileBytes(userFile("controls.dat")).at(kAbort), 'Q');
 
     click(kControlsX, kControlsY);
     EXPECT_EQ(keyText(6), "K");
     click(400, 108.5);
     app->game->calls.clear();
     press(SDLK_ESCAPE);
-    EXPECT_EQ(readFile(userFile("controls.dat")).at(kAbort), 'K');
+    EXPECT_EQ(fileBytes(userFile("controls.dat")).at(kAbort), 'K');
     EXPECT_EQ(app->game->calls.front(), "setControls");
 }
 
