@@ -288,6 +288,46 @@ TEST_F(GphImageTest, PixelsCutShortAreRefusedAndSaidSo) {
     EXPECT_TRUE(refusedWith(path, "Its pixels cannot be decoded."));
 }
 
+// FreeImage would fill what a PCX file lacks from memory it never wrote, so
+// the picture would differ from one load to the next: a file cut anywhere in
+// its pixel data, or whose lines are shorter than the picture is wide, is
+// refused before it is decoded.
+TEST_F(GphImageTest, PcxPixelDataCutShortOrNarrowerThanThePictureIsRefused) {
+    const std::string path = pictures.writePcx("cut.pcx", 5, 3, blackPattern);
+    std::ifstream in(path, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t kHeaderSize = 128;
+    const size_t kBytesPerLineAt = 66;
+    ASSERT_GT(whole.size(), kHeaderSize);
+    auto place = [&path](const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    for (size_t cut = kHeaderSize; cut < whole.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        place(whole.substr(0, cut));
+        log.clear();
+        EXPECT_EQ(GphImage::load("cut.pcx", true), nullptr);
+        EXPECT_TRUE(refusedWith(path, "Its pixel data is damaged or cut short."));
+        EXPECT_EQ(GphImage::find(path), nullptr);
+    }
+
+    // Lines of 2 bytes for a picture 5 pixels wide.
+    std::string narrow = whole;
+    narrow[kBytesPerLineAt] = 2;
+    place(narrow);
+    log.clear();
+    EXPECT_EQ(GphImage::load("cut.pcx", false), nullptr);
+    EXPECT_TRUE(refusedWith(path, "Its pixel data is damaged or cut short."));
+
+    place(whole);
+    GphImage* image = GphImage::load("cut.pcx", false);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getWidth(), 5u);
+    EXPECT_EQ(pixelAt(image, 1, 1)[0], 0);
+    EXPECT_EQ(pixelAt(image, 4, 2)[0], 255);
+    GphImage::release(image);
+}
+
 TEST_F(GphImageTest, SharedByPathUntilTheLastRelease) {
     pictures.write("player.png", 1, 1, 24, GphTestPictures::solid(9, 9, 9));
     GphImage* first = GphImage::load("player.png", true);
