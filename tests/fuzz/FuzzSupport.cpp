@@ -44,8 +44,8 @@ const std::string& privateFolder() {
     static OwnedFolder folder;
     if (folder.path.empty()) {
         const char* temporary = std::getenv("TMPDIR");
-        std::string pattern = std::string(temporary != nullptr ? temporary : "/tmp") +
-                              "/jjfuzz-XXXXXX";
+        std::string pattern =
+            std::string(temporary != nullptr ? temporary : "/tmp") + "/jjfuzz-XXXXXX";
         FUZZ_CHECK(mkdtemp(pattern.data()) != nullptr, "cannot make a private folder");
         folder.path = pattern + "/";
     }

@@ -105,8 +105,8 @@ void checkUsable(const Options& options) {
 }  // namespace
 
 void fuzzOptionsFile(const std::string& input, const char* fileName) {
-    const std::string otherName = fileName == std::string(kFileNames[0]) ? kFileNames[1]
-                                                                         : kFileNames[0];
+    const std::string otherName =
+        fileName == std::string(kFileNames[0]) ? kFileNames[1] : kFileNames[0];
     fuzz::writeFile(dataFolder() + otherName, defaultFile(otherName));
     fuzz::writeFile(dataFolder() + fileName, input);
 
@@ -145,8 +145,8 @@ std::vector<FuzzSeed> optionsSeeds(const char* fileName) {
         std::srand(static_cast<unsigned>(number));
         removeFiles();
         FUZZ_CHECK(state.write(true) == 0, "a seed was not written");
-        seeds.push_back({"written-" + std::to_string(number++),
-                         fuzz::readFile(dataFolder() + fileName)});
+        seeds.push_back(
+            {"written-" + std::to_string(number++), fuzz::readFile(dataFolder() + fileName)});
     }
     return seeds;
 }
