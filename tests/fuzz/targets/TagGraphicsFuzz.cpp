@@ -3,8 +3,9 @@
 // "<TEXTURE>" and "<IMAGE>" parts), particle systems, sounds and sprite
 // records. The process runs in a folder of its own laid out as the game's
 // (Textures/ with two pictures, Audio/ with one sound), with the audio of
-// SDL's dummy driver open. No OpenGL context is made: texture names stay 0,
-// and the reading and the bookkeeping of pictures are what is checked.
+// SDL's dummy driver open. No OpenGL context is made: the texture names are
+// handed out below as a context would, so the bookkeeping of shared names
+// runs as in the game and is checked too.
 
 #include <FreeImage.h>
 #include <GL/gl.h>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "Base/Gph/GphAnimatedTexture.h"
@@ -36,6 +38,27 @@
 #include "PictureFuzz.h"
 #include "TagFuzz.h"
 #include "support/WavFile.h"
+
+namespace {
+
+// The texture names handed out and not yet deleted.
+std::set<GLuint> liveTextureNames;
+
+}  // namespace
+
+extern "C" void glGenTextures(GLsizei count, GLuint* names) {
+    static GLuint next = 1;
+    for (GLsizei i = 0; i < count; ++i) {
+        names[i] = next++;
+        liveTextureNames.insert(names[i]);
+    }
+}
+
+extern "C" void glDeleteTextures(GLsizei count, const GLuint* names) {
+    for (GLsizei i = 0; i < count; ++i) {
+        liveTextureNames.erase(names[i]);
+    }
+}
 
 namespace {
 
@@ -203,8 +226,10 @@ void enterRunFolder() {
                "no mixer");
 }
 
-// Once the objects of an input are gone, no picture or sample is held.
+// Once the objects of an input are gone, no picture, texture name or sample
+// is held.
 void checkNothingHeld() {
+    FUZZ_CHECK(liveTextureNames.empty(), "a texture name is still held");
     for (const char* picture : kPictures) {
         FUZZ_CHECK(GphImage::find(std::string("./Textures/") + picture) == nullptr,
                    std::string("a picture is still held: ") + picture);
