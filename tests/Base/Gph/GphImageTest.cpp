@@ -288,43 +288,73 @@ TEST_F(GphImageTest, PixelsCutShortAreRefusedAndSaidSo) {
     EXPECT_TRUE(refusedWith(path, "Its pixels cannot be decoded."));
 }
 
-// FreeImage would fill what a PCX file lacks from memory it never wrote, so
-// the picture would differ from one load to the next: a file cut anywhere in
-// its pixel data, or whose lines are shorter than the picture is wide, is
-// refused before it is decoded.
-TEST_F(GphImageTest, PcxPixelDataCutShortOrNarrowerThanThePictureIsRefused) {
-    const std::string path = pictures.writePcx("cut.pcx", 5, 3, blackPattern);
-    std::ifstream in(path, std::ios::binary);
-    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t kHeaderSize = 128;
-    const size_t kBytesPerLineAt = 66;
-    ASSERT_GT(whole.size(), kHeaderSize);
-    auto place = [&path](const std::string& bytes) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    };
-    for (size_t cut = kHeaderSize; cut < whole.size(); ++cut) {
-        SCOPED_TRACE(cut);
-        place(whole.substr(0, cut));
-        log.clear();
-        EXPECT_EQ(GphImage::load("cut.pcx", true), nullptr);
-        EXPECT_TRUE(refusedWith(path, "Its pixel data is damaged or cut short."));
-        EXPECT_EQ(GphImage::find(path), nullptr);
+// A file cut anywhere in its pixel data is refused before it is decoded:
+// FreeImage would fill what a PCX file lacks from memory it never wrote (so
+// the picture would differ from one load to the next), and would fill the
+// missing rows of a BMP file with black at whatever size its header claims.
+TEST_F(GphImageTest, BmpAndPcxPixelDataCutShortIsRefused) {
+    const struct {
+        const char* name;
+        size_t headerSize;
+    } files[] = {{"cut.pcx", 128}, {"cut.bmp", 54}};
+    for (const auto& file : files) {
+        const std::string path = std::string(file.name) == "cut.pcx"
+                                     ? pictures.writePcx(file.name, 5, 3, blackPattern)
+                                     : pictures.write(file.name, 5, 3, 24, blackPattern);
+        std::ifstream in(path, std::ios::binary);
+        const std::string whole((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+        ASSERT_GT(whole.size(), file.headerSize);
+        for (size_t cut = file.headerSize; cut < whole.size(); ++cut) {
+            SCOPED_TRACE(std::string(file.name) + " cut at " + std::to_string(cut));
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << whole.substr(0, cut);
+            log.clear();
+            EXPECT_EQ(GphImage::load(file.name, true), nullptr);
+            EXPECT_TRUE(refusedWith(path, "Its pixel data is damaged or cut short."));
+            EXPECT_EQ(GphImage::find(path), nullptr);
+        }
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << whole;
+        GphImage* image = GphImage::load(file.name, false);
+        ASSERT_NE(image, nullptr) << file.name;
+        EXPECT_EQ(image->getWidth(), 5u);
+        EXPECT_EQ(pixelAt(image, 1, 1)[0], 0);
+        EXPECT_EQ(pixelAt(image, 4, 2)[0], 255);
+        GphImage::release(image);
     }
+}
 
-    // Lines of 2 bytes for a picture 5 pixels wide.
-    std::string narrow = whole;
-    narrow[kBytesPerLineAt] = 2;
-    place(narrow);
-    log.clear();
-    EXPECT_EQ(GphImage::load("cut.pcx", false), nullptr);
+// PCX lines shorter than the picture is wide would be read past their end.
+TEST_F(GphImageTest, PcxWithLinesNarrowerThanThePictureIsRefused) {
+    const std::string path = pictures.writePcx("narrow.pcx", 5, 3, blackPattern);
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t kBytesPerLineAt = 66;
+    bytes[kBytesPerLineAt] = 2;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_EQ(GphImage::load("narrow.pcx", false), nullptr);
     EXPECT_TRUE(refusedWith(path, "Its pixel data is damaged or cut short."));
+}
 
-    place(whole);
-    GphImage* image = GphImage::load("cut.pcx", false);
+// Rows stored by run lengths may leave parts of the picture out: a short
+// file of them is decoded.
+TEST_F(GphImageTest, RunLengthBmpMayLeaveRowsOut) {
+    // 8 by 8 pixels of 8-bit colours: an escape that ends the picture at once.
+    std::string bytes = std::string("BM") + std::string(8, '\0');
+    const unsigned char rest[] = {
+        // rows start at 14 + 40 + 4 * 2 (two palette entries)
+        62,  0,   0, 0, 40, 0, 0, 0, 8, 0, 0, 0, 8, 0, 0, 0, 1, 0, 8, 0, 1, 0, 0, 0,  // run-length,
+                                                                                      // 8 bits
+        4,   0,   0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255,
+        255, 255, 0,  // palette: black, white
+        0,   1,       // end of the picture
+    };
+    bytes += std::string(reinterpret_cast<const char*>(rest), sizeof(rest));
+    const std::string path = pictures.folder() + "Textures/runs.bmp";
+    std::ofstream(path, std::ios::binary) << bytes;
+    GphImage* image = GphImage::load("runs.bmp", false);
     ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->getWidth(), 5u);
-    EXPECT_EQ(pixelAt(image, 1, 1)[0], 0);
-    EXPECT_EQ(pixelAt(image, 4, 2)[0], 255);
+    EXPECT_EQ(image->getWidth(), 8u);
+    EXPECT_EQ(pixelAt(image, 7, 7)[0], 0);
     GphImage::release(image);
 }
 
