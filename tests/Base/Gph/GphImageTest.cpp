@@ -3,6 +3,7 @@
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -338,19 +339,23 @@ TEST_F(GphImageTest, PcxWithLinesNarrowerThanThePictureIsRefused) {
 // Rows stored by run lengths may leave parts of the picture out: a short
 // file of them is decoded.
 TEST_F(GphImageTest, RunLengthBmpMayLeaveRowsOut) {
-    // 8 by 8 pixels of 8-bit colours: an escape that ends the picture at once.
-    std::string bytes = std::string("BM") + std::string(8, '\0');
-    const unsigned char rest[] = {
-        // rows start at 14 + 40 + 4 * 2 (two palette entries)
-        62,  0,   0, 0, 40, 0, 0, 0, 8, 0, 0, 0, 8, 0, 0, 0, 1, 0, 8, 0, 1, 0, 0, 0,  // run-length,
-                                                                                      // 8 bits
-        4,   0,   0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255,
-        255, 255, 0,  // palette: black, white
-        0,   1,       // end of the picture
+    auto little = [](uint32_t value, int size) {
+        std::string bytes;
+        for (int i = 0; i < size; ++i) {
+            bytes.push_back(static_cast<char>(value >> (8 * i)));
+        }
+        return bytes;
     };
-    bytes += std::string(reinterpret_cast<const char*>(rest), sizeof(rest));
-    const std::string path = pictures.folder() + "Textures/runs.bmp";
-    std::ofstream(path, std::ios::binary) << bytes;
+    // 8 by 8 pixels of 8-bit colours coded by run lengths, with a palette of
+    // black and white; the rows end at once with the end-of-picture escape.
+    const std::string fileHeader = "BM" + little(0, 4) + little(0, 4) + little(14 + 40 + 8, 4);
+    const std::string infoHeader = little(40, 4) + little(8, 4) + little(8, 4) + little(1, 2) +
+                                   little(8, 2) + little(1, 4) + little(2, 4) + little(0, 4) +
+                                   little(0, 4) + little(2, 4) + little(0, 4);
+    const std::string palette = little(0, 4) + little(0xFFFFFF, 4);
+    const std::string rows = little(0x0100, 2);
+    std::ofstream(pictures.folder() + "Textures/runs.bmp", std::ios::binary)
+        << fileHeader + infoHeader + palette + rows;
     GphImage* image = GphImage::load("runs.bmp", false);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->getWidth(), 8u);
