@@ -84,16 +84,30 @@ GphObject& GphObject::operator=(const GphObject& other) {
     axisY = other.axisY;
     axisZ = other.axisZ;
     alpha = other.alpha;
-    if (ownsTexture && texture != other.texture) {
-        delete texture;
-    }
-    texture = other.texture;
-    ownsTexture = false;
+    copyTextureFrom(other);
     if (other.coord != nullptr) {
         *coord = *other.coord;
         updateViewExtent();
     }
     return *this;
+}
+
+// A copy of an object that owns its picture gets a picture of its own (the
+// frames share the pixels and the OpenGL names), so that no copy ever points
+// at a picture its original deleted. A picture that belongs to someone else
+// is shared, as the original shares it.
+void GphObject::copyTextureFrom(const GphObject& other) {
+    GphAnimatedTexture* const ownedBefore = ownsTexture ? texture : nullptr;
+    if (other.ownsTexture && other.texture != nullptr) {
+        texture = NEW_OR_EXIT(GphAnimatedTexture(*other.texture));
+        ownsTexture = true;
+    } else {
+        texture = other.texture;
+        ownsTexture = texture != nullptr && texture == ownedBefore;
+    }
+    if (ownedBefore != texture) {
+        delete ownedBefore;
+    }
 }
 
 GphObject::~GphObject() {

@@ -32,6 +32,8 @@ public:
     using Cloner = GphObject* (*)(const GphObject& source);
 
     explicit GphObject(GphObjectType type);
+    // A copy (this, operator= and clone) owns a copy of a picture the other
+    // owns, and shares a picture that belongs to someone else.
     GphObject(const GphObject& other);
     GphObject(GphObjectType type, const ShpCoord* coord, GphAnimatedTexture* texture,
               bool ownsTexture);
@@ -134,6 +136,9 @@ protected:
     static GphCamera* camera;  // not owned; published by the window
 
 private:
+    // Takes the other's picture: a copy of it when the other owns it, the
+    // same shared picture otherwise.
+    void copyTextureFrom(const GphObject& other);
     // Read the "<COORD>" and "<ANIMATED_TEXTURE>" parts of the block.
     int readCoord(std::istream& in);
     int readTexture(std::istream& in);

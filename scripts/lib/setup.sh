@@ -10,7 +10,7 @@ JJ_PACKAGES=(
     libgl-dev libglu1-mesa-dev libgl1-mesa-dri libgtest-dev
     xvfb xauth
     libcairo2-dev fonts-dejavu-core
-    libvorbis-dev libfluidsynth-dev timgm6mb-soundfont
+    libvorbis-dev libfluidsynth-dev musescore-general-soundfont-small
 )
 
 jj_install_packages() {

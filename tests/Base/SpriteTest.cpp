@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/Shp/ShpCoord.h"
 #include "support/TestWindow.h"
@@ -322,6 +324,26 @@ TEST_F(SpriteTest, CopyClonesTheGraphic) {
     EXPECT_EQ(copy.getGraphic(), nullptr);
     copy = copy;
     EXPECT_EQ(copy.getGraphic(), nullptr);
+}
+
+// A sprite copied from one whose graphic owns its picture keeps showing the
+// picture after the original and its picture are gone.
+TEST_F(SpriteTest, ACopyOutlivesThePictureItsOriginalOwned) {
+    const ShpCoord centre(400, 300, -10);
+    auto* picture = new GphAnimatedTexture("player.png", true, 0, 0, 40, 30, false);
+    auto* owning = new GphRect(40, 30, &centre, picture, true, GphObjectType::Rect);
+    auto original = std::make_unique<Sprite>();
+    original->setGraphic(owning);
+    original->setSize(30, 40, false);
+    original->setPosition(400, 300, -10);
+
+    Sprite copy(*original);
+    EXPECT_NE(copy.getGraphicTexture(), picture);
+    original.reset();
+    delete owning;
+
+    copy.draw();
+    EXPECT_GT(TestWindow::countLitPixels(380, 285, 40, 30), 0);
 }
 
 }  // namespace

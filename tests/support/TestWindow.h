@@ -25,8 +25,8 @@ public:
         unsigned char blue;
     };
 
-    static const int kWidth = 800;
-    static const int kHeight = 600;
+    static constexpr int kWidth = 800;
+    static constexpr int kHeight = 600;
 
     // The window, opened on the first call; null when no window could be
     // opened (no display). Windowed unless the desktop is 800 by 600 or
@@ -46,4 +46,8 @@ public:
     // The colour at a window pixel (x from the left, y from the bottom) of
     // the picture being drawn (the back buffer, before swapBuffers).
     static Pixel readPixel(int x, int y);
+    // The pixels that are not black in the rectangle of width by height
+    // window pixels whose lower-left pixel is (x, y); the parts outside the
+    // window count as black.
+    static int countLitPixels(int x, int y, int width, int height);
 };

@@ -1,20 +1,26 @@
 // Checks the generated sounds and music in Audio/: every file the game loads
-// is there, decodes through SDL_mixer, has a length that suits its use, never
-// clips, loops without a click where it loops, and comes out byte for byte the
-// same when generated again.
+// is there, decodes through SDL_mixer, has a length that suits its use, sits
+// at the loudness of its kind, never clips, loops without a click where it
+// loops, and comes out byte for byte the same when generated again.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "tools/audio/EffectLoudness.h"
+#include "tools/audio/Loudness.h"
 
 namespace {
 
@@ -26,42 +32,60 @@ const std::string kGenerator = "tools/audio/audiogen";
 
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
-constexpr Sint16 kFullScale = 32767;
+// Peaks stay a little under full scale: no sample of any file clips.
+constexpr int kHighestPeak = 30900;  // -0.5 dB of full scale
 // Quieter than this, a sound is as good as missing.
 constexpr int kAudiblePeak = 1000;
+
+// How far a decoded effect may sit from its kind's loudness.
+constexpr double kLoudnessToleranceDb = 1.5;
 
 struct EffectCase {
     const char* name;
     double minSeconds;
     double maxSeconds;
+    double loudnessDb;
+    int channels;  // 1: played the same on both sides, measured on one
 };
+
+using namespace effectLoudness;
+
+// Test names show the file, not the bytes of the case.
+void PrintTo(const EffectCase& effect, std::ostream* out) {
+    *out << effect.name;
+}
 
 // Effects play whole; the two loops (alarm and victory fanfare) may be longer.
 const EffectCase kEffects[] = {
-    {"earth_laser.ogg", 0.1, 0.4},
-    {"earth_cannon.ogg", 0.15, 0.5},
-    {"alien_laser.ogg", 0.1, 0.4},
-    {"alien_cannon.ogg", 0.15, 0.5},
-    {"missile.ogg", 0.4, 0.8},
-    {"missile_2.ogg", 0.4, 0.8},
-    {"missile_3.ogg", 0.4, 0.8},
-    {"missile_4.ogg", 0.4, 0.8},
-    {"missile_5.ogg", 0.4, 0.8},
-    {"missile_6.ogg", 0.4, 0.8},
-    {"missile_7.ogg", 0.4, 0.8},
-    {"small_explosion.ogg", 0.5, 1.0},
-    {"large_explosion.ogg", 1.0, 2.0},
-    {"player_hit.ogg", 0.3, 0.6},
-    {"powerup.ogg", 0.3, 0.6},
-    {"bonus.ogg", 0.4, 0.8},
-    {"satellite.ogg", 0.5, 1.0},
-    {"engage_tractor_beam.ogg", 0.5, 1.0},
-    {"disengage_tractor_beam.ogg", 0.5, 1.0},
-    {"menu_item_rollover.ogg", 0.03, 0.15},
-    {"menu_item_click1.ogg", 0.05, 0.2},
-    {"alarm_loop.ogg", 0.5, 2.0},
-    {"small_mission_accomplished.ogg", 4.0, 10.0},
+    {"earth_laser.ogg", 0.1, 0.4, kPlayerGun, 1},
+    {"earth_cannon.ogg", 0.15, 0.5, kHeavyGun, 1},
+    {"alien_laser.ogg", 0.1, 0.4, kEnemyGun, 1},
+    {"alien_cannon.ogg", 0.15, 0.5, kHeavyGun, 1},
+    {"missile.ogg", 0.4, 0.8, kHeavyGun, 1},
+    {"missile_2.ogg", 0.4, 0.8, kHeavyGun, 1},
+    {"missile_3.ogg", 0.4, 0.8, kHeavyGun, 1},
+    {"missile_4.ogg", 0.4, 0.8, kHeavyGun, 1},
+    {"missile_5.ogg", 0.4, 0.8, kHeavyGun, 1},
+    {"missile_6.ogg", 0.4, 0.8, kHeavyGun, 1},
+    {"missile_7.ogg", 0.4, 0.8, kHeavyGun, 1},
+    {"small_explosion.ogg", 0.5, 1.0, kSmallBlast, 1},
+    {"large_explosion.ogg", 1.0, 2.0, kLargeBlast, 1},
+    {"player_hit.ogg", 0.3, 0.6, kHit, 1},
+    {"powerup.ogg", 0.3, 0.6, kPickup, 1},
+    {"bonus.ogg", 0.4, 0.8, kPickup, 1},
+    {"satellite.ogg", 0.5, 1.0, kEvent, 1},
+    {"engage_tractor_beam.ogg", 0.5, 1.0, kEvent, 1},
+    {"disengage_tractor_beam.ogg", 0.5, 1.0, kEvent, 1},
+    {"menu_item_rollover.ogg", 0.03, 0.15, kRollover, 1},
+    {"menu_item_click1.ogg", 0.05, 0.2, kClick, 1},
+    {"alarm_loop.ogg", 0.5, 2.0, kAlarm, 1},
+    {"small_mission_accomplished.ogg", 4.0, 10.0, kFanfare, 2},
 };
+
+// Blasts and launches: no rumble below hearing's floor, and the loudest
+// moment at the impact itself.
+const char* const kBlasts[] = {"small_explosion.ogg", "large_explosion.ogg", "missile.ogg",
+                               "missile_4.ogg", "missile_7.ogg"};
 
 const char* const kLoops[] = {"alarm_loop.ogg", "small_mission_accomplished.ogg"};
 
@@ -106,6 +130,39 @@ private:
 
 bool MixerTest::opened = false;
 
+// A full scale sine of `hertz` on one channel.
+std::vector<float> sine(double hertz, double seconds, double amplitude = 1.0) {
+    std::vector<float> samples(static_cast<size_t>(seconds * kFrequency));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<float>(amplitude * std::sin(2.0 * M_PI * hertz * i / kFrequency));
+    }
+    return samples;
+}
+
+// The loudness measure weighs like the ear: bass counts less, the presence
+// range a little more, silence around a sound not at all, and each channel adds.
+TEST(Loudness, WeighsLikeTheEar) {
+    const double reference = loudness::measure(sine(1000.0, 1.0), 1);
+    EXPECT_NEAR(reference, -3.0, 0.2);
+    EXPECT_NEAR(loudness::measure(sine(1000.0, 1.0, 0.1), 1), reference - 20.0, 0.2);
+    EXPECT_LT(loudness::measure(sine(20.0, 1.0), 1), reference - 12.0);
+    EXPECT_LT(loudness::measure(sine(40.0, 1.0), 1), reference - 4.0);
+    EXPECT_NEAR(loudness::measure(sine(100.0, 1.0), 1), reference - 2.0, 1.0);
+    EXPECT_NEAR(loudness::measure(sine(4000.0, 1.0), 1), reference + 3.5, 0.6);
+
+    std::vector<float> padded = sine(1000.0, 0.2);
+    padded.resize(padded.size() * 10, 0.0f);
+    EXPECT_NEAR(loudness::measure(padded, 1), reference, 0.3);
+
+    const std::vector<float> mono = sine(1000.0, 1.0);
+    std::vector<float> stereo;
+    for (float sample : mono) {
+        stereo.insert(stereo.end(), {sample, sample});
+    }
+    EXPECT_NEAR(loudness::measure(stereo, 2), reference + 3.0, 0.1);
+    EXPECT_LT(loudness::measure(std::vector<float>(kFrequency, 0.0f), 1), -100.0);
+}
+
 Chunk load(const std::string& name) {
     const std::string path = kAudioFolder + name;
     return Chunk(Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1), Mix_FreeChunk);
@@ -120,6 +177,24 @@ std::vector<Sint16> leftChannel(const Mix_Chunk& chunk) {
         left[i] = samples[i * kChannels];
     }
     return left;
+}
+
+// The first `channels` channels of a chunk as floats at full scale 1.
+std::vector<float> floatsOf(const Mix_Chunk& chunk, int channels) {
+    const Sint16* samples = reinterpret_cast<const Sint16*>(chunk.abuf);
+    const size_t frames = chunk.alen / sizeof(Sint16) / kChannels;
+    std::vector<float> out;
+    out.reserve(frames * channels);
+    for (size_t i = 0; i < frames; ++i) {
+        for (int c = 0; c < channels; ++c) {
+            out.push_back(samples[i * kChannels + c] / 32768.0f);
+        }
+    }
+    return out;
+}
+
+double loudnessOf(const Mix_Chunk& chunk, int channels) {
+    return loudness::measure(floatsOf(chunk, channels), channels);
 }
 
 double secondsOf(const Mix_Chunk& chunk) {
@@ -143,7 +218,7 @@ std::vector<char> bytesOf(const fs::path& path) {
 
 class EffectFile : public MixerTest, public ::testing::WithParamInterface<EffectCase> {};
 
-TEST_P(EffectFile, DecodesWithPlausibleLengthAndNoClipping) {
+TEST_P(EffectFile, DecodesWithPlausibleLengthLoudnessAndNoClipping) {
     const EffectCase& effect = GetParam();
     const Chunk chunk = load(effect.name);
     ASSERT_TRUE(chunk) << effect.name << ": " << Mix_GetError();
@@ -151,11 +226,87 @@ TEST_P(EffectFile, DecodesWithPlausibleLengthAndNoClipping) {
     EXPECT_LE(secondsOf(*chunk), effect.maxSeconds);
     const int peak = peakOf(*chunk);
     EXPECT_GT(peak, kAudiblePeak);
-    EXPECT_LT(peak, kFullScale);
+    EXPECT_LE(peak, kHighestPeak);
+    EXPECT_NEAR(loudnessOf(*chunk, effect.channels), effect.loudnessDb, kLoudnessToleranceDb);
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, EffectFile, ::testing::ValuesIn(kEffects), [](const auto& info) {
     std::string name = info.param.name;
+    std::replace(name.begin(), name.end(), '.', '_');
+    return name;
+});
+
+// The player hears the weapons' and events' balance as intended: the
+// player's own gun is never quieter than the enemy's, the big blast is the
+// loudest effect and the tractor beam is not.
+TEST_F(MixerTest, EffectsKeepTheirBalance) {
+    std::map<std::string, double> levels;  // every effect measured on one side
+    for (const EffectCase& effect : kEffects) {
+        const Chunk chunk = load(effect.name);
+        ASSERT_TRUE(chunk) << effect.name;
+        levels[effect.name] = loudnessOf(*chunk, 1);
+    }
+    EXPECT_GE(levels.at("earth_laser.ogg"), levels.at("alien_laser.ogg"));
+    const auto loudest =
+        std::max_element(levels.begin(), levels.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_EQ(loudest->first, "large_explosion.ogg");
+    EXPECT_LT(levels.at("engage_tractor_beam.ogg"), levels.at("alien_cannon.ogg"));
+    EXPECT_LT(levels.at("missile.ogg"), levels.at("small_explosion.ogg"));
+    EXPECT_GT(levels.at("missile.ogg"), levels.at("menu_item_click1.ogg") + 6.0);
+}
+
+// Share of a signal's energy below `hertz` (a steep low-pass: two
+// second-order sections).
+double shareBelow(const std::vector<float>& samples, double hertz) {
+    const double w = 2.0 * M_PI * hertz / kFrequency;
+    const double alpha = std::sin(w) / std::sqrt(2.0);
+    const double norm = 1.0 + alpha;
+    const loudness::Biquad lowPass{(1.0 - std::cos(w)) / 2.0 / norm, (1.0 - std::cos(w)) / norm,
+                                   (1.0 - std::cos(w)) / 2.0 / norm, -2.0 * std::cos(w) / norm,
+                                   (1.0 - alpha) / norm};
+    loudness::Biquad first = lowPass;
+    loudness::Biquad second = lowPass;
+    double below = 0.0;
+    double total = 0.0;
+    for (float sample : samples) {
+        const double low = second(first(sample));
+        below += low * low;
+        total += static_cast<double>(sample) * sample;
+    }
+    return total > 0.0 ? below / total : 0.0;
+}
+
+class BlastFile : public MixerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BlastFile, HasNoSubBassAndHitsHardestAtOnce) {
+    constexpr double kSubBassHz = 40.0;
+    constexpr double kMostSubBassShare = 0.05;
+    constexpr double kWindowSeconds = 0.01;
+    constexpr double kLatestPeakSeconds = 0.06;
+    const Chunk chunk = load(GetParam());
+    ASSERT_TRUE(chunk) << Mix_GetError();
+    const std::vector<float> samples = floatsOf(*chunk, 1);
+    EXPECT_LT(shareBelow(samples, kSubBassHz), kMostSubBassShare);
+
+    const size_t window = static_cast<size_t>(kWindowSeconds * kFrequency);
+    size_t loudestStart = 0;
+    double loudestEnergy = 0.0;
+    for (size_t start = 0; start + window <= samples.size(); start += window) {
+        double energy = 0.0;
+        for (size_t i = start; i < start + window; ++i) {
+            energy += static_cast<double>(samples[i]) * samples[i];
+        }
+        if (energy > loudestEnergy) {
+            loudestEnergy = energy;
+            loudestStart = start;
+        }
+    }
+    EXPECT_LT(static_cast<double>(loudestStart) / kFrequency, kLatestPeakSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Audio, BlastFile, ::testing::ValuesIn(kBlasts), [](const auto& info) {
+    std::string name = info.param;
     std::replace(name.begin(), name.end(), '.', '_');
     return name;
 });
@@ -200,7 +351,7 @@ TEST_P(MusicFile, StreamsLastsMinutesAndEndsCleanly) {
     EXPECT_LE(secondsOf(*chunk), kMusicMaxSeconds);
     const int peak = peakOf(*chunk);
     EXPECT_GT(peak, kAudiblePeak);
-    EXPECT_LT(peak, kFullScale);
+    EXPECT_LE(peak, kHighestPeak);
 
     // The last moment is silence: the track ends, it is not cut off.
     const std::vector<Sint16> left = leftChannel(*chunk);
@@ -216,10 +367,43 @@ INSTANTIATE_TEST_SUITE_P(Audio, MusicFile, ::testing::ValuesIn(kMusic), [](const
     return name;
 });
 
-// Generating again gives the same bytes: an effect, the alarm loop and the
-// fanfare, which is played through the synthesiser like the music.
+// Music is as loud as its mood: the calm and stealthy tracks lie under the
+// chases, and the boss fight is among the loudest.
+TEST_F(MixerTest, MusicLoudnessFollowsTheMood) {
+    struct Louder {
+        const char* quieter;
+        const char* louder;
+        double marginDb;
+    };
+    const Louder kOrder[] = {
+        {"adrift_in_space.ogg", "covert_mission.ogg", 1.0},
+        {"covert_mission.ogg", "mission_control.ogg", 1.0},
+        {"mission_control.ogg", "serious_mission.ogg", 1.0},
+        {"adrift_in_space.ogg", "spacechase1.ogg", 4.0},
+        {"adrift_in_space.ogg", "spacechase2.ogg", 4.0},
+        {"covert_mission.ogg", "spacechase1.ogg", 3.0},
+        {"big_ships.ogg", "spacechase2.ogg", 0.5},
+        {"jax_jetley.ogg", "jax_jetley_bosses.ogg", 1.0},
+        {"spacechase1.ogg", "jax_jetley_bosses.ogg", 0.0},
+        {"spacechase2.ogg", "jax_jetley_bosses.ogg", 0.0},
+    };
+    std::map<std::string, double> levels;
+    for (const char* name : kMusic) {
+        const Chunk chunk = load(name);
+        ASSERT_TRUE(chunk) << name;
+        levels[name] = loudnessOf(*chunk, kChannels);
+    }
+    for (const Louder& pair : kOrder) {
+        EXPECT_GE(levels.at(pair.louder), levels.at(pair.quieter) + pair.marginDb)
+            << pair.louder << " against " << pair.quieter;
+    }
+}
+
+// Generating again gives the same bytes: effects, one through the limiter,
+// the alarm loop and the fanfare, which is played through the synthesiser
+// like the music.
 TEST(AudioGenerator, RegeneratesIdenticalFiles) {
-    const char* const kSubset[] = {"menu_item_click1.ogg", "alarm_loop.ogg",
+    const char* const kSubset[] = {"menu_item_click1.ogg", "large_explosion.ogg", "alarm_loop.ogg",
                                    "small_mission_accomplished.ogg"};
     char pattern[] = "/tmp/audiogen-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);

@@ -1,5 +1,8 @@
 #include "AudioFiles.h"
 
+#include <map>
+
+#include "EffectLoudness.h"
 #include "Effects.h"
 #include "Mastering.h"
 #include "MusicRenderer.h"
@@ -7,42 +10,46 @@
 
 namespace {
 
-// Peak levels in dB below full scale, one per kind of sound, so sounds of a
-// kind match and the volume sliders act on a consistent mix.
-constexpr double kWeaponLevel = -4.0;
-constexpr double kExplosionLevel = -3.0;
-constexpr double kHitLevel = -3.5;
-constexpr double kPickupLevel = -5.0;
-constexpr double kEventLevel = -5.0;
-constexpr double kAlarmLevel = -6.0;
-constexpr double kJingleLevel = -3.0;
-constexpr double kMenuClickLevel = -9.0;
-constexpr double kMenuRolloverLevel = -15.0;
-// Music: a common loudness (mean power), peaks held under a ceiling that
-// leaves room for the encoder's overshoot, so decoded peaks land near -1 dB.
-constexpr double kMusicLoudness = -17.0;
+// Effects' peaks stay under this, with room for the encoder's overshoot.
+constexpr double kEffectCeiling = -2.0;
+
+// Music loudness by mood (stereo): calm and stealthy tracks sit lower, chases
+// and the boss fight higher.
+double moodLoudness(Mood mood) {
+    static const std::map<Mood, double> kLoudnessDb = {
+        {Mood::Calm, -21.0},  {Mood::Stealthy, -19.5}, {Mood::Steady, -18.0}, {Mood::Heroic, -16.5},
+        {Mood::Tense, -16.0}, {Mood::Chase, -15.0},    {Mood::Boss, -14.5},
+    };
+    return kLoudnessDb.at(mood);
+}
+
+// Music peaks: room for the encoder's overshoot, so decoded peaks land near -1 dB.
 constexpr double kMusicCeiling = -2.0;
 
-constexpr float kEffectQuality = 0.5f;
+constexpr float kEffectQuality = 0.7f;
 constexpr float kMusicQuality = 0.3f;
 
-OggSound mono(synth::Signal signal, double levelDb) {
-    synth::normalise(signal, synth::decibels(levelDb));
-    return {std::move(signal), 1};
+OggSound mastered(std::vector<float> samples, int channels, double loudnessDb, double ceilingDb) {
+    mastering::master(samples, channels, loudnessDb, ceilingDb);
+    return {std::move(samples), channels};
 }
 
-OggSound stereo(std::vector<float> samples, double levelDb) {
-    synth::normalise(samples, synth::decibels(levelDb));
-    return {std::move(samples), 2};
+OggSound mono(synth::Signal signal, double loudnessDb) {
+    return mastered(std::move(signal), 1, loudnessDb, kEffectCeiling);
 }
 
-OggSound music(std::vector<float> samples) {
-    mastering::master(samples, 2, kMusicLoudness, kMusicCeiling);
-    return {std::move(samples), 2};
+AudioFile effect(std::string name, synth::Signal (*recipe)(), double loudnessDb) {
+    return {std::move(name), [recipe, loudnessDb] { return mono(recipe(), loudnessDb); },
+            kEffectQuality};
 }
 
-AudioFile effect(std::string name, synth::Signal (*recipe)(), double levelDb) {
-    return {std::move(name), [recipe, levelDb] { return mono(recipe(), levelDb); }, kEffectQuality};
+// A stereo file played through the synthesiser, then mastered.
+AudioFile played(std::string name, std::function<std::vector<float>()> render, double loudnessDb,
+                 double ceilingDb, float quality) {
+    return {
+        std::move(name),
+        [render, loudnessDb, ceilingDb] { return mastered(render(), 2, loudnessDb, ceilingDb); },
+        quality};
 }
 
 const MusicRenderer& renderer() {
@@ -54,43 +61,40 @@ const MusicRenderer& renderer() {
 
 const std::vector<AudioFile>& audioFiles() {
     static const std::vector<AudioFile> files = [] {
+        using namespace effectLoudness;
         std::vector<AudioFile> list;
         // Music first: the longest jobs start first when rendering in parallel.
         for (const Track& track : musicTracks()) {
             const TrackStyle* style = &track.style;
-            list.push_back({track.file,
-                            [style] { return music(renderer().renderPiece(compose(*style))); },
-                            kMusicQuality});
+            list.push_back(played(
+                track.file, [style] { return renderer().renderPiece(compose(*style)); },
+                moodLoudness(track.mood), kMusicCeiling, kMusicQuality));
         }
-        list.push_back({"small_mission_accomplished.ogg",
-                        [] {
-                            return stereo(renderer().renderLoop(composeLoop(victoryJingle())),
-                                          kJingleLevel);
-                        },
-                        kEffectQuality});
-        list.push_back(effect("large_explosion.ogg", effects::largeExplosion, kExplosionLevel));
-        list.push_back(effect("small_explosion.ogg", effects::smallExplosion, kExplosionLevel));
-        list.push_back(effect("earth_laser.ogg", effects::earthLaser, kWeaponLevel));
-        list.push_back(effect("earth_cannon.ogg", effects::earthCannon, kWeaponLevel));
-        list.push_back(effect("alien_laser.ogg", effects::alienLaser, kWeaponLevel));
-        list.push_back(effect("alien_cannon.ogg", effects::alienCannon, kWeaponLevel));
+        list.push_back(played(
+            "small_mission_accomplished.ogg",
+            [] { return renderer().renderLoop(composeLoop(victoryJingle())); }, kFanfare,
+            kEffectCeiling, kEffectQuality));
+        list.push_back(effect("large_explosion.ogg", effects::largeExplosion, kLargeBlast));
+        list.push_back(effect("small_explosion.ogg", effects::smallExplosion, kSmallBlast));
+        list.push_back(effect("earth_laser.ogg", effects::earthLaser, kPlayerGun));
+        list.push_back(effect("earth_cannon.ogg", effects::earthCannon, kHeavyGun));
+        list.push_back(effect("alien_laser.ogg", effects::alienLaser, kEnemyGun));
+        list.push_back(effect("alien_cannon.ogg", effects::alienCannon, kHeavyGun));
         for (int variant = 0; variant < 7; ++variant) {
             const std::string name =
                 variant == 0 ? "missile.ogg" : "missile_" + std::to_string(variant + 1) + ".ogg";
-            list.push_back({name,
-                            [variant] { return mono(effects::missile(variant), kWeaponLevel); },
+            list.push_back({name, [variant] { return mono(effects::missile(variant), kHeavyGun); },
                             kEffectQuality});
         }
-        list.push_back(effect("player_hit.ogg", effects::playerHit, kHitLevel));
-        list.push_back(effect("powerup.ogg", effects::powerUp, kPickupLevel));
-        list.push_back(effect("bonus.ogg", effects::bonus, kPickupLevel));
-        list.push_back(effect("satellite.ogg", effects::satellite, kEventLevel));
-        list.push_back(effect("engage_tractor_beam.ogg", effects::engageTractorBeam, kEventLevel));
-        list.push_back(
-            effect("disengage_tractor_beam.ogg", effects::disengageTractorBeam, kEventLevel));
-        list.push_back(effect("alarm_loop.ogg", effects::alarmLoop, kAlarmLevel));
-        list.push_back(effect("menu_item_click1.ogg", effects::menuClick, kMenuClickLevel));
-        list.push_back(effect("menu_item_rollover.ogg", effects::menuRollover, kMenuRolloverLevel));
+        list.push_back(effect("player_hit.ogg", effects::playerHit, kHit));
+        list.push_back(effect("powerup.ogg", effects::powerUp, kPickup));
+        list.push_back(effect("bonus.ogg", effects::bonus, kPickup));
+        list.push_back(effect("satellite.ogg", effects::satellite, kEvent));
+        list.push_back(effect("engage_tractor_beam.ogg", effects::engageTractorBeam, kEvent));
+        list.push_back(effect("disengage_tractor_beam.ogg", effects::disengageTractorBeam, kEvent));
+        list.push_back(effect("alarm_loop.ogg", effects::alarmLoop, kAlarm));
+        list.push_back(effect("menu_item_click1.ogg", effects::menuClick, kClick));
+        list.push_back(effect("menu_item_rollover.ogg", effects::menuRollover, kRollover));
         return list;
     }();
     return files;

@@ -45,26 +45,51 @@ Signal laserShot(Wave wave, double from, double to, double seconds, double detun
     return shot;
 }
 
-// An explosion: a falling noise burst, a deep thump, a rumble and crackles.
+// Takes out the sub-bass below about 40 Hz, which only muddies the mix:
+// two passes of a gentle high-pass make a steep edge.
+void cutSubBass(Signal& signal) {
+    constexpr double kCornerHz = 45.0;
+    highPass(signal, constant(kCornerHz));
+    highPass(signal, constant(kCornerHz));
+}
+
+// The instant of impact: a hard, bright snap of noise over a short knock.
+Signal crack(Random& random) {
+    constexpr double kLength = 0.12;
+    Signal snap = whiteNoise(kLength, random);
+    highPass(snap, constant(1800.0));
+    attackDecay(snap, 0.0003, 0.012);
+    Signal knock = whiteNoise(kLength, random);
+    bandPass(knock, glide(1400.0, 300.0, 0.06), 1.2);
+    attackDecay(knock, 0.0005, 0.03);
+    mixInto(snap, knock, 1.2);
+    lowPass(snap, constant(9000.0));
+    return snap;
+}
+
+// An explosion: a crack at the moment of impact, then a falling noise burst,
+// a deep thump, a rumble and crackles.
 Signal explosion(double seconds, double weight, uint64_t seed) {
     Random random(seed);
     Signal blast = whiteNoise(seconds, random);
     lowPass(blast, glide(6000.0, 200.0 / weight, seconds * 0.7), 0.8);
-    attackDecay(blast, 0.003, seconds * 0.18);
+    attackDecay(blast, 0.002, seconds * 0.15);
 
     Signal rumble = brownNoise(seconds, random);
     lowPass(rumble, constant(400.0 / weight), 0.9);
-    attackDecay(rumble, 0.01, seconds * 0.3);
-    mixInto(blast, rumble, 0.8 * weight);
+    attackDecay(rumble, 0.005, seconds * 0.25);
+    mixInto(blast, rumble, 0.5 * weight);
 
-    mixInto(blast, thump(seconds * 0.6, 110.0 / weight, 30.0, seconds * 0.12), 0.9);
+    mixInto(blast, thump(seconds * 0.6, 110.0 / weight, 50.0, seconds * 0.1), 0.8);
 
     Signal crackles = crackle(seconds, 60.0, random);
     bandPass(crackles, constant(2500.0), 1.5);
     attackDecay(crackles, 0.05, seconds * 0.2);
     mixInto(blast, crackles, 0.25);
-    saturate(blast, 1.5 + weight);
-    declick(blast, 0.001, 0.05);
+    mixInto(blast, crack(random), 1.5);
+    cutSubBass(blast);
+    saturate(blast, 1.0 + 0.5 * weight);
+    declick(blast, 0.0005, 0.05);
     return blast;
 }
 
@@ -143,6 +168,7 @@ Signal missile(int variant) {
     highPass(ignition, constant(2000.0));
     attackDecay(ignition, 0.001, 0.06);
     mixInto(whoosh, ignition, 0.3);
+    cutSubBass(whoosh);
     saturate(whoosh, 1.2);
     declick(whoosh);
     return whoosh;
@@ -157,7 +183,7 @@ Signal largeExplosion() {
     // A second, later burst gives the big blast its rolling tail.
     Signal echo = explosion(1.2, 1.5, 23);
     lowPass(echo, constant(1200.0));
-    mixInto(blast, echo, 0.45, 0.18);
+    mixInto(blast, echo, 0.3, 0.18);
     blast.resize(samplesFor(1.9));
     declick(blast, 0.001, 0.1);
     return blast;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <deque>
 
+#include "Loudness.h"
+
 namespace mastering {
 
 namespace {
@@ -13,17 +15,13 @@ constexpr double kSampleRate = 44100.0;
 constexpr double kLookAheadSeconds = 0.005;
 // Time for the gain to recover most of the way after a peak.
 constexpr double kReleaseSeconds = 0.15;
+// Rounds of gain and limiting that bring a sound to its loudness.
+constexpr int kRounds = 3;
+// Quieter than this, a sound is silence and is left alone.
+constexpr double kSilenceDb = -90.0;
 
 double decibels(double db) {
     return std::pow(10.0, db / 20.0);
-}
-
-double rootMeanSquare(const std::vector<float>& samples) {
-    double sum = 0.0;
-    for (float sample : samples) {
-        sum += static_cast<double>(sample) * sample;
-    }
-    return samples.empty() ? 0.0 : std::sqrt(sum / samples.size());
 }
 
 // The gain each frame needs so its loudest channel stays under the ceiling.
@@ -82,20 +80,17 @@ std::vector<double> smoothBehind(const std::vector<double>& values, size_t windo
     return out;
 }
 
-}  // namespace
-
-void master(std::vector<float>& samples, int channels, double loudnessDb, double ceilingDb) {
-    const double rms = rootMeanSquare(samples);
-    if (rms <= 0.0) {
-        return;
-    }
-    const double scale = decibels(loudnessDb) / rms;
+void scale(std::vector<float>& samples, double gain) {
     for (float& sample : samples) {
-        sample = static_cast<float>(sample * scale);
+        sample = static_cast<float>(sample * gain);
     }
+}
+
+// Holds every peak under the ceiling: the gain glides down just before a peak
+// and recovers slowly after it.
+void limit(std::vector<float>& samples, int channels, double ceiling) {
     const size_t window = static_cast<size_t>(kLookAheadSeconds * kSampleRate);
-    std::vector<double> gain =
-        minimumAhead(neededGain(samples, channels, decibels(ceilingDb)), window);
+    std::vector<double> gain = minimumAhead(neededGain(samples, channels, ceiling), window);
     release(gain);
     gain = smoothBehind(gain, window);
     for (size_t frame = 0; frame < gain.size(); ++frame) {
@@ -103,6 +98,21 @@ void master(std::vector<float>& samples, int channels, double loudnessDb, double
             samples[frame * channels + c] =
                 static_cast<float>(samples[frame * channels + c] * gain[frame]);
         }
+    }
+}
+
+}  // namespace
+
+void master(std::vector<float>& samples, int channels, double loudnessDb, double ceilingDb) {
+    // The limiter takes a little loudness off the loudest sounds; a few rounds
+    // of gain and limiting settle close to the target.
+    for (int round = 0; round < kRounds; ++round) {
+        const double level = loudness::measure(samples, channels);
+        if (level <= kSilenceDb) {
+            return;
+        }
+        scale(samples, decibels(loudnessDb - level));
+        limit(samples, channels, decibels(ceilingDb));
     }
 }
 

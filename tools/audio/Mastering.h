@@ -2,9 +2,9 @@
 
 #include <vector>
 
-// Final level control of a finished piece: brings it to a common loudness and
-// holds its peaks under a ceiling with a smooth look-ahead limiter, so every
-// track sits at the same level under the music volume slider.
+// Final level control of a finished sound or piece: brings it to the loudness
+// of its kind, as the ear weighs it (see Loudness.h), and holds its peaks
+// under a ceiling with a smooth look-ahead limiter.
 namespace mastering {
 
 // `samples` interleaved with `channels` channels; levels in dB of full scale.

@@ -229,10 +229,6 @@ void normalise(Signal& signal, double level) {
     }
 }
 
-double decibels(double db) {
-    return std::pow(10.0, db / 20.0);
-}
-
 void declick(Signal& signal, double fadeIn, double fadeOut) {
     const double length = timeOf(static_cast<int>(signal.size()));
     multiply(signal, [=](double t) {

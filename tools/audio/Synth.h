@@ -54,7 +54,6 @@ void mixInto(Signal& target, const Signal& source, double gain = 1.0, double off
 double peak(const Signal& signal);
 // Scales the signal so its largest sample reaches `level` (linear, full scale 1).
 void normalise(Signal& signal, double level);
-double decibels(double db);
 // Short fades at both ends so the sound starts and stops without a click.
 void declick(Signal& signal, double fadeIn = 0.002, double fadeOut = 0.01);
 

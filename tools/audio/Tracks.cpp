@@ -77,14 +77,16 @@ TrackStyle titleTheme() {
     s.drumStyle = DrumStyle::March;
     s.drumKit = kOrchestraKit;
     s.room = {0.7, 0.3, 0.9, 0.6};
+    // A march: fanfare, the theme twice, a second strain, the theme, then a
+    // gentler trio in the key a fourth up, and the theme back at full height.
     s.arrangement = {
-        {Part::Intro, 8, 1, kHarmony | kBass | kAccent | kDrums | kLead, 1},
-        {Part::Verse, 8, 0, kLead | kHarmony | kBass | kDrums, 2},
+        {Part::Intro, 4, 1, kHarmony | kBass | kAccent | kDrums | kLead, 2},
+        {Part::Chorus, 8, 1, kLead | kHarmony | kBass | kDrums, 2},
         {Part::Chorus, 8, 1, kAll & ~kArpeggio, 3},
         {Part::Verse, 8, 0, kLead | kCounter | kHarmony | kBass | kDrums, 2},
         {Part::Chorus, 8, 1, kAll, 3},
-        {Part::Bridge, 8, 2, kLead | kCounter | kHarmony | kBass, 1},
-        {Part::Breakdown, 8, 2, kCounter | kHarmony | kBass | kAccent | kDrums, 2},
+        {Part::Bridge, 16, 2, kLead | kCounter | kHarmony | kBass | kArpeggio, 1, 5},
+        {Part::Intro, 4, 1, kHarmony | kBass | kAccent | kDrums, 2},
         {Part::Chorus, 8, 1, kAll, 3},
         {Part::Finale, 8, 1, kAll, 3, 2},
     };
@@ -95,7 +97,7 @@ TrackStyle bossBattle() {
     TrackStyle s;
     s.seed = 2002;
     s.tempo = 152;
-    s.tonic = 62;
+    s.tonic = 54;
     s.scale = kMinor;
     s.progressions = {{{0}, {5}, {3}, {4, M}}, {{5}, {6, M}, {0}, {0}}, {{3}, {4, M}, {0}, {5}}};
     s.melodyDensity = 0.55;
@@ -104,21 +106,23 @@ TrackStyle bossBattle() {
     s.harmony = {kStrings, 50, 90, 88, 50};
     s.arpeggio = {kSawLead, 62, 65, 30, 40};
     s.arpeggioStep = 0.25;
-    s.bass = {kSynthBass, 38, 110, 64, 20};
-    s.accent = {kTimpani, 38, 110, 64, 40};
+    s.bass = {kSynthBass, 38, 95, 64, 20};
+    s.accent = {kTimpani, 38, 100, 64, 40};
     s.harmonyStyle = HarmonyStyle::Ostinato;
     s.bassStyle = BassStyle::Octaves;
     s.drumStyle = DrumStyle::Driving;
     s.drumKit = kPowerKit;
     s.room = {0.6, 0.4, 0.8, 0.45};
+    // A climb: the ostinato alone, then the theme over it again and again,
+    // each time a semitone higher and fuller, broken once by a dark choir.
     s.arrangement = {
-        {Part::Intro, 8, 0, kHarmony | kBass | kAccent | kDrums, 1},
+        {Part::Intro, 8, 0, kArpeggio | kAccent | kDrums, 1},
         {Part::Verse, 16, 0, kLead | kHarmony | kBass | kDrums | kAccent, 2},
-        {Part::Chorus, 16, 1, kAll, 3},
-        {Part::Breakdown, 8, 2, kCounter | kHarmony | kArpeggio | kAccent, 1},
-        {Part::Verse, 8, 0, kLead | kArpeggio | kHarmony | kBass | kDrums, 2},
-        {Part::Chorus, 16, 1, kAll, 3},
-        {Part::Finale, 16, 2, kAll, 3, 1},
+        {Part::Verse, 16, 0, kAll, 2, 1},
+        {Part::Breakdown, 8, 2, kCounter | kHarmony | kAccent, 1, 1},
+        {Part::Chorus, 16, 1, kAll, 3, 2},
+        {Part::Chorus, 16, 1, kAll, 3, 3},
+        {Part::Finale, 8, 2, kAll, 3, 3},
     };
     return s;
 }
@@ -149,15 +153,18 @@ TrackStyle spaceChase1() {
     s.progressions = {{{0}, {6}, {5}, {6}}, {{5}, {6}, {0}, {0}}, {{3}, {4}, {5}, {6}}};
     s.arpeggio = {kSquareLead, 64, 75, 90, 40};
     s.arpeggioStep = 0.25;
+    // Builds and drops: the sequencer alone, a build, the drop; the floor
+    // falls away to the arpeggio, builds again, drops again, and runs out.
     s.arrangement = {
+        {Part::Intro, 8, 0, kArpeggio | kDrums, 1},
+        {Part::Verse, 8, 0, kLead | kArpeggio | kBass | kDrums, 2},
+        {Part::Chorus, 16, 1, kAll, 3},
+        {Part::Breakdown, 8, 2, kArpeggio | kHarmony, 0},
+        {Part::Verse, 8, 2, kLead | kArpeggio | kBass | kDrums, 1},
+        {Part::Verse, 8, 0, kLead | kHarmony | kArpeggio | kBass | kDrums, 2},
+        {Part::Chorus, 16, 1, kAll, 3},
+        {Part::Chorus, 8, 1, kAll, 3, 2},
         {Part::Intro, 8, 0, kArpeggio | kBass | kDrums, 1},
-        {Part::Verse, 16, 0, kLead | kHarmony | kBass | kDrums, 2},
-        {Part::Chorus, 16, 1, kAll, 3},
-        {Part::Verse, 16, 0, kLead | kArpeggio | kBass | kDrums, 2},
-        {Part::Bridge, 8, 2, kLead | kHarmony | kBass | kDrums, 1},
-        {Part::Breakdown, 8, 2, kArpeggio | kHarmony | kBass, 1},
-        {Part::Chorus, 16, 1, kAll, 3},
-        {Part::Finale, 8, 1, kAll, 3, 2},
     };
     return s;
 }
@@ -170,15 +177,17 @@ TrackStyle spaceChase2() {
     s.powerChords = true;
     s.harmony.volume = 70;
     s.counter = {kBrassSection, 57, 80, 90, 40};
+    // A rock song: riff, verse, chorus, verse, chorus, a long guitar solo
+    // over the verse chords, the riff alone, then the chorus a tone higher.
     s.arrangement = {
-        {Part::Intro, 4, 0, kHarmony | kBass | kDrums, 2},
+        {Part::Intro, 8, 0, kHarmony | kBass | kDrums, 2},
         {Part::Verse, 16, 0, kLead | kHarmony | kBass | kDrums, 2},
-        {Part::Chorus, 16, 1, kAll, 3},
-        {Part::Verse, 16, 0, kLead | kHarmony | kBass | kDrums, 2},
-        {Part::Chorus, 16, 1, kAll, 3},
-        {Part::Bridge, 8, 2, kLead | kCounter | kBass | kDrums, 1},
+        {Part::Chorus, 8, 1, kAll, 3},
+        {Part::Verse, 8, 0, kLead | kHarmony | kBass | kDrums, 2},
+        {Part::Chorus, 8, 1, kAll, 3},
+        {Part::Bridge, 16, 0, kLead | kCounter | kBass | kDrums, 3},
         {Part::Breakdown, 8, 2, kHarmony | kDrums, 1},
-        {Part::Chorus, 16, 1, kAll, 3},
+        {Part::Chorus, 8, 1, kAll, 3, 2},
         {Part::Finale, 8, 1, kAll, 3, 2},
     };
     return s;
@@ -190,8 +199,11 @@ TrackStyle adrift() {
     s.tempo = 66;
     s.tonic = 65;
     s.scale = kLydian;
-    s.progressions = {{seventh(0), {1}, seventh(5), {2}}, {{4}, {5}, {1}, seventh(0)}};
-    s.beatsPerChord = 8;
+    s.progressions = {{seventh(0), {1}, seventh(5), {2}},
+                      {{4}, {5}, {1}, seventh(0)},
+                      {seventh(3), {2}, {1}, {4}}};
+    s.beatsPerBar = 3;
+    s.beatsPerChord = 6;
     s.melodyDensity = 0.15;
     s.lead = {kVibraphone, 65, 95, 50, 90};
     s.counter = {kVoiceOohs, 57, 70, 80, 100};
@@ -203,13 +215,16 @@ TrackStyle adrift() {
     s.bassStyle = BassStyle::Held;
     s.drumStyle = DrumStyle::Ambient;
     s.room = {0.95, 0.2, 1.0, 0.85};
+    // A slow waltz in an arch: pads, a first tune, a second, a voice alone
+    // at the centre, then the second and first tunes again, and the pads.
     s.arrangement = {
         {Part::Intro, 4, 0, kHarmony | kBass, 0},
         {Part::Verse, 8, 0, kLead | kHarmony | kBass | kArpeggio, 1},
         {Part::Chorus, 8, 1, kLead | kCounter | kHarmony | kBass | kArpeggio | kDrums, 1},
-        {Part::Breakdown, 4, 0, kHarmony | kCounter, 0},
-        {Part::Verse, 8, 0, kLead | kHarmony | kBass | kArpeggio | kDrums, 1},
+        {Part::Bridge, 8, 2, kCounter | kHarmony | kBass, 0},
         {Part::Chorus, 8, 1, kAll, 2},
+        {Part::Verse, 8, 0, kLead | kHarmony | kBass | kArpeggio, 1},
+        {Part::Intro, 4, 0, kHarmony | kArpeggio, 0},
     };
     return s;
 }
@@ -232,13 +247,16 @@ TrackStyle bigShips() {
     s.drumStyle = DrumStyle::Heavy;
     s.drumKit = kOrchestraKit;
     s.room = {0.9, 0.5, 1.0, 0.7};
+    // A ground: one slow progression throughout, each variation adding a
+    // layer and a new line over it, until everything plays; then it thins.
     s.arrangement = {
-        {Part::Intro, 4, 0, kHarmony | kBass | kAccent | kDrums, 1},
-        {Part::Verse, 8, 0, kLead | kHarmony | kBass | kAccent | kDrums, 2},
-        {Part::Chorus, 8, 1, kAll, 3},
-        {Part::Breakdown, 4, 2, kCounter | kHarmony | kAccent, 1},
-        {Part::Verse, 8, 0, kLead | kCounter | kHarmony | kBass | kDrums, 2},
-        {Part::Finale, 8, 1, kAll, 3},
+        {Part::Intro, 4, 0, kBass | kAccent, 0},
+        {Part::Verse, 8, 0, kBass | kAccent | kHarmony, 1},
+        {Part::Verse, 8, 0, kLead | kBass | kAccent | kHarmony, 1},
+        {Part::Bridge, 8, 0, kLead | kCounter | kHarmony | kBass | kDrums, 2},
+        {Part::Chorus, 8, 0, kAll, 3},
+        {Part::Breakdown, 4, 0, kCounter | kHarmony, 1},
+        {Part::Finale, 8, 0, kAll, 3},
     };
     return s;
 }
@@ -247,7 +265,7 @@ TrackStyle covert() {
     TrackStyle s;
     s.seed = 7007;
     s.tempo = 96;
-    s.tonic = 57;
+    s.tonic = 58;
     s.scale = kMinor;
     s.progressions = {{seventh(0), seventh(3), seventh(0), {4, M}},
                       {{5}, {2}, {3}, {4, M}},
@@ -263,15 +281,17 @@ TrackStyle covert() {
     s.drumStyle = DrumStyle::Stealth;
     s.drumKit = kBrushKit;
     s.room = {0.6, 0.5, 0.8, 0.5};
+    // A jazz tune: bass and brushes, the head (A A B A), a solo over the A
+    // chords, and the head's second half to close.
     s.arrangement = {
-        {Part::Intro, 4, 0, kBass | kDrums | kArpeggio, 1},
+        {Part::Intro, 4, 0, kBass | kDrums, 1},
         {Part::Verse, 8, 0, kLead | kHarmony | kBass | kDrums, 1},
-        {Part::Chorus, 8, 1, kLead | kArpeggio | kHarmony | kBass | kDrums, 2},
-        {Part::Verse, 8, 0, kLead | kCounter | kBass | kDrums | kArpeggio, 1},
-        {Part::Bridge, 8, 2, kCounter | kHarmony | kBass | kDrums, 1},
-        {Part::Breakdown, 4, 0, kArpeggio | kBass, 0},
-        {Part::Chorus, 8, 1, kAll, 2},
-        {Part::Finale, 8, 1, kAll, 2},
+        {Part::Verse, 8, 0, kLead | kHarmony | kArpeggio | kBass | kDrums, 1},
+        {Part::Chorus, 8, 1, kLead | kCounter | kHarmony | kBass | kDrums, 2},
+        {Part::Verse, 8, 0, kLead | kHarmony | kBass | kDrums, 1},
+        {Part::Bridge, 16, 0, kCounter | kArpeggio | kBass | kDrums, 2},
+        {Part::Chorus, 8, 1, kLead | kCounter | kHarmony | kBass | kDrums, 2},
+        {Part::Verse, 8, 0, kAll, 2},
     };
     return s;
 }
@@ -282,7 +302,10 @@ TrackStyle serious() {
     s.tempo = 118;
     s.tonic = 59;
     s.scale = kMinor;
-    s.progressions = {{{0}, {5}, {3}, {4, M}}, {{3}, {4, M}, {0}, {5}}, {{5}, {2}, {6}, {4, M}}};
+    s.progressions = {{{0}, {5}, {3}, {4, M}},
+                      {{2}, {6}, {5}, {6}},
+                      {{5}, {2}, {6}, {4, M}},
+                      {{0}, {3}, {4, M}, {0}}};
     s.melodyDensity = 0.4;
     s.lead = {kFrenchHorn, 58, 110, 64, 50};
     s.counter = {kOboe, 64, 80, 84, 50};
@@ -294,16 +317,18 @@ TrackStyle serious() {
     s.drumStyle = DrumStyle::Rock;
     s.drumKit = kStandardKit;
     s.room = {0.6, 0.4, 0.9, 0.5};
+    // Two themes set out (the second in the relative major), worked through
+    // in far keys, then brought back, both in the home key, and a coda.
     s.arrangement = {
-        {Part::Intro, 8, 0, kHarmony | kBass | kAccent, 1},
+        {Part::Intro, 4, 0, kHarmony | kBass | kAccent, 1},
         {Part::Verse, 8, 0, kLead | kHarmony | kBass | kDrums, 2},
-        {Part::Chorus, 8, 1, kLead | kCounter | kHarmony | kBass | kDrums | kAccent, 3},
-        {Part::Verse, 8, 0, kLead | kHarmony | kBass | kDrums, 2},
-        {Part::Chorus, 8, 1, kAll, 3},
-        {Part::Bridge, 8, 2, kLead | kCounter | kHarmony | kBass, 1},
-        {Part::Breakdown, 4, 2, kHarmony | kAccent | kDrums, 2},
-        {Part::Chorus, 8, 1, kAll, 3},
-        {Part::Finale, 8, 1, kAll, 3, 1},
+        {Part::Chorus, 8, 1, kLead | kCounter | kHarmony | kBass | kDrums | kAccent, 2},
+        {Part::Bridge, 8, 2, kLead | kCounter | kHarmony | kBass, 1, 5},
+        {Part::Breakdown, 8, 2, kCounter | kHarmony | kAccent | kDrums, 2, -2},
+        {Part::Bridge, 8, 2, kLead | kHarmony | kBass | kAccent | kDrums, 3, 3},
+        {Part::Verse, 8, 0, kAll, 3},
+        {Part::Chorus, 8, 3, kAll, 3},
+        {Part::Finale, 8, 0, kAll, 3},
     };
     return s;
 }
@@ -327,16 +352,17 @@ TrackStyle missionControl() {
     s.drumStyle = DrumStyle::Light;
     s.drumKit = kStandardKit;
     s.room = {0.4, 0.5, 0.8, 0.35};
+    // A rondo: the refrain comes back between two different episodes
+    // (A B A C A B A), the second episode quieter, the last refrain lifted.
     s.arrangement = {
         {Part::Intro, 4, 0, kArpeggio | kBass | kDrums, 1},
-        {Part::Verse, 8, 0, kLead | kHarmony | kBass | kDrums, 1},
-        {Part::Chorus, 8, 1, kLead | kArpeggio | kHarmony | kBass | kDrums, 2},
-        {Part::Verse, 8, 0, kLead | kCounter | kHarmony | kBass | kDrums, 2},
-        {Part::Chorus, 8, 1, kAll, 3},
-        {Part::Bridge, 8, 2, kCounter | kHarmony | kBass | kDrums, 1},
-        {Part::Breakdown, 4, 2, kArpeggio | kHarmony, 0},
-        {Part::Chorus, 8, 1, kAll, 3},
-        {Part::Finale, 8, 1, kAll, 3, 2},
+        {Part::Chorus, 8, 0, kLead | kHarmony | kBass | kDrums, 2},
+        {Part::Verse, 8, 1, kLead | kCounter | kHarmony | kBass | kDrums, 1},
+        {Part::Chorus, 8, 0, kLead | kArpeggio | kHarmony | kBass | kDrums, 2},
+        {Part::Bridge, 8, 2, kCounter | kArpeggio | kHarmony | kBass, 0},
+        {Part::Chorus, 8, 0, kAll, 2},
+        {Part::Verse, 8, 1, kLead | kHarmony | kBass | kDrums, 2},
+        {Part::Finale, 8, 0, kAll, 3, 2},
     };
     return s;
 }
@@ -361,14 +387,15 @@ TrackStyle earthSaved() {
     s.drumStyle = DrumStyle::March;
     s.drumKit = kOrchestraKit;
     s.room = {0.8, 0.3, 1.0, 0.65};
+    // The hero's theme and its variations: sung softly over the harp, again
+    // with the choir, a quiet interlude, then grander and higher each time.
     s.arrangement = {
-        {Part::Intro, 4, 0, kHarmony | kArpeggio | kAccent, 1},
-        {Part::Verse, 8, 0, kLead | kHarmony | kBass | kArpeggio, 1},
-        {Part::Chorus, 8, 1, kLead | kCounter | kHarmony | kBass | kAccent | kDrums, 2},
-        {Part::Verse, 8, 0, kLead | kCounter | kHarmony | kBass | kDrums, 2},
-        {Part::Bridge, 4, 2, kCounter | kHarmony | kArpeggio | kBass, 1},
-        {Part::Chorus, 8, 1, kAll, 3},
-        {Part::Finale, 8, 1, kAll, 3, 2},
+        {Part::Intro, 8, 0, kHarmony | kArpeggio | kAccent, 1},
+        {Part::Chorus, 8, 0, kLead | kHarmony | kArpeggio, 1},
+        {Part::Chorus, 8, 1, kLead | kCounter | kHarmony | kBass | kArpeggio, 2},
+        {Part::Bridge, 8, 2, kCounter | kHarmony | kArpeggio | kBass, 1},
+        {Part::Chorus, 8, 1, kLead | kCounter | kHarmony | kBass | kAccent | kDrums, 2, 2},
+        {Part::Finale, 8, 1, kAll, 3, 5},
     };
     s.endingBars = 3;
     return s;
@@ -379,7 +406,7 @@ TrackStyle jingle() {
     s.theme = kHeroTheme;
     s.seed = 1111;
     s.tempo = 120;
-    s.tonic = 60;
+    s.tonic = 56;
     s.scale = kMajor;
     s.progressions = {{{0}, {3}, {4}, {0}}};
     s.melodyDensity = 0.55;
@@ -400,11 +427,16 @@ TrackStyle jingle() {
 
 const std::vector<Track>& musicTracks() {
     static const std::vector<Track> tracks = {
-        {"jax_jetley.ogg", titleTheme()},          {"jax_jetley_bosses.ogg", bossBattle()},
-        {"spacechase1.ogg", spaceChase1()},        {"spacechase2.ogg", spaceChase2()},
-        {"adrift_in_space.ogg", adrift()},         {"big_ships.ogg", bigShips()},
-        {"covert_mission.ogg", covert()},          {"serious_mission.ogg", serious()},
-        {"mission_control.ogg", missionControl()}, {"earth_saved.ogg", earthSaved()},
+        {"jax_jetley.ogg", Mood::Heroic, titleTheme()},
+        {"jax_jetley_bosses.ogg", Mood::Boss, bossBattle()},
+        {"spacechase1.ogg", Mood::Chase, spaceChase1()},
+        {"spacechase2.ogg", Mood::Chase, spaceChase2()},
+        {"adrift_in_space.ogg", Mood::Calm, adrift()},
+        {"big_ships.ogg", Mood::Tense, bigShips()},
+        {"covert_mission.ogg", Mood::Stealthy, covert()},
+        {"serious_mission.ogg", Mood::Tense, serious()},
+        {"mission_control.ogg", Mood::Steady, missionControl()},
+        {"earth_saved.ogg", Mood::Heroic, earthSaved()},
     };
     return tracks;
 }

@@ -82,8 +82,10 @@ TEST_F(GphBillboardTest, CloneIsABillboardWithTheSameSizeOffsetsAndState) {
     EXPECT_EQ(clone->getOffsetY(), 203);
     EXPECT_EQ(clone->getDistanceFromCamera(), -10);
     EXPECT_FALSE(clone->isShown());
-    EXPECT_EQ(clone->getTexture(), blue.get());
-    blue.release();  // the panel owns and deletes it; the clone only shares it
+    ASSERT_NE(clone->getTexture(), nullptr);
+    EXPECT_NE(clone->getTexture(), blue.get());
+    EXPECT_EQ(clone->getTexture()->getFrameCount(), blue->getFrameCount());
+    blue.release();  // the panel owns and deletes it; the clone owns a copy of its own
 }
 
 }  // namespace

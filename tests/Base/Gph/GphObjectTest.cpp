@@ -8,6 +8,7 @@
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphCamera.h"
 #include "Base/Gph/GphRect.h"
+#include "Base/Gph/GphTexture.h"
 #include "Base/Gph/GphViewportPerspective.h"
 #include "Base/Gph/GphWindow.h"
 #include "support/LogCapture.h"
@@ -116,22 +117,49 @@ TEST_F(GphObjectTest, UnsupportedTypesCloneToNull) {
     EXPECT_EQ(log.count("ERROR! Unsupported object type!"), 2);
 }
 
-TEST_F(GphObjectTest, CopiesShareButNeverOwnTheTexture) {
-    // Sanitizers catch a double delete or a leak here.
+// Sanitizers catch a double delete, a use after free or a leak here.
+TEST_F(GphObjectTest, CopiesOfAnOwnerTakeTheirOwnPictureAndOutliveIt) {
     auto* texture = new GphAnimatedTexture();
+    texture->addFrame(new GphTexture());
+    texture->addFrame(new GphTexture());
+    texture->setCurrentFrame(1);
     auto owner = std::make_unique<GphRect>(2, 2, nullptr, texture, true, GphObjectType::Rect);
-    {
-        const GphRect copy(*owner);
-        EXPECT_EQ(copy.getTexture(), texture);
-        std::unique_ptr<GphObject> clone(owner->clone());
-        EXPECT_EQ(clone->getTexture(), texture);
+    const GphRect copy(*owner);
+    std::unique_ptr<GphObject> clone(owner->clone());
+    GphRect assigned(1, 1, nullptr, nullptr, false, GphObjectType::Rect);
+    assigned = *owner;
+    const GphObject* const copies[] = {&copy, clone.get(), &assigned};
+    for (const GphObject* each : copies) {
+        ASSERT_NE(each->getTexture(), nullptr);
+        EXPECT_NE(each->getTexture(), texture);
+        EXPECT_EQ(each->getTexture()->getFrameCount(), 2u);
+        EXPECT_EQ(each->getTexture()->getCurrentFrame(), 1u);
     }
-    EXPECT_EQ(owner->getTexture()->getFrameCount(), 0u);
+    owner.reset();
+    EXPECT_EQ(clone->getTexture()->getFrameCount(), 2u);
+    EXPECT_EQ(assigned.getTexture()->getFrameCount(), 2u);
+}
 
-    // An owner that is assigned another picture lets its own go.
-    GphRect other(1, 1, nullptr, nullptr, false, GphObjectType::Rect);
-    *owner = other;
-    EXPECT_EQ(owner->getTexture(), nullptr);
+TEST_F(GphObjectTest, CopiesShareAPictureThatBelongsToSomeoneElse) {
+    GphAnimatedTexture texture;
+    GphRect user(2, 2, nullptr, &texture, false, GphObjectType::Rect);
+    {
+        const GphRect copy(user);
+        EXPECT_EQ(copy.getTexture(), &texture);
+        std::unique_ptr<GphObject> clone(user.clone());
+        EXPECT_EQ(clone->getTexture(), &texture);
+    }
+    EXPECT_EQ(user.getTexture(), &texture);
+
+    // An owner given a picture that is not its own lets its own go; an
+    // owner given a graphic that shares its own picture keeps owning it.
+    auto* owned = new GphAnimatedTexture();
+    GphRect owner(1, 1, nullptr, owned, true, GphObjectType::Rect);
+    const GphRect sharer(1, 1, nullptr, owned, false, GphObjectType::Rect);
+    owner = sharer;
+    EXPECT_EQ(owner.getTexture(), owned);
+    owner = user;
+    EXPECT_EQ(owner.getTexture(), &texture);
 }
 
 // Once the window (and with it the camera) is gone, objects still asked

@@ -1,0 +1,29 @@
+#include "Game/PlayArea/Comet.h"
+
+#include <cmath>
+
+#include "Game/PlayArea/Angles.h"
+#include "Game/PlayArea/Player.h"
+#include "Game/PlayArea/Touching.h"
+
+namespace {
+const int kLength = 400;
+const int kWidth = 200;
+const double kDepth = -10;
+const char* const kPicture = "comet.png";
+// Only the comet's heart, its box shrunk by this on every side, is touched.
+const double kHeartInset = 50;
+}  // namespace
+
+Comet::Comet(const Player* player, int x, int y)
+    : ScenerySprite(player, pictureRegion(kPicture, kLength, kWidth), kLength, kWidth,
+                    ShpCoord(x, y, kDepth)) {}
+
+void Comet::update(double seconds) {
+    const double angle = heading * kDegreesToRadians;
+    moveAndWrap(std::cos(angle) * speed * seconds, std::sin(angle) * speed * seconds);
+}
+
+bool Comet::touchesPlayer(const Player* ship) const {
+    return anyPointInsideBox(ship->getCollisionPoints(), *this, kHeartInset);
+}

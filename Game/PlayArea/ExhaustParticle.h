@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Game/PlayArea/FadingParticle.h"
+
+// One glowing dot of the exhaust behind the player's ship: 5 by 5, starting
+// at alpha 0.4.
+class ExhaustParticle : public FadingParticle {
+public:
+    // The reference is the sprite whose nearest image the dot is drawn at
+    // (the player's ship).
+    ExhaustParticle(const Sprite* reference, double velocityX, double velocityY,
+                    const ShpCoord& position);
+};

@@ -1,0 +1,38 @@
+#include "Game/PlayArea/FadingParticle.h"
+
+#include "Base/FatalError.h"
+#include "Base/Gph/GphAnimatedTexture.h"
+#include "Base/Sprite.h"
+#include "Game/PlayArea/WorldWrap.h"
+
+namespace {
+const double kFadeRatePerS = -0.6;
+const bool kTransparent = true;
+const bool kNoModulation = false;
+const bool kOwnsTexture = true;
+}  // namespace
+
+FadingParticle::FadingParticle(const Sprite* reference, const std::string& picture, double size,
+                               float alpha, double velocityX, double velocityY,
+                               const ShpCoord& position)
+    : GphRect(size, size, &position,
+              NEW_OR_EXIT(GphAnimatedTexture(picture, kTransparent, kNoModulation)), kOwnsTexture,
+              GphObjectType::Rect),
+      reference(reference),
+      velocityX(velocityX),
+      velocityY(velocityY) {
+    setAlpha(alpha);
+}
+
+int FadingParticle::draw() {
+    NearestImage image(*this, reference->getGraphicCoord());
+    return GphRect::draw();
+}
+
+void FadingParticle::update(double seconds) {
+    move(velocityX * seconds, velocityY * seconds, 0);
+    ShpCoord wrapped;
+    wrapPoint(*getCoord(), wrapped);
+    setCoord(wrapped);
+    setAlpha(static_cast<float>(getAlpha() + kFadeRatePerS * seconds));
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <list>
+
+class ShpCoord;
+class Sprite;
+
+// Whether something touches a sprite's box: one of its points, taken at its
+// image nearest the centre of the sprite's graphic, lies strictly inside the
+// box shrunk by the inset on every side (an inset of 0 is the box itself).
+bool anyPointInsideBox(const std::list<ShpCoord>& points, const Sprite& box, double inset);

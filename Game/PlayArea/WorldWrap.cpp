@@ -1,0 +1,74 @@
+#include "Game/PlayArea/WorldWrap.h"
+
+#include "Base/Gph/GphObject.h"
+#include "Game/PlayArea/Sector.h"
+
+namespace {
+
+const int kStartSize = 5000;
+
+PlayAreaExtent extent = {kStartSize, kStartSize, kStartSize / 2, kStartSize / 2};
+
+// The coordinate nearest the reference on one axis of the given size.
+double nearestOnAxis(double reference, double value, int size, int half) {
+    const double difference = reference - value;
+    if (difference > half) {
+        return value + size;
+    }
+    if (difference < -half) {
+        return value - size;
+    }
+    return value;
+}
+
+// The coordinate brought back into [0, size] by one step at most.
+double wrappedOnAxis(double value, int size) {
+    if (value < 0) {
+        return value + size;
+    }
+    if (value > size) {
+        return value - size;
+    }
+    return value;
+}
+
+}  // namespace
+
+const PlayAreaExtent& getPlayAreaExtent() {
+    return extent;
+}
+
+void setPlayArea(const Sector& sector) {
+    setPlayAreaExtent(
+        {sector.getWidth(), sector.getHeight(), sector.getHalfWidth(), sector.getHalfHeight()});
+}
+
+void setPlayAreaExtent(const PlayAreaExtent& newExtent) {
+    extent = newExtent;
+}
+
+void wrapOffset(const ShpCoord& reference, const ShpCoord& point, ShpCoord& image) {
+    image.set(nearestOnAxis(reference.getX(), point.getX(), extent.width, extent.halfWidth),
+              nearestOnAxis(reference.getY(), point.getY(), extent.height, extent.halfHeight),
+              point.getZ());
+}
+
+void wrapPoint(const ShpCoord& point, ShpCoord& wrapped) {
+    wrapped.set(wrappedOnAxis(point.getX(), extent.width),
+                wrappedOnAxis(point.getY(), extent.height), point.getZ());
+}
+
+void wrapXY(double x, double y, double& wrappedX, double& wrappedY) {
+    wrappedX = wrappedOnAxis(x, extent.width);
+    wrappedY = wrappedOnAxis(y, extent.height);
+}
+
+NearestImage::NearestImage(GphObject& graphic, const ShpCoord& reference)
+    : graphic(graphic), stored(*graphic.getCoord()) {
+    wrapOffset(reference, stored, image);
+    graphic.setCoord(image);
+}
+
+NearestImage::~NearestImage() {
+    graphic.setCoord(stored);
+}

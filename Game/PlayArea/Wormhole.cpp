@@ -1,0 +1,135 @@
+#include "Game/PlayArea/Wormhole.h"
+
+#include "Base/FatalError.h"
+#include "Base/Gph/GphAnimatedTexture.h"
+#include "Base/Gph/GphRect.h"
+#include "Game/PlayArea/Player.h"
+#include "Game/PlayArea/Touching.h"
+#include "Game/PlayArea/WorldWrap.h"
+#include "Game/Ships/EarthCommandShip.h"
+
+namespace {
+const double kDepth = -10;
+const char* const kBackPictureFile = "wormhole_a.png";
+const char* const kFrontPictureFile = "wormhole_b.png";
+const double kTurnDegPerS = 30;
+const double kFullTurnDeg = 360;
+// A command ship comes through at 1.25 by 1 and grows to 200 by 160.
+const double kArrivalStartLength = 1.25;
+const double kArrivalStartWidth = 1;
+const double kArrivalWidthGrowthPerS = 25;
+const double kArrivalLengthGrowthPerS = kArrivalWidthGrowthPerS * 1.25;
+const bool kAttacks = true;
+const bool kLaunchesEscorts = true;
+const bool kNotSquare = false;
+// Only the gate's heart, the box shrunk by this on every side, takes the
+// player in.
+const double kHeartInset = 50;
+
+GphRect* makePicture(const char* file, const ShpCoord& centre) {
+    const int side = static_cast<int>(Wormhole::kSide);
+    auto* texture = NEW_OR_EXIT(GphAnimatedTexture(file, true, 0, 0, side, side, false));
+    return NEW_OR_EXIT(
+        GphRect(Wormhole::kSide, Wormhole::kSide, &centre, texture, true, GphObjectType::Rect));
+}
+}  // namespace
+
+Wormhole::Wormhole(Sector* sector, Player* player, int x, int y, bool spawnsShips)
+    : sector(sector),
+      player(player),
+      backPicture(makePicture(kBackPictureFile, ShpCoord(x, y, kDepth))),
+      frontPicture(makePicture(kFrontPictureFile, ShpCoord(x, y, kDepth))),
+      spawning(spawnsShips),
+      spawnTimerS(spawnsShips ? kSpawnIntervalS : 0) {
+    setAnchor(SpriteAnchor::Center);
+    setGraphic(backPicture);
+    setSize(kSide, kSide, kNotSquare);
+    setPosition(x, y, kDepth);
+}
+
+Wormhole::~Wormhole() {
+    // A ship still coming through never reached the play area.
+    delete arrival;
+    arrival = nullptr;
+    delete frontPicture;
+    frontPicture = nullptr;
+    setGraphic(nullptr);
+    delete backPicture;
+    backPicture = nullptr;
+}
+
+void Wormhole::spawnShip(double seconds) {
+    turnPictures(seconds);
+    if (!spawning || arrivalReady) {
+        return;
+    }
+    if (arrival != nullptr) {
+        growArrival(seconds);
+    } else if (spawnTimerS > kSpawnIntervalS) {
+        bringInShip();
+    } else {
+        spawnTimerS += seconds;
+    }
+}
+
+void Wormhole::turnPictures(double seconds) {
+    double back = backPicture->getOrientAngle() - kTurnDegPerS * seconds;
+    if (back < 0) {
+        back += kFullTurnDeg;
+    }
+    double front = frontPicture->getOrientAngle() + kTurnDegPerS * seconds;
+    if (front >= kFullTurnDeg) {
+        front -= kFullTurnDeg;
+    }
+    backPicture->setOrientation(back, 0, 0, 1);
+    frontPicture->setOrientation(front, 0, 0, 1);
+}
+
+void Wormhole::bringInShip() {
+    spawnTimerS = 0;
+    arrival = new EarthCommandShip(player, sector, getX(), getY(), kAttacks, kLaunchesEscorts);
+    arrival->setSize(kArrivalStartWidth, kArrivalStartLength, kNotSquare);
+}
+
+void Wormhole::growArrival(double seconds) {
+    const double length = arrival->getLength() + kArrivalLengthGrowthPerS * seconds;
+    const double width = arrival->getWidth() + kArrivalWidthGrowthPerS * seconds;
+    if (length >= EarthCommandShip::kLength) {
+        arrival->setSize(EarthCommandShip::kWidth, EarthCommandShip::kLength, kNotSquare);
+        arrivalReady = true;
+    } else {
+        arrival->setSize(width, length, kNotSquare);
+    }
+}
+
+EarthCommandShip* Wormhole::takeArrival() {
+    if (!arrivalReady) {
+        return nullptr;
+    }
+    arrivalReady = false;
+    EarthCommandShip* ship = arrival;
+    arrival = nullptr;
+    return ship;
+}
+
+bool Wormhole::containsPlayer(const Player* ship) const {
+    return anyPointInsideBox(ship->getCollisionPoints(), *this, kHeartInset);
+}
+
+void Wormhole::draw() {
+    {
+        const ShpCoord& reference = player->getGraphicCoord();
+        NearestImage backImage(*backPicture, reference);
+        NearestImage frontImage(*frontPicture, reference);
+        backPicture->draw();
+        frontPicture->draw();
+    }
+    if (arrival != nullptr) {
+        arrival->draw();
+    }
+}
+
+bool Wormhole::isInView() const {
+    NearestImage image(*backPicture, player->getGraphicCoord());
+    return backPicture->isInView();
+}

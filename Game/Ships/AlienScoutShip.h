@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Game/Ships/AlienFighter.h"
+
+// The smallest alien fighter: one hull point and one gun in its nose.
+class AlienScoutShip : public AlienFighter {
+public:
+    AlienScoutShip(Player* player, Sector* sector, double x, double y);
+};

@@ -1,0 +1,79 @@
+#include "Game/Ships/EarthCommandShip.h"
+
+#include <vector>
+
+#include "Game/PlayArea/Player.h"
+#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayArea/Sector.h"
+#include "Game/Ships/EarthShip.h"
+#include "Game/Ships/HitCircle.h"
+#include "Game/Ships/HullLimits.h"
+
+namespace {
+const int kEasy = 0;
+// The top-speed offset steps on by this much per ship and starts again at
+// 0 when it reaches the limit.
+const double kSpeedOffsetStep = 2;
+const double kSpeedOffsetLimit = 20;
+const double kEasySpeedOffsetStep = 1;
+const double kEasySpeedOffsetLimit = 10;
+}  // namespace
+
+double EarthCommandShip::speedOffset = 0;
+
+EarthCommandShip::EarthCommandShip(Player* player, Sector* sector, double x, double y, bool attacks,
+                                   bool launchesEscorts)
+    : EscortCarrier(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
+                    ShipType::EarthCommandShip, attacks, launchesEscorts) {
+    takeSpeedFromOffset();
+    finishConstruction(x, y, kLength, kWidth);
+}
+
+void EarthCommandShip::takeSpeedFromOffset() {
+    const bool easy = getPlayer()->getDifficulty() == kEasy;
+    setMaxSpeed((easy ? kEasyMaxSpeed : kMaxSpeed) + speedOffset);
+    speedOffset += easy ? kEasySpeedOffsetStep : kSpeedOffsetStep;
+    if (speedOffset >= (easy ? kEasySpeedOffsetLimit : kSpeedOffsetLimit)) {
+        speedOffset = 0;
+    }
+}
+
+void EarthCommandShip::loadImages() {
+    addFrames(
+        damagePictureNames("earthcommandship.png", "earthcommandship_damaged", kDamagePictures),
+        static_cast<int>(kLength), static_cast<int>(kWidth));
+}
+
+void EarthCommandShip::update(int ms, double seconds) {
+    // Frame 1 below 100, one more every 5 down to 19 below 10.
+    static const std::vector<int> kDamageHullLimits = steppedHullLimits(100, 5, 10);
+    updateDamageAndHangar(ms, kDamageHullLimits);
+    if (isAttacking()) {
+        hunt(seconds);
+    }
+    aimAt(sightHostile(), ms);
+    moveAlongHeading(seconds);
+    const ShpCoord centre = wrapIntoPlayArea();
+    updateSmoke(seconds);
+    frontPoint = pointAlongHeading(centre, kFrontDistance, 0);
+    rearPoint = pointAlongHeading(centre, -kRearDistance, 0);
+    setCollisionPoints({frontPoint, rearPoint});
+}
+
+void EarthCommandShip::hunt(double seconds) {
+    double distance = 0;
+    const Sprite* target = getSector()->findNearestLargeTarget(this, distance);
+    const Sighting large = sight(target, distance);
+    pursue(large, kKeepAwayDistance, seconds);
+}
+
+bool EarthCommandShip::isHitBy(const Projectile* projectile) const {
+    return Ship::isHitBy(projectile) &&
+           liesInAnyCircle(
+               projectile->getGraphicCoord(),
+               {{rearPoint, kRearRadius * kRearRadius}, {frontPoint, kFrontRadius * kFrontRadius}});
+}
+
+Ship* EarthCommandShip::makeEscort() {
+    return new EarthShip(getPlayer(), getSector(), getX(), getY());
+}

@@ -1,0 +1,15 @@
+#include "Game/Ships/HitCircle.h"
+
+#include <algorithm>
+
+#include "Game/PlayArea/WorldWrap.h"
+
+bool liesInAnyCircle(const ShpCoord& point, const std::vector<HitCircle>& circles) {
+    return std::any_of(circles.begin(), circles.end(), [&point](const HitCircle& circle) {
+        ShpCoord image;
+        wrapOffset(circle.centre, point, image);
+        const double dx = image.getX() - circle.centre.getX();
+        const double dy = image.getY() - circle.centre.getY();
+        return dx * dx + dy * dy < circle.squaredRadius;
+    });
+}

@@ -1,0 +1,455 @@
+#include "Game/Ships/Ship.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Base/FatalError.h"
+#include "Base/Gph/GphAnimatedTexture.h"
+#include "Base/Gph/GphRect.h"
+#include "Base/Gph/GphTexture.h"
+#include "Base/Snd/SndSoundEffect.h"
+#include "Game/PlayArea/Angles.h"
+#include "Game/PlayArea/Player.h"
+#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayArea/SoundCues.h"
+#include "Game/PlayArea/WorldWrap.h"
+
+namespace {
+
+const double kDepth = -10;
+const int kPictureKey = 0;
+const bool kNoModulation = false;
+const bool kSharesTexture = false;
+const bool kSquareGraphic = true;
+const bool kNotHoming = false;
+const int kEasy = 0;
+const int kHard = 2;
+
+const double kAccelerationPerS2 = 200;
+// The player's EMP stuns for this long of play.
+const double kStunSeconds = 8;
+const int kCollisionCooldownMs = 500;
+const int kYoungAgeMs = 500;
+// A ship counts as on screen within this much of the player on each axis.
+const double kScreenReachX = 800;
+const double kScreenReachY = 600;
+// Off screen, two fire requests in three are heard but make no shots.
+const int kSilentOffScreenVolleys = 2;
+const int kShotLifetimeMs = 1500;
+const double kShotSpeedBonus = 300;
+
+const char* const kEarthLaserSound = "earth_laser.ogg";
+const char* const kEarthCannonSound = "earth_cannon.ogg";
+const char* const kAlienLaserSound = "alien_laser.ogg";
+const char* const kAlienCannonSound = "alien_cannon.ogg";
+
+// The types the player's ship never touches (their classes handle contact
+// in their own way, or not at all).
+bool isUntouchable(ShipType type) {
+    return isShipTypeOneOf(type,
+                           {ShipType::AlienMotherShip, ShipType::AlienAssaultShip, ShipType::Spider,
+                            ShipType::AlienCapitalShip2, ShipType::AlienCapitalShip1,
+                            ShipType::AlienCapitalShip3, ShipType::AlienBase});
+}
+
+bool firesLightLaserSound(ShipType type) {
+    return isShipTypeOneOf(
+        type, {ShipType::AlienScoutShip, ShipType::AlienFighterShip, ShipType::AlienBomberShip,
+               ShipType::AlienAce1, ShipType::AlienAce2, ShipType::AlienAce3,
+               ShipType::AlienAssaultShip, ShipType::SmallSpider, ShipType::AlienSatellite1});
+}
+
+bool firesHeavyLaser(ShipType type) {
+    return isShipTypeOneOf(type, {ShipType::AlienCentipede, ShipType::AlienMillipede,
+                                  ShipType::AlienSpaceStation, ShipType::AlienComTower});
+}
+
+}  // namespace
+
+Ship::Ship(Player* player, Sector* sector, int points, int hull, double turnRateDegPerS,
+           double maxSpeed, int fireIntervalMs, bool earthSide, ShipType type)
+    : player(player),
+      sector(sector),
+      type(type),
+      earthSide(earthSide),
+      points(points),
+      maxHull(hull),
+      hull(hull),
+      turnRate(turnRateDegPerS),
+      maxSpeed(maxSpeed),
+      fireInterval(fireIntervalMs),
+      shotSound(SndSoundEffect::create(getShotSoundFile())),
+      hullLastShown(hull) {}
+
+Ship::~Ship() {
+    collisionPoints.clear();
+    if (shipRect != nullptr) {
+        shipRect->setTexture(nullptr);
+        setGraphic(nullptr);
+        delete shipRect;
+        shipRect = nullptr;
+    }
+    for (auto& image : images) {
+        delete image.second;
+    }
+    images.clear();
+    SndSoundEffect::destroy(&shotSound);
+}
+
+std::string Ship::getShotSoundFile() const {
+    if (earthSide) {
+        return type == ShipType::EarthShip ? kEarthLaserSound : kEarthCannonSound;
+    }
+    const bool easyBase = type == ShipType::AlienBase && player->getDifficulty() == kEasy;
+    return firesLightLaserSound(type) || easyBase ? kAlienLaserSound : kAlienCannonSound;
+}
+
+// ---- Construction ----
+
+void Ship::applyEasyMaxSpeed(double easyMaxSpeed) {
+    if (player->getDifficulty() == kEasy) {
+        maxSpeed = easyMaxSpeed;
+    }
+}
+
+void Ship::applyHardFireInterval(int hardFireIntervalMs) {
+    if (player->getDifficulty() == kHard) {
+        fireInterval = hardFireIntervalMs;
+    }
+}
+
+void Ship::finishConstruction(double x, double y, double length, double width) {
+    setAnchor(SpriteAnchor::Center);
+    loadImages();
+    const auto picture = images.find(kPictureKey);
+    GphAnimatedTexture* texture = picture != images.end() ? picture->second : nullptr;
+    setSize(width, length, kSquareGraphic);
+    const ShpCoord centre(x, y, kDepth);
+    shipRect =
+        NEW_OR_EXIT(GphRect(length, width, &centre, texture, kSharesTexture, GphObjectType::Rect));
+    setGraphic(shipRect);
+    setPosition(x, y, kDepth);
+}
+
+void Ship::loadImages() {}
+
+// ---- Pictures ----
+
+void Ship::loadPicture(const std::string& file, int length, int width) {
+    loadPictureRegion(file, {0, 0, length, width}, kTransparent);
+}
+
+void Ship::loadWholePicture(const std::string& file) {
+    delete images[kPictureKey];
+    images[kPictureKey] = NEW_OR_EXIT(GphAnimatedTexture(file, kTransparent, kNoModulation));
+}
+
+void Ship::loadPictureRegion(const std::string& file, const PictureRegion& region,
+                             bool transparency) {
+    delete images[kPictureKey];
+    images[kPictureKey] = NEW_OR_EXIT(GphAnimatedTexture(
+        file, transparency, region.x, region.y, region.length, region.width, kNoModulation));
+}
+
+void Ship::addFrames(const std::vector<std::string>& files, int length, int width) {
+    GphAnimatedTexture* texture = framesTexture();
+    for (const std::string& file : files) {
+        texture->addFrame(
+            NEW_OR_EXIT(GphTexture(file, kTransparent, 0, 0, length, width, kNoModulation)));
+    }
+}
+
+GphAnimatedTexture* Ship::framesTexture() {
+    GphAnimatedTexture*& texture = images[kPictureKey];
+    if (texture == nullptr) {
+        texture = NEW_OR_EXIT(GphAnimatedTexture());
+    }
+    return texture;
+}
+
+std::vector<std::string> Ship::damagePictureNames(const std::string& intactFile,
+                                                  const std::string& damagedStem,
+                                                  int damagedCount) {
+    std::vector<std::string> names = {intactFile};
+    for (int number = 1; number <= damagedCount; ++number) {
+        names.push_back(damagedStem + std::to_string(number) + ".png");
+    }
+    return names;
+}
+
+void Ship::showFrame(unsigned int frame) {
+    if (GphAnimatedTexture* texture = getGraphicTexture()) {
+        texture->setCurrentFrame(frame);
+    }
+}
+
+unsigned int Ship::getShownFrame() const {
+    const GphAnimatedTexture* texture = getGraphicTexture();
+    return texture != nullptr ? texture->getCurrentFrame() : 0;
+}
+
+bool Ship::showDamageFrameForHull(const std::vector<int>& hullLimits, unsigned int firstFrame) {
+    if (hull >= hullLastShown) {
+        return false;
+    }
+    const auto limitsAbove = std::count_if(hullLimits.begin(), hullLimits.end(),
+                                           [this](int limit) { return hull < limit; });
+    showFrame(firstFrame + static_cast<unsigned int>(limitsAbove));
+    hullLastShown = hull;
+    return true;
+}
+
+// ---- Drawing ----
+
+void Ship::draw() {
+    if (shipRect == nullptr) {
+        return;
+    }
+    NearestImage image(*shipRect, player->getGraphicCoord());
+    shipRect->draw();
+}
+
+bool Ship::isInView() const {
+    if (shipRect == nullptr) {
+        return false;
+    }
+    NearestImage image(*shipRect, player->getGraphicCoord());
+    return shipRect->isInView();
+}
+
+void Ship::drawExtra() {}
+
+int Ship::read(std::istream&) {
+    return -1;
+}
+
+int Ship::write(std::ostream&) const {
+    return -1;
+}
+
+const ShpCoord& Ship::getFocusPoint() const {
+    return getGraphicCoord();
+}
+
+void Ship::update(int, double) {}
+
+bool Ship::isOnScreen() const {
+    const ShpCoord& playerCentre = player->getGraphicCoord();
+    ShpCoord image;
+    wrapOffset(playerCentre, getGraphicCoord(), image);
+    return std::fabs(image.getX() - playerCentre.getX()) < kScreenReachX &&
+           std::fabs(image.getY() - playerCentre.getY()) < kScreenReachY;
+}
+
+// ---- Hits and collisions ----
+
+ShpCoord Ship::nearestToShip(const ShpCoord& point) const {
+    ShpCoord image;
+    wrapOffset(getGraphicCoord(), point, image);
+    return image;
+}
+
+bool Ship::holdsStrictly(const ShpCoord& point) const {
+    const ShpCoord image = nearestToShip(point);
+    return getLeft() < image.getX() && image.getX() < getRight() && getBottom() < image.getY() &&
+           image.getY() < getTop();
+}
+
+bool Ship::isHitBy(const Projectile* projectile) const {
+    if (projectile->isFriendly() == earthSide) {
+        return false;
+    }
+    const ShpCoord image =
+        nearestToShip(ShpCoord(projectile->getX(), projectile->getY(), projectile->getZ()));
+    return getLeft() <= image.getX() && image.getX() <= getRight() && getBottom() <= image.getY() &&
+           image.getY() <= getTop();
+}
+
+bool Ship::collidesWith(const Ship* other) const {
+    const std::list<ShpCoord>& others = other->getCollisionPoints();
+    return std::any_of(others.begin(), others.end(),
+                       [this](const ShpCoord& point) { return holdsStrictly(point); });
+}
+
+bool Ship::collidesWithPlayer(const Player* target) const {
+    if (age <= kYoungAgeMs || collisionCooldown != 0 || isUntouchable(type) ||
+        target->isDestroyed()) {
+        return false;
+    }
+    const std::list<ShpCoord>& points = target->getCollisionPoints();
+    return std::any_of(points.begin(), points.end(),
+                       [this](const ShpCoord& point) { return holdsStrictly(point); });
+}
+
+// ---- Hull and timers ----
+
+void Ship::stun() {
+    if (hull > 0) {
+        stunTimer = kStunSeconds;
+    }
+}
+
+void Ship::changeHull(int delta) {
+    hull += delta;
+    if (hull < 0) {
+        hull = 0;
+        stunTimer = 0;
+    }
+}
+
+void Ship::startCollisionCooldown() {
+    collisionCooldown = kCollisionCooldownMs;
+}
+
+void Ship::reduceCollisionCooldown(int delta) {
+    if (collisionCooldown > 0) {
+        collisionCooldown = std::max(collisionCooldown + delta, 0);
+    }
+}
+
+bool Ship::updateStun(double seconds) {
+    if (stunTimer <= 0) {
+        return false;
+    }
+    stunTimer -= seconds;
+    if (stunTimer <= 0) {
+        stunTimer = 0;
+    } else {
+        decelerate(seconds);
+    }
+    return true;
+}
+
+// ---- Motion ----
+
+void Ship::turnLeft(double seconds) {
+    setHeading(turnedLeft(shipRect->getOrientAngle(), turnRate * seconds));
+}
+
+void Ship::turnRight(double seconds) {
+    setHeading(turnedRight(shipRect->getOrientAngle(), turnRate * seconds));
+}
+
+void Ship::turnToward(double bearingDeg, double seconds) {
+    setHeading(steeredHeading(heading, bearingDeg, turnRate * seconds));
+}
+
+void Ship::accelerate(double seconds) {
+    if (speed < maxSpeed) {
+        speed = std::min(speed + kAccelerationPerS2 * seconds, maxSpeed);
+    }
+}
+
+void Ship::decelerate(double seconds) {
+    if (speed > 0) {
+        speed = std::max(speed - kAccelerationPerS2 * seconds, 0.0);
+    }
+}
+
+void Ship::setHeading(double degrees) {
+    heading = degrees;
+    if (shipRect != nullptr) {
+        shipRect->setOrientation(degrees, 0, 0, 1);
+    }
+}
+
+double Ship::getHeadingRadians() const {
+    return heading * kDegreesToRadians;
+}
+
+void Ship::moveAlongHeading(double seconds) {
+    const double distance = seconds * speed;
+    move(std::cos(getHeadingRadians()) * distance, std::sin(getHeadingRadians()) * distance, 0);
+}
+
+ShpCoord Ship::wrapIntoPlayArea() {
+    ShpCoord wrapped;
+    wrapPoint(getGraphicCoord(), wrapped);
+    setPositionCoord(wrapped);
+    return wrapped;
+}
+
+ShpCoord Ship::pointAlongHeading(const ShpCoord& from, double ahead, double left) const {
+    return offsetAlongHeading(from, heading, ahead, left);
+}
+
+void Ship::setCollisionPoints(std::initializer_list<ShpCoord> newPoints) {
+    collisionPoints.assign(newPoints);
+}
+
+// ---- Firing ----
+
+const Ship::ShotStyle& Ship::standardShot() const {
+    static const ShotStyle kEarthBullet = {"bullet1.png", 8, 1};
+    static const ShotStyle kLightLaser = {"laser1.png", 8, 1};
+    static const ShotStyle kHeavyLaser = {"laser2.png", 16, 2};
+    if (earthSide) {
+        return kEarthBullet;
+    }
+    const bool hardBase = type == ShipType::AlienBase && player->getDifficulty() != kEasy;
+    return firesHeavyLaser(type) || hardBase ? kHeavyLaser : kLightLaser;
+}
+
+void Ship::fire(std::list<Projectile*>& projectiles) {
+    if (!firing || !active) {
+        return;
+    }
+    if (isOnScreen() || offScreenShots >= kSilentOffScreenVolleys) {
+        std::list<ShpCoord> guns;
+        getGunPositions(guns);
+        for (const ShpCoord& gun : guns) {
+            appendShot(projectiles, gun, standardShot());
+        }
+        if (!guns.empty()) {
+            playShotSound();
+        }
+        offScreenShots = 0;
+    } else {
+        ++offScreenShots;
+        playShotSound();
+    }
+    clearFireRequest();
+}
+
+void Ship::fireVolleyToward(std::list<Projectile*>& projectiles, const ShotStyle& style,
+                            double bearingDeg) {
+    if (!firing) {
+        return;
+    }
+    if (isOnScreen() || offScreenShots >= kSilentOffScreenVolleys) {
+        std::list<ShpCoord> guns;
+        getGunPositions(guns);
+        for (const ShpCoord& gun : guns) {
+            appendShot(projectiles, gun, style)->setHeading(bearingDeg);
+        }
+    } else {
+        ++offScreenShots;
+    }
+    playShotSound();
+    clearFireRequest();
+}
+
+Projectile* Ship::appendShot(std::list<Projectile*>& projectiles, const ShpCoord& gun,
+                             const ShotStyle& style) const {
+    auto* shot = NEW_OR_EXIT(Projectile(player, sector, style.picture, gun.getX(), gun.getY(),
+                                        style.size, style.size, earthSide, Projectile::kShipShot));
+    shot->setDamage(style.damage);
+    shot->setPower(style.damage);
+    shot->setLifetime(kShotLifetimeMs);
+    shot->setSpeed(speed + kShotSpeedBonus);
+    shot->setHeading(heading);
+    shot->setHoming(kNotHoming);
+    projectiles.push_back(shot);
+    return shot;
+}
+
+void Ship::playShotSound() {
+    ShpCoord image;
+    wrapOffset(player->getGraphicCoord(), getGraphicCoord(), image);
+    restartSoundAt(shotSound, image);
+}
+
+void Ship::clearFireRequest() {
+    firing = false;
+    msSinceShot = 0;
+}

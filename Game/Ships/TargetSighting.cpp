@@ -1,0 +1,23 @@
+#include "Game/Ships/TargetSighting.h"
+
+#include <cmath>
+
+#include "Game/PlayArea/Angles.h"
+#include "Game/PlayArea/Sector.h"
+#include "Game/PlayArea/WorldWrap.h"
+#include "Game/Ships/Ship.h"
+
+bool TargetSighting::isWithin(double reachX, double reachY) const {
+    return std::fabs(dx) < reachX && std::fabs(dy) < reachY;
+}
+
+TargetSighting sightNearestHostile(const Ship& ship, const Sector& sector, const Sprite& fallback) {
+    double distance = 0;
+    const Sprite* found = sector.findNearestHostile(&ship, distance);
+    const Sprite& target = found != nullptr ? *found : fallback;
+    ShpCoord image;
+    wrapOffset(ship.getGraphicCoord(), target.getGraphicCoord(), image);
+    const double dx = image.getX() - ship.getX();
+    const double dy = image.getY() - ship.getY();
+    return {dx, dy, bearingDeg(dx, dy)};
+}

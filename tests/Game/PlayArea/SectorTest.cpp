@@ -1,0 +1,270 @@
+// The play area's shell: its size by chapter, the start of every chapter,
+// what it deletes, and the target queries ships and missiles ask.
+
+#include "Game/PlayArea/Sector.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Base/Gph/GphLight.h"
+#include "Base/Gph/GphRect.h"
+#include "Game/PlayArea/Asteroid.h"
+#include "Game/PlayArea/Cloud.h"
+#include "Game/PlayArea/Comet.h"
+#include "Game/PlayArea/Crystal.h"
+#include "Game/PlayArea/Planet.h"
+#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayArea/Starfield.h"
+#include "Game/PlayArea/TileMap.h"
+#include "Game/PlayArea/Web.h"
+#include "Game/PlayArea/Wormhole.h"
+#include "support/PlayAreaTest.h"
+
+namespace {
+
+const double kNothingFound = std::sqrt(25000001.0);
+
+class SectorTest : public PlayAreaTest {};
+
+TEST_F(SectorTest, SizeTableForEveryChapter) {
+    for (int chapter = 1; chapter <= 48; ++chapter) {
+        SCOPED_TRACE(chapter);
+        int size = 5000;
+        if (chapter == 1) {
+            size = 3000;
+        } else if (chapter == 4 || chapter == 9) {
+            size = 7500;
+        } else if (chapter == 12 || chapter == 14) {
+            size = 10000;
+        }
+        Sector built(nullptr, nullptr, player.get(), kNormal, chapter);
+        EXPECT_EQ(built.getChapter(), chapter);
+        EXPECT_EQ(built.getWidth(), size);
+        EXPECT_EQ(built.getHeight(), size);
+        EXPECT_EQ(built.getHalfWidth(), size / 2);
+        EXPECT_EQ(built.getHalfHeight(), size / 2);
+        EXPECT_EQ(getPlayAreaExtent().width, size);
+        // Every chapter starts with the player at its centre and the camera on him.
+        EXPECT_EQ(player->getGraphicCoord(), ShpCoord(size / 2, size / 2, -10));
+        EXPECT_EQ(*window->getCamera()->getPosition(), ShpCoord(size / 2, size / 2, 0));
+        EXPECT_EQ(built.getObjectiveKind(), ObjectiveKind::DestroyAsteroids);
+        EXPECT_EQ(built.getScoreMultiplier(), 1);
+        EXPECT_TRUE(built.getShips().empty());
+    }
+}
+
+// A ship that counts its deletions.
+class CountedShip : public TestShip {
+public:
+    CountedShip(Player* player, Sector* sector, int* deletions)
+        : TestShip(player, sector, ShipType::AlienScoutShip, kAlienSide, 100, 100),
+          deletions(deletions) {}
+    ~CountedShip() override { ++*deletions; }
+
+private:
+    int* deletions;
+};
+
+TEST_F(SectorTest, DeletesItsShipsWavesAndProjectilesButNotThePlayer) {
+    int deletions = 0;
+    {
+        Sector built(nullptr, nullptr, player.get(), kNormal, 3);
+        built.getShips().push_back(new CountedShip(player.get(), &built, &deletions));
+        built.getWaves()[2].push_back(new CountedShip(player.get(), &built, &deletions));
+        built.getWaves()[1].push_back(new CountedShip(player.get(), &built, &deletions));
+        built.getWaves()[1].push_back(new CountedShip(player.get(), &built, &deletions));
+        built.getProjectiles().push_back(new Projectile(player.get(), &built, "laser1.png", 0, 0, 8,
+                                                        8, Projectile::kAlienSide,
+                                                        Projectile::kShipShot));
+    }
+    EXPECT_EQ(deletions, 4);
+    EXPECT_EQ(player->getArmor(), 5);  // still alive and well
+}
+
+// Scenery that counts its deletions.
+template <typename Piece>
+class Counted : public Piece {
+public:
+    template <typename... Args>
+    explicit Counted(int* deletions, Args... args) : Piece(args...), deletions(deletions) {}
+    ~Counted() override { ++*deletions; }
+
+private:
+    int* deletions;
+};
+
+TEST_F(SectorTest, DeletesItsSceneryAndWhatASetterReplaces) {
+    int deletions = 0;
+    {
+        Sector built(nullptr, nullptr, player.get(), kNormal, 3);
+        const Player* ship = player.get();
+        built.getClouds().push_back(new Counted<Cloud>(&deletions, ship, 10.0, 10.0, 25.0));
+        built.getCrystals().push_back(new Counted<Crystal>(&deletions, ship, 0, 10.0, 10.0));
+        built.getWebs().push_back(new Counted<Web>(&deletions, ship, 10.0, 10.0));
+        built.setComet(new Counted<Comet>(&deletions, ship, 10, 10));
+        built.setComet(new Counted<Comet>(&deletions, ship, 20, 20));
+        EXPECT_EQ(deletions, 1);
+        built.setWormhole(new Counted<Wormhole>(&deletions, &built, player.get(), 10, 10, false));
+        // What cannot count is left to the leak checker.
+        built.getPlanets().push_back(
+            new Planet(ship, 10, 10, 50, 270, 1, 0, 0, 0, 1, "moon_cartoony.png"));
+        built.getAsteroids().push_back(Asteroid::createBase(&built, ship, 100.0, 100.0));
+        built.setTileMap(new TileMap(window, ship, 2, 2));
+        built.setStarfield(new Starfield(&built, window, ship));
+        built.setLight(new GphLight());
+        built.setBackdrop(new GphRect(GphObjectType::Rect));
+        built.setBackdrop(new GphRect(GphObjectType::Rect));
+    }
+    EXPECT_EQ(deletions, 6);
+}
+
+TEST_F(SectorTest, HostileSearchByTheSideOfTheAsker) {
+    TestShip* earthAsker = addShip(ShipType::EarthShip, Ship::kEarthSide, 1000, 1000);
+    double distance = 0;
+    EXPECT_EQ(sector->findNearestHostile(earthAsker, distance), nullptr);
+    EXPECT_DOUBLE_EQ(distance, kNothingFound);
+    sector->getShips().remove(earthAsker);
+
+    // An alien asker finds the player wherever he is.
+    TestShip* alienAsker = addShip(ShipType::AlienFighterShip, Ship::kAlienSide, 100, 100);
+    EXPECT_EQ(sector->findNearestHostile(alienAsker, distance), player.get());
+    EXPECT_DOUBLE_EQ(distance, std::hypot(2400, 2400));
+
+    // A nearer earth ship is preferred; with aliens targeting only the
+    // player, the player is the answer however far he is.
+    TestShip* escort = addShip(ShipType::EarthShip, Ship::kEarthSide, 100, 400);
+    EXPECT_EQ(sector->findNearestHostile(alienAsker, distance), escort);
+    EXPECT_DOUBLE_EQ(distance, 300);
+    sector->setAliensTargetPlayerOnly(true);
+    EXPECT_EQ(sector->findNearestHostile(alienAsker, distance), player.get());
+    EXPECT_DOUBLE_EQ(distance, std::hypot(2400, 2400));
+    // An earth asker is not affected.
+    sector->getShips().push_back(earthAsker);
+    EXPECT_EQ(sector->findNearestHostile(earthAsker, distance), alienAsker);
+    EXPECT_DOUBLE_EQ(distance, std::hypot(900, 900));
+}
+
+struct FilterCase {
+    const char* what;
+    ShipType type;
+    bool active;
+    ObjectiveKind objective;
+    bool hostile, large, homing, disabled;
+};
+
+// Each candidate alone near an earth asker at (1000, 1000).
+TEST_F(SectorTest, QueryFiltersByTypeActivityAndObjective) {
+    const FilterCase cases[] = {
+        {"fighter", ShipType::AlienFighterShip, true, ObjectiveKind::DestroyEnemies, true, false,
+         true, false},
+        {"disabled ship", ShipType::DisabledShip, true, ObjectiveKind::DestroyEnemies, false, false,
+         false, true},
+        {"freighter while boarding", ShipType::AlienFreighter, true, ObjectiveKind::BoardFreighter,
+         false, false, false, false},
+        {"freighter while sparing freighters", ShipType::AlienFreighter, true,
+         ObjectiveKind::DestroyEnemiesSpareFreighters, true, false, true, false},
+        {"active space station", ShipType::AlienSpaceStation, true, ObjectiveKind::DestroyEnemies,
+         true, true, true, false},
+        {"inactive space station", ShipType::AlienSpaceStation, false,
+         ObjectiveKind::DestroyEnemies, false, false, true, false},
+        {"mother ship", ShipType::AlienMotherShip, true, ObjectiveKind::DestroyEnemies, true, true,
+         true, false},
+        {"capital ship", ShipType::AlienCapitalShip3, true, ObjectiveKind::DestroyEnemies, true,
+         true, true, false},
+        {"com tower", ShipType::AlienComTower, true, ObjectiveKind::DestroyEnemies, true, true,
+         true, false},
+        {"assault ship is not large", ShipType::AlienAssaultShip, true,
+         ObjectiveKind::DestroyEnemies, true, false, true, false},
+    };
+    for (const FilterCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        sector->setObjectiveKind(c.objective);
+        TestShip* asker = addShip(ShipType::EarthShip, Ship::kEarthSide, 1000, 1000);
+        TestShip* candidate = addShip(c.type, Ship::kAlienSide, 1100, 1000);
+        candidate->setActive(c.active);
+        double distance = 0;
+        EXPECT_EQ(sector->findNearestHostile(asker, distance), c.hostile ? candidate : nullptr);
+        EXPECT_EQ(sector->findNearestLargeTarget(asker, distance), c.large ? candidate : nullptr);
+        EXPECT_EQ(sector->findNearestLargeShip(asker, distance), c.large ? candidate : nullptr);
+        EXPECT_EQ(sector->findHomingTarget(player.get(), distance), c.homing ? candidate : nullptr);
+        EXPECT_EQ(sector->findNearestDisabledShip(asker, distance),
+                  c.disabled ? candidate : nullptr);
+        for (Ship* ship : sector->getShips()) {
+            delete ship;
+        }
+        sector->getShips().clear();
+    }
+}
+
+TEST_F(SectorTest, LargeTargetsAndTheirPlayerRule) {
+    TestShip* alien = addShip(ShipType::AlienBomberShip, Ship::kAlienSide, 2500, 2300);
+    TestShip* station = addShip(ShipType::EarthStation, Ship::kEarthSide, 2500, 1800);
+    double distance = 0;
+    // The player (200 away) is nearer than the station (500 away).
+    EXPECT_EQ(sector->findNearestLargeTarget(alien, distance), player.get());
+    EXPECT_DOUBLE_EQ(distance, 200);
+    EXPECT_EQ(sector->findNearestLargeShip(alien, distance), station);
+    EXPECT_DOUBLE_EQ(distance, 500);
+    sector->setAliensTargetPlayerOnly(true);  // not consulted here
+    EXPECT_EQ(sector->findNearestLargeShip(alien, distance), station);
+    // An earth ship is never given the player, nor ships of its own side.
+    TestShip* earth = addShip(ShipType::EarthShip, Ship::kEarthSide, 2500, 2400);
+    EXPECT_EQ(sector->findNearestLargeTarget(earth, distance), nullptr);
+}
+
+TEST_F(SectorTest, DistancesUseTheNearestImageAndTiesGoToTheEarlierShip) {
+    TestShip* asker = addShip(ShipType::EarthShip, Ship::kEarthSide, 4950, 2500);
+    TestShip* inside = addShip(ShipType::AlienScoutShip, Ship::kAlienSide, 4800, 2500);    // 150
+    TestShip* acrossSeam = addShip(ShipType::AlienScoutShip, Ship::kAlienSide, 50, 2500);  // 100
+    double distance = 0;
+    EXPECT_EQ(sector->findNearestHostile(asker, distance), acrossSeam);
+    EXPECT_DOUBLE_EQ(distance, 100);
+
+    sector->getShips().remove(acrossSeam);
+    delete acrossSeam;
+    TestShip* tie = addShip(ShipType::AlienScoutShip, Ship::kAlienSide, 4950, 2650);  // 150
+    EXPECT_EQ(sector->findNearestHostile(asker, distance), inside);
+    sector->getShips().remove(inside);
+    sector->getShips().push_back(inside);
+    EXPECT_EQ(sector->findNearestHostile(asker, distance), tie);
+    EXPECT_DOUBLE_EQ(distance, 150);
+}
+
+// In the widest play area a ship can lie beyond the search bound.
+TEST_F(SectorTest, TheSearchBoundIsKeptAsItIs) {
+    Sector widest(nullptr, nullptr, player.get(), kNormal, 12);
+    auto add = [&](ShipType type, bool side, double x, double y) {
+        auto* ship = new TestShip(player.get(), &widest, type, side, x, y);
+        widest.getShips().push_back(ship);
+        return ship;
+    };
+    TestShip* asker = add(ShipType::EarthShip, Ship::kEarthSide, 0, 0);
+    TestShip* farAway = add(ShipType::DisabledShip, Ship::kAlienSide, 5000, 1);  // 25000001
+    double distance = 0;
+    EXPECT_EQ(widest.findNearestDisabledShip(asker, distance), nullptr);
+    EXPECT_DOUBLE_EQ(distance, kNothingFound);
+    farAway->placeAt(5000, 0);  // 25000000: found
+    EXPECT_EQ(widest.findNearestDisabledShip(asker, distance), farAway);
+    EXPECT_DOUBLE_EQ(distance, 5000);
+}
+
+TEST_F(SectorTest, CountsFightersAndEscortsOfEitherSide) {
+    const ShipType fighters[] = {ShipType::AlienScoutShip,  ShipType::AlienFighterShip,
+                                 ShipType::AlienBomberShip, ShipType::AlienAce1,
+                                 ShipType::AlienAce2,       ShipType::AlienAce3};
+    for (ShipType type : fighters) {
+        addShip(type, Ship::kAlienSide, 0, 0);
+    }
+    addShip(ShipType::AlienScoutShip, Ship::kEarthSide, 0, 0);
+    addShip(ShipType::SmallSpider, Ship::kAlienSide, 0, 0);
+    addShip(ShipType::AlienAssaultShip, Ship::kAlienSide, 0, 0);
+    addShip(ShipType::EarthShip, Ship::kEarthSide, 0, 0);
+    addShip(ShipType::JovianShip, Ship::kEarthSide, 0, 0);
+    addShip(ShipType::JovianShip, Ship::kAlienSide, 0, 0);
+    addShip(ShipType::JovianBaseShip, Ship::kEarthSide, 0, 0);
+    EXPECT_EQ(sector->countAlienFighters(), 7);
+    EXPECT_EQ(sector->countEscortShips(), 3);
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+// Every class of the roster as built on each difficulty: its numbers, size,
+// side, age, pictures and shot sound.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Base/Gph/GphAnimatedTexture.h"
+#include "Game/Ships/EarthCommandShip.h"
+#include "Game/Ships/Ship.h"
+#include "RosterShips.h"
+#include "support/PlayAreaTest.h"
+
+namespace {
+
+struct Built {
+    ShipType type;
+    int difficulty;
+    int points;
+    int hull;
+    double turnRate;
+    double maxSpeed;
+    double speed;
+    int fireIntervalMs;
+    double length;
+    double width;
+    bool earthSide;
+    int ageMs;
+    unsigned int frames;
+    unsigned int frame;
+    const char* shotSound;
+};
+
+const char* const kAlienLaser = "alien_laser.ogg";
+const char* const kEarthLaser = "earth_laser.ogg";
+const char* const kEarthCannon = "earth_cannon.ogg";
+
+const char* const kAlienCannon = "alien_cannon.ogg";
+
+// A command ship's top speed is also raised by the class's offset, read
+// before it is built.
+const Built kBuilt[] = {
+    {ShipType::EarthCommandShip, 0, 0, 100, 60, 75, 0, 500, 200, 160, true, 0, 20, 0, kEarthCannon},
+    {ShipType::EarthCommandShip, 1, 0, 100, 60, 150, 0, 500, 200, 160, true, 0, 20, 0,
+     kEarthCannon},
+    {ShipType::EarthCommandShip, 2, 0, 100, 60, 150, 0, 500, 200, 160, true, 0, 20, 0,
+     kEarthCannon},
+    {ShipType::EarthStation, 0, 0, 100, 10, 0, 0, 1000, 200, 200, true, 0, 1, 0, kEarthCannon},
+    {ShipType::EarthStation, 1, 0, 100, 10, 0, 0, 1000, 200, 200, true, 0, 1, 0, kEarthCannon},
+    {ShipType::EarthStation, 2, 0, 100, 10, 0, 0, 1000, 200, 200, true, 0, 1, 0, kEarthCannon},
+    // The mother ship starts at 100 whatever its top speed.
+    {ShipType::AlienMotherShip, 0, 500, 60, 20, 50, 100, 1000, 200, 160, false, 0, 13, 0,
+     kAlienCannon},
+    {ShipType::AlienMotherShip, 1, 500, 60, 20, 100, 100, 1000, 200, 160, false, 0, 13, 0,
+     kAlienCannon},
+    {ShipType::AlienMotherShip, 2, 500, 60, 20, 100, 100, 1000, 200, 160, false, 0, 13, 0,
+     kAlienCannon},
+    {ShipType::DisabledShip, 0, 100, 5, 15, 1000, 0, 1000, 40, 30, true, 1000, 1, 0, kEarthCannon},
+    {ShipType::DisabledShip, 1, 100, 5, 15, 1000, 0, 1000, 40, 30, true, 1000, 1, 0, kEarthCannon},
+    {ShipType::DisabledShip, 2, 100, 5, 15, 1000, 0, 1000, 40, 30, true, 1000, 1, 0, kEarthCannon},
+    {ShipType::JovianBaseShip, 0, 0, 100, 60, 75, 0, 500, 128, 128, true, 0, 19, 0, kEarthCannon},
+    {ShipType::JovianBaseShip, 1, 0, 100, 60, 150, 0, 500, 128, 128, true, 0, 19, 0, kEarthCannon},
+    {ShipType::JovianBaseShip, 2, 0, 100, 60, 150, 0, 500, 128, 128, true, 0, 19, 0, kEarthCannon},
+    {ShipType::EarthShip, 0, 0, 5, 180, 150, 0, 1000, 40, 30, true, 0, 1, 0, kEarthLaser},
+    {ShipType::EarthShip, 1, 0, 5, 180, 300, 0, 1000, 40, 30, true, 0, 1, 0, kEarthLaser},
+    {ShipType::EarthShip, 2, 0, 5, 180, 300, 0, 1000, 40, 30, true, 0, 1, 0, kEarthLaser},
+    {ShipType::JovianShip, 0, 0, 5, 180, 150, 0, 1000, 32, 32, true, 0, 1, 0, kEarthCannon},
+    {ShipType::JovianShip, 1, 0, 5, 180, 300, 0, 1000, 32, 32, true, 0, 1, 0, kEarthCannon},
+    {ShipType::JovianShip, 2, 0, 5, 180, 300, 0, 1000, 32, 32, true, 0, 1, 0, kEarthCannon},
+    {ShipType::AlienScoutShip, 0, 100, 1, 80, 150, 0, 1000, 40, 30, false, 0, 1, 0, kAlienLaser},
+    {ShipType::AlienScoutShip, 1, 100, 1, 80, 250, 0, 1000, 40, 30, false, 0, 1, 0, kAlienLaser},
+    {ShipType::AlienScoutShip, 2, 100, 1, 80, 250, 0, 750, 40, 30, false, 0, 1, 0, kAlienLaser},
+    {ShipType::AlienFighterShip, 0, 100, 1, 95, 147, 0, 1000, 40, 50, false, 0, 1, 0, kAlienLaser},
+    {ShipType::AlienFighterShip, 1, 100, 1, 95, 245, 0, 1000, 40, 50, false, 0, 1, 0, kAlienLaser},
+    {ShipType::AlienFighterShip, 2, 100, 1, 95, 245, 0, 750, 40, 50, false, 0, 1, 0, kAlienLaser},
+    {ShipType::AlienBomberShip, 0, 100, 1, 110, 144, 0, 1000, 40, 30, false, 0, 1, 0, kAlienLaser},
+    {ShipType::AlienBomberShip, 1, 100, 1, 110, 240, 0, 1000, 40, 30, false, 0, 1, 0, kAlienLaser},
+    {ShipType::AlienBomberShip, 2, 100, 1, 110, 240, 0, 750, 40, 30, false, 0, 1, 0, kAlienLaser},
+    {ShipType::AlienAce1, 0, 200, 3, 110, 150, 0, 500, 60, 45, false, 0, 2, 0, kAlienLaser},
+    {ShipType::AlienAce1, 1, 200, 3, 110, 300, 0, 500, 60, 45, false, 0, 2, 0, kAlienLaser},
+    {ShipType::AlienAce1, 2, 200, 3, 110, 300, 0, 400, 60, 45, false, 0, 2, 0, kAlienLaser},
+    {ShipType::AlienAce2, 0, 200, 3, 130, 140, 0, 500, 60, 45, false, 0, 2, 0, kAlienLaser},
+    {ShipType::AlienAce2, 1, 200, 3, 130, 280, 0, 500, 60, 45, false, 0, 2, 0, kAlienLaser},
+    {ShipType::AlienAce2, 2, 200, 3, 130, 280, 0, 400, 60, 45, false, 0, 2, 0, kAlienLaser},
+    {ShipType::AlienAce3, 0, 200, 3, 120, 145, 0, 500, 75, 75, false, 0, 2, 0, kAlienLaser},
+    {ShipType::AlienAce3, 1, 200, 3, 120, 290, 0, 500, 75, 75, false, 0, 2, 0, kAlienLaser},
+    {ShipType::AlienAce3, 2, 200, 3, 120, 290, 0, 400, 75, 75, false, 0, 2, 0, kAlienLaser},
+    // A small spider starts at 300 whatever its top speed.
+    {ShipType::SmallSpider, 0, 200, 1, 100, 150, 300, 500, 20, 20, false, 200, 1, 0, kAlienLaser},
+    {ShipType::SmallSpider, 1, 200, 1, 100, 300, 300, 500, 20, 20, false, 200, 1, 0, kAlienLaser},
+    {ShipType::SmallSpider, 2, 200, 1, 100, 300, 300, 350, 20, 20, false, 200, 1, 0, kAlienLaser},
+    // The freighter, the capital ships and the mother ship start at 100
+    // whatever their top speed.
+    {ShipType::AlienFreighter, 0, 300, 40, 50, 50, 100, 1000, 110, 100, false, 1000, 11, 0,
+     kAlienCannon},
+    {ShipType::AlienFreighter, 1, 300, 40, 50, 100, 100, 1000, 110, 100, false, 1000, 11, 0,
+     kAlienCannon},
+    {ShipType::AlienFreighter, 2, 300, 40, 50, 100, 100, 1000, 110, 100, false, 1000, 11, 0,
+     kAlienCannon},
+    {ShipType::AlienCapitalShip2, 0, 1000, 200, 10, 50, 100, 500, 400, 254, false, 0, 22, 0,
+     kAlienCannon},
+    {ShipType::AlienCapitalShip2, 1, 1000, 200, 10, 100, 100, 500, 400, 254, false, 0, 22, 0,
+     kAlienCannon},
+    {ShipType::AlienCapitalShip2, 2, 1000, 200, 10, 100, 100, 500, 400, 254, false, 0, 22, 0,
+     kAlienCannon},
+    {ShipType::AlienCapitalShip1, 0, 2000, 600, 10, 50, 100, 300, 400, 300, false, 0, 28, 0,
+     kAlienCannon},
+    {ShipType::AlienCapitalShip1, 1, 2000, 600, 10, 100, 100, 300, 400, 300, false, 0, 28, 0,
+     kAlienCannon},
+    {ShipType::AlienCapitalShip1, 2, 2000, 600, 10, 100, 100, 300, 400, 300, false, 0, 28, 0,
+     kAlienCannon},
+    {ShipType::AlienCapitalShip3, 0, 3000, 900, 10, 50, 100, 300, 400, 300, false, 0, 29, 0,
+     kAlienCannon},
+    {ShipType::AlienCapitalShip3, 1, 3000, 900, 10, 100, 100, 300, 400, 300, false, 0, 29, 0,
+     kAlienCannon},
+    {ShipType::AlienCapitalShip3, 2, 3000, 900, 10, 100, 100, 300, 400, 300, false, 0, 29, 0,
+     kAlienCannon},
+    // The station as chapters place it most, in its first look.
+    {ShipType::AlienSpaceStation, 0, 500, 200, 0, 0, 0, 1000, 200, 200, false, 1000, 13, 0,
+     kAlienCannon},
+    {ShipType::AlienSpaceStation, 1, 500, 200, 0, 0, 0, 1000, 200, 200, false, 1000, 13, 0,
+     kAlienCannon},
+    {ShipType::AlienSpaceStation, 2, 500, 200, 0, 0, 0, 750, 200, 200, false, 1000, 13, 0,
+     kAlienCannon},
+    // A base fires light lasers on easy only.
+    {ShipType::AlienBase, 0, 200, 6, 0, 0, 0, 1000, 68, 78, false, 1000, 1, 0, kAlienLaser},
+    {ShipType::AlienBase, 1, 200, 6, 0, 0, 0, 1000, 68, 78, false, 1000, 1, 0, kAlienCannon},
+    {ShipType::AlienBase, 2, 200, 6, 0, 0, 0, 750, 68, 78, false, 1000, 1, 0, kAlienCannon},
+    {ShipType::AlienConstructionBay1, 0, 500, 200, 50, 100, 0, 1000, 200, 160, false, 1000, 1, 0,
+     kAlienCannon},
+    {ShipType::AlienConstructionBay1, 1, 500, 200, 50, 100, 0, 1000, 200, 160, false, 1000, 1, 0,
+     kAlienCannon},
+    {ShipType::AlienConstructionBay1, 2, 500, 200, 50, 100, 0, 1000, 200, 160, false, 1000, 1, 0,
+     kAlienCannon},
+    {ShipType::AlienConstructionBay2, 0, 750, 300, 50, 100, 0, 1000, 400, 300, false, 1000, 1, 0,
+     kAlienCannon},
+    {ShipType::AlienConstructionBay2, 1, 750, 300, 50, 100, 0, 1000, 400, 300, false, 1000, 1, 0,
+     kAlienCannon},
+    {ShipType::AlienConstructionBay2, 2, 750, 300, 50, 100, 0, 1000, 400, 300, false, 1000, 1, 0,
+     kAlienCannon},
+    {ShipType::AlienComTower, 0, 1000, 300, 0, 0, 0, 500, 200, 200, false, 1000, 1, 0,
+     kAlienCannon},
+    {ShipType::AlienComTower, 1, 1000, 300, 0, 0, 0, 500, 200, 200, false, 1000, 1, 0,
+     kAlienCannon},
+    {ShipType::AlienComTower, 2, 1000, 300, 0, 0, 0, 350, 200, 200, false, 1000, 1, 0,
+     kAlienCannon},
+    {ShipType::AlienGeothermalPlant, 0, 5000, 400, 50, 100, 0, 1000, 200, 200, false, 1000, 1, 0,
+     kAlienCannon},
+    {ShipType::AlienGeothermalPlant, 1, 5000, 400, 50, 100, 0, 1000, 200, 200, false, 1000, 1, 0,
+     kAlienCannon},
+    {ShipType::AlienGeothermalPlant, 2, 5000, 400, 50, 100, 0, 1000, 200, 200, false, 1000, 1, 0,
+     kAlienCannon},
+};
+
+class RosterConstructionTest : public PlayAreaTest {};
+
+TEST_F(RosterConstructionTest, EachClassIsBuiltWithItsNumbersOnEachDifficulty) {
+    for (const Built& row : kBuilt) {
+        SCOPED_TRACE(testing::Message()
+                     << "type " << static_cast<int>(row.type) << " difficulty " << row.difficulty);
+        player->setDifficulty(row.difficulty);
+        const double offset =
+            row.type == ShipType::EarthCommandShip ? EarthCommandShip::getSpeedOffset() : 0;
+        std::unique_ptr<Ship> ship(
+            makeRosterShip(row.type, player.get(), sector.get(), 1200, 3400));
+        ASSERT_NE(ship, nullptr);
+        EXPECT_EQ(ship->getType(), row.type);
+        EXPECT_EQ(ship->getPoints(), row.points);
+        EXPECT_EQ(ship->getHull(), row.hull);
+        EXPECT_EQ(ship->getMaxHull(), row.hull);
+        EXPECT_EQ(ship->getTurnRate(), row.turnRate);
+        EXPECT_EQ(ship->getMaxSpeed(), row.maxSpeed + offset);
+        EXPECT_EQ(ship->getSpeed(), row.speed);
+        EXPECT_EQ(ship->getFireInterval(), row.fireIntervalMs);
+        EXPECT_EQ(ship->getLength(), row.length);
+        EXPECT_EQ(ship->getWidth(), row.width);
+        EXPECT_EQ(ship->isEarthShip(), row.earthSide);
+        EXPECT_EQ(ship->getAge(), row.ageMs);
+        EXPECT_EQ(ship->getGraphicCoord(), ShpCoord(1200, 3400, -10));
+        EXPECT_EQ(ship->getAnchor(), SpriteAnchor::Center);
+        ASSERT_NE(ship->getGraphicTexture(), nullptr);
+        EXPECT_EQ(ship->getGraphicTexture()->getFrameCount(), row.frames);
+        EXPECT_EQ(ship->getGraphicTexture()->getCurrentFrame(), row.frame);
+        EXPECT_EQ(ship->getShotSoundFile(), row.shotSound);
+        EXPECT_FALSE(ship->isFiring());
+        EXPECT_TRUE(ship->isActive());
+    }
+}
+
+// Small spiders scatter: each takes a whole-degree heading from rand().
+TEST_F(RosterConstructionTest, SmallSpidersScatterOnRandomWholeDegreeHeadings) {
+    std::srand(7);
+    const int first = std::rand() % 360;
+    const int second = std::rand() % 360;
+    std::srand(7);
+    std::unique_ptr<Ship> one(
+        makeRosterShip(ShipType::SmallSpider, player.get(), sector.get(), 0, 0));
+    std::unique_ptr<Ship> two(
+        makeRosterShip(ShipType::SmallSpider, player.get(), sector.get(), 0, 0));
+    EXPECT_EQ(one->getHeading(), first);
+    EXPECT_EQ(two->getHeading(), second);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+
+#include "Base/Gph/GphCamera.h"
+#include "Base/Gph/GphWindow.h"
+#include "Game/PlayArea/Player.h"
+#include "Game/PlayArea/Sector.h"
+#include "Game/PlayArea/WorldWrap.h"
+#include "support/DrawingTest.h"
+#include "support/TestShip.h"
+
+// A running play area of the standard 5000 by 5000 size (chapter 2) with
+// the player at its centre and the camera on him, under the test window.
+// Ships added with addShip belong to the sector.
+class PlayAreaTest : public DrawingTest {
+protected:
+    static constexpr int kChapter = 2;
+    static constexpr int kNormal = 1;
+    static constexpr double kCentre = 2500;
+
+    void SetUp() override {
+        DrawingTest::SetUp();
+        std::srand(1);
+        player = std::make_unique<Player>(nullptr, kNormal);
+        sector = std::make_unique<Sector>(nullptr, nullptr, player.get(), kNormal, kChapter);
+    }
+
+    void TearDown() override {
+        sector.reset();
+        player.reset();
+        setPlayAreaExtent({5000, 5000, 2500, 2500});
+    }
+
+    TestShip* addShip(ShipType type, bool earthSide, double x, double y) {
+        auto* ship = new TestShip(player.get(), sector.get(), type, earthSide, x, y);
+        sector->getShips().push_back(ship);
+        return ship;
+    }
+
+    // The camera on a point, as the play area keeps it on the player.
+    void lookAt(double x, double y) { window->getCamera()->setPosition(ShpCoord(x, y, 0)); }
+
+    // The window pixel of a world point seen from the camera.
+    int screenX(double worldX) const {
+        return static_cast<int>(worldX - window->getCamera()->getPosition()->getX() + 400);
+    }
+    int screenY(double worldY) const {
+        return static_cast<int>(worldY - window->getCamera()->getPosition()->getY() + 300);
+    }
+
+    std::unique_ptr<Player> player;
+    std::unique_ptr<Sector> sector;
+};
