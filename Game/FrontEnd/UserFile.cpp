@@ -1,15 +1,14 @@
 #include "Game/FrontEnd/UserFile.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 
+#include "Base/Platform/PlatformFileReplacer.h"
 #include "Base/UserPaths.h"
 
 namespace {
 
-const char* const kTemporarySuffix = ".tmp";
 // Filler bytes take the values 0 to 254.
 const int kFillerRange = 255;
 
@@ -22,18 +21,7 @@ std::string path(const std::string& name) {
 }
 
 bool replace(const std::string& path, const std::string& bytes) {
-    const std::string temporary = path + kTemporarySuffix;
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file.is_open()) {
-        return false;
-    }
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (file.fail() || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return PlatformFileReplacer::replace(path, bytes) == 0;
 }
 
 bool read(const std::string& path, std::string* bytes) {

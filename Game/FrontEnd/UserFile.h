@@ -9,10 +9,8 @@ namespace UserFile {
 // The user data folder, the path separator and the file name.
 std::string path(const std::string& name);
 
-// Replaces the file at path with the bytes: they go to a temporary file
-// beside it first, which is renamed over the old file only once completely
-// written, so a failed write never loses the previous file. False when the
-// file could not be replaced.
+// Replaces the file at path with the bytes, whole or not at all (see
+// PlatformFileReplacer); false when the file could not be replaced.
 bool replace(const std::string& path, const std::string& bytes);
 
 // The whole file as bytes; false when it cannot be opened.
