@@ -316,10 +316,10 @@ private:
     bool isPlayerOverAPlanet() const;
     void checkWormholeObjective();
     void checkDockingObjective();
-    // While the player has the arrow switched on: shows it toward a target
-    // out of view, or hides it.
+    // While the player has the arrow switched on: shows it toward what the
+    // query finds when that is out of view, or hides it.
     template <typename Target>
-    void aimArrow(const Target* target, double bearing);
+    void aimArrowAtNearest(Target* (Sector::*query)(double& bearing) const);
     // The same whatever the switch.
     template <typename Target>
     void pointArrow(const Target* target, double bearing);
