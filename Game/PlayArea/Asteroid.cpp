@@ -10,6 +10,7 @@
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphSphere.h"
+#include "Base/Log.h"
 #include "Game/PlayArea/Angles.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Projectile.h"
@@ -60,7 +61,7 @@ const double kPlayerHalfWidth = 15;
 // Motion.
 const int kSpinSteps = 50;
 const int kSlowestSpinDegPerS = 10;
-const int kCoinSides = 10;  // a spin or orbit runs backward on half the draws
+const int kCoinSides = 10;  // a spin runs backward on half the draws
 const int kFullCircleDeg = 360;
 const int kShotFanDeg = 180;  // pieces fly within 90 degrees of a shot
 const int kEasy = 0;
@@ -73,12 +74,18 @@ const int kEasyOrbitSteps = 180;
 const int kOrbitSteps = 360;
 const int kSlowestOrbitStep = 150;
 const double kOrbitStepsPerDeg = 100;
+// An orbit runs backward, and starts outward, on 51 draws in 100.
 const int kPercent = 100;
-const int kBackwardBelowPercent = 51;
+const int kOrbitCoinBelowPercent = 51;
 const int kRadialSpeedSteps = 30;
 // Pieces are placed this far diagonally from their parent's centre.
 const int kMediumPieceOffset = 7;
 const int kLargePieceOffset = 15;
+
+// asteroid4.png and asteroid5.png are drawn a little larger.
+bool hasWidePicture(int kind) {
+    return kind == 4 || kind == 5;
+}
 
 std::string flatPicture(int kind) {
     return "asteroid" + std::to_string(kind) + ".png";
@@ -94,7 +101,11 @@ bool insideSquare(const ShpCoord& point, const ShpCoord& centre, double half) {
 // ---- Construction ----
 
 Asteroid::Asteroid(const Sector* sector, const Player* player, int size)
-    : sector(sector), player(player), size(size) {}
+    : sector(sector), player(player), size(std::clamp(size, kSmall, kLarge)) {
+    if (this->size != size) {
+        LOG("ERROR! Asteroid size ", size, " is not 0, 1 or 2; made of size ", this->size);
+    }
+}
 
 Asteroid* Asteroid::createDrifting(const Sector* sector, const Player* player, int x, int y,
                                    int size, const Projectile* hitBy) {
@@ -147,13 +158,13 @@ void Asteroid::placeOrbit(double x, double y) {
 void Asteroid::chooseOrbitMotion() {
     const int steps = player->getDifficulty() == kEasy ? kEasyOrbitSteps : kOrbitSteps;
     orbitSpeed = (std::rand() % steps + kSlowestOrbitStep) / kOrbitStepsPerDeg * kDegreesToRadians;
-    if (std::rand() % kPercent < kBackwardBelowPercent) {
+    if (std::rand() % kPercent < kOrbitCoinBelowPercent) {
         orbitSpeed = -orbitSpeed;
     }
     orbitMinRadius = kOrbitMinRadius;
     orbitMaxRadius = sector->getHalfWidth();
     radialSpeed = std::rand() % kRadialSpeedSteps;
-    outward = std::rand() % kPercent < kBackwardBelowPercent;
+    outward = std::rand() % kPercent < kOrbitCoinBelowPercent;
 }
 
 ShpCoord Asteroid::orbitPoint() const {
@@ -187,8 +198,7 @@ void Asteroid::makeRoundPicture(const ShpCoord& centre) {
 }
 
 void Asteroid::makeFlatPicture(const ShpCoord& centre) {
-    const bool wide = kind == 4 || kind == 5;
-    const double side = (wide ? kWideFlatSide : kFlatSide)[size];
+    const double side = (hasWidePicture(kind) ? kWideFlatSide : kFlatSide)[size];
     auto* texture = NEW_OR_EXIT(GphAnimatedTexture(flatPicture(kind), true, false));
     picture = NEW_OR_EXIT(GphRect(side, side, &centre, texture, true, GphObjectType::Rect));
 }

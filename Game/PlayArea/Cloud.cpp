@@ -1,7 +1,6 @@
 #include "Game/PlayArea/Cloud.h"
 
 #include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/WorldWrap.h"
 
 namespace {
 const double kLength = 400;
@@ -17,8 +16,5 @@ Cloud::Cloud(const Player* player, double x, double y, double speed)
       speed(player->getDifficulty() == kEasy ? speed * kEasySpeedShare : speed) {}
 
 void Cloud::update(double seconds) {
-    move(-speed * seconds, 0, 0);
-    ShpCoord wrapped;
-    wrapPoint(getGraphicCoord(), wrapped);
-    setPosition(wrapped.getX(), wrapped.getY(), wrapped.getZ());
+    moveAndWrap(-speed * seconds, 0);
 }

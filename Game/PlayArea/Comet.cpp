@@ -5,7 +5,6 @@
 #include "Game/PlayArea/Angles.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Touching.h"
-#include "Game/PlayArea/WorldWrap.h"
 
 namespace {
 const int kLength = 400;
@@ -22,11 +21,7 @@ Comet::Comet(const Player* player, int x, int y)
 
 void Comet::update(double seconds) {
     const double angle = heading * kDegreesToRadians;
-    move(std::cos(angle) * speed * seconds, std::sin(angle) * speed * seconds, 0);
-    double x = 0;
-    double y = 0;
-    wrapXY(getX(), getY(), x, y);
-    setPosition(x, y, getZ());
+    moveAndWrap(std::cos(angle) * speed * seconds, std::sin(angle) * speed * seconds);
 }
 
 bool Comet::touchesPlayer(const Player* ship) const {

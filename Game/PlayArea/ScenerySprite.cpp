@@ -46,3 +46,11 @@ bool ScenerySprite::isInView() const {
     NearestImage image(*rect, reference->getGraphicCoord());
     return rect->isInView();
 }
+
+void ScenerySprite::moveAndWrap(double dx, double dy) {
+    move(dx, dy, 0);
+    double x = 0;
+    double y = 0;
+    wrapXY(getX(), getY(), x, y);
+    setPosition(x, y, getZ());
+}

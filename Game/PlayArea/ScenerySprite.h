@@ -33,6 +33,8 @@ protected:
                   const ShpCoord& position);
 
     GphRect& getRect() const { return *rect; }
+    // Moves by the offsets and brings the position back into the play area.
+    void moveAndWrap(double dx, double dy);
 
 private:
     const Sprite* reference;  // not owned

@@ -137,6 +137,13 @@ bool isInactiveStation(const Ship* ship) {
     return ship->getType() == ShipType::AlienSpaceStation && !ship->isActive();
 }
 
+// Deletes the owned object and takes the new one in its place.
+template <typename Object>
+void replaceOwned(Object*& slot, Object* replacement) {
+    delete slot;
+    slot = replacement;
+}
+
 }  // namespace
 
 Sector::Sector(AppBase* application, ChapterListener* listener, Player* player, int difficulty,
@@ -192,33 +199,27 @@ Sector::~Sector() {
 }
 
 void Sector::setBackdrop(GphRect* picture) {
-    deleteOne(backdrop);
-    backdrop = picture;
+    replaceOwned(backdrop, picture);
 }
 
 void Sector::setStarfield(Starfield* field) {
-    deleteOne(starfield);
-    starfield = field;
+    replaceOwned(starfield, field);
 }
 
 void Sector::setLight(GphLight* sceneLight) {
-    deleteOne(light);
-    light = sceneLight;
+    replaceOwned(light, sceneLight);
 }
 
 void Sector::setTileMap(TileMap* map) {
-    deleteOne(tileMap);
-    tileMap = map;
+    replaceOwned(tileMap, map);
 }
 
 void Sector::setComet(Comet* newComet) {
-    deleteOne(comet);
-    comet = newComet;
+    replaceOwned(comet, newComet);
 }
 
 void Sector::setWormhole(Wormhole* gate) {
-    deleteOne(wormhole);
-    wormhole = gate;
+    replaceOwned(wormhole, gate);
 }
 
 void Sector::sizeByChapter() {

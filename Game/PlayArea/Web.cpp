@@ -35,12 +35,8 @@ double Web::getHeadingRadians() const {
 }
 
 void Web::update(double seconds) {
-    move(std::cos(getHeadingRadians()) * speed * seconds,
-         std::sin(getHeadingRadians()) * speed * seconds, 0);
-    double x = 0;
-    double y = 0;
-    wrapXY(getX(), getY(), x, y);
-    setPosition(x, y, getZ());
+    moveAndWrap(std::cos(getHeadingRadians()) * speed * seconds,
+                std::sin(getHeadingRadians()) * speed * seconds);
 }
 
 bool Web::isHitBy(const Projectile* projectile) const {

@@ -1,26 +1,14 @@
 #include "Game/Ships/AlienBomberShip.h"
 
 namespace {
-const PursuitShip::FighterTraits kTraits = {
-    PursuitShip::kLargeShipsFirst, AlienBomberShip::kNoseDistance, AlienBomberShip::kWingDistance};
+const AlienFighter::Design kDesign = {{100, 1, 110, 240, 1000, 40, 30},
+                                      144,
+                                      750,
+                                      {PursuitShip::kLargeShipsFirst, 20, 15},
+                                      AlienFighter::Guns::Nose,
+                                      "enemyship2.png",
+                                      nullptr};
 }  // namespace
 
 AlienBomberShip::AlienBomberShip(Player* player, Sector* sector, double x, double y)
-    : PursuitShip(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
-                  kAlienSide, ShipType::AlienBomberShip) {
-    applyEasyMaxSpeed(kEasyMaxSpeed);
-    applyHardFireInterval(kHardFireIntervalMs);
-    finishConstruction(x, y, kLength, kWidth);
-}
-
-void AlienBomberShip::update(int ms, double seconds) {
-    flyFighterStep(ms, seconds, kTraits);
-}
-
-void AlienBomberShip::getGunPositions(std::list<ShpCoord>& positions) const {
-    positions.push_back(getOutline().nose);
-}
-
-void AlienBomberShip::loadImages() {
-    loadPicture("enemyship2.png", kLength, kWidth);
-}
+    : AlienFighter(player, sector, x, y, ShipType::AlienBomberShip, kDesign) {}

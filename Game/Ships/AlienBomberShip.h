@@ -1,32 +1,10 @@
 #pragma once
 
-#include <list>
-
-#include "Game/Ships/PursuitShip.h"
+#include "Game/Ships/AlienFighter.h"
 
 // An alien fighter of one hull point with one nose gun that goes for the
-// big ships of the earth side first (except on easy). It flies the
-// pursuit step.
-class AlienBomberShip : public PursuitShip {
+// big ships of the earth side first (except on easy).
+class AlienBomberShip : public AlienFighter {
 public:
-    static constexpr int kPoints = 100;
-    static constexpr int kHull = 1;
-    static constexpr double kTurnRateDegPerS = 110;
-    static constexpr double kMaxSpeed = 240;
-    static constexpr int kFireIntervalMs = 1000;
-    static constexpr double kEasyMaxSpeed = 144;
-    static constexpr int kHardFireIntervalMs = 750;
-    static constexpr int kLength = 40;
-    static constexpr int kWidth = 30;
-    static constexpr double kNoseDistance = 20;
-    static constexpr double kWingDistance = 15;
-
     AlienBomberShip(Player* player, Sector* sector, double x, double y);
-
-    void update(int ms, double seconds) override;
-    // The nose gun, as the last update placed it.
-    void getGunPositions(std::list<ShpCoord>& positions) const override;
-
-protected:
-    void loadImages() override;
 };

@@ -1,27 +1,14 @@
 #include "Game/Ships/AlienFighterShip.h"
 
 namespace {
-const PursuitShip::FighterTraits kTraits = {
-    PursuitShip::kNearestFirst, AlienFighterShip::kNoseDistance, AlienFighterShip::kWingDistance};
+const AlienFighter::Design kDesign = {{100, 1, 95, 245, 1000, 40, 50},
+                                      147,
+                                      750,
+                                      {PursuitShip::kNearestFirst, 20, 25},
+                                      AlienFighter::Guns::Wings,
+                                      "enemyship3.png",
+                                      nullptr};
 }  // namespace
 
 AlienFighterShip::AlienFighterShip(Player* player, Sector* sector, double x, double y)
-    : PursuitShip(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
-                  kAlienSide, ShipType::AlienFighterShip) {
-    applyEasyMaxSpeed(kEasyMaxSpeed);
-    applyHardFireInterval(kHardFireIntervalMs);
-    finishConstruction(x, y, kLength, kWidth);
-}
-
-void AlienFighterShip::update(int ms, double seconds) {
-    flyFighterStep(ms, seconds, kTraits);
-}
-
-void AlienFighterShip::getGunPositions(std::list<ShpCoord>& positions) const {
-    positions.push_back(getOutline().left);
-    positions.push_back(getOutline().right);
-}
-
-void AlienFighterShip::loadImages() {
-    loadPicture("enemyship3.png", kLength, kWidth);
-}
+    : AlienFighter(player, sector, x, y, ShipType::AlienFighterShip, kDesign) {}

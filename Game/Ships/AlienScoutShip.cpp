@@ -1,26 +1,14 @@
 #include "Game/Ships/AlienScoutShip.h"
 
 namespace {
-const PursuitShip::FighterTraits kTraits = {
-    PursuitShip::kNearestFirst, AlienScoutShip::kNoseDistance, AlienScoutShip::kWingDistance};
+const AlienFighter::Design kDesign = {{100, 1, 80, 250, 1000, 40, 30},
+                                      150,
+                                      750,
+                                      {PursuitShip::kNearestFirst, 20, 15},
+                                      AlienFighter::Guns::Nose,
+                                      "enemyship1.png",
+                                      nullptr};
 }  // namespace
 
 AlienScoutShip::AlienScoutShip(Player* player, Sector* sector, double x, double y)
-    : PursuitShip(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
-                  kAlienSide, ShipType::AlienScoutShip) {
-    applyEasyMaxSpeed(kEasyMaxSpeed);
-    applyHardFireInterval(kHardFireIntervalMs);
-    finishConstruction(x, y, kLength, kWidth);
-}
-
-void AlienScoutShip::update(int ms, double seconds) {
-    flyFighterStep(ms, seconds, kTraits);
-}
-
-void AlienScoutShip::getGunPositions(std::list<ShpCoord>& positions) const {
-    positions.push_back(getOutline().nose);
-}
-
-void AlienScoutShip::loadImages() {
-    loadPicture("enemyship1.png", kLength, kWidth);
-}
+    : AlienFighter(player, sector, x, y, ShipType::AlienScoutShip, kDesign) {}

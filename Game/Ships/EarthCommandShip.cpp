@@ -23,12 +23,8 @@ double EarthCommandShip::speedOffset = 0;
 
 EarthCommandShip::EarthCommandShip(Player* player, Sector* sector, double x, double y, bool attacks,
                                    bool launchesEscorts)
-    : PursuitShip(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
-                  kEarthSide, ShipType::EarthCommandShip),
-      smoke(player, this),
-      hangar(kEscortsPerLaunch),
-      launchesEscorts(launchesEscorts),
-      attacks(attacks) {
+    : EscortCarrier(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
+                    ShipType::EarthCommandShip, attacks, launchesEscorts) {
     takeSpeedFromOffset();
     finishConstruction(x, y, kLength, kWidth);
 }
@@ -51,21 +47,14 @@ void EarthCommandShip::loadImages() {
 void EarthCommandShip::update(int ms, double seconds) {
     // Frame 1 below 100, one more every 5 down to 19 below 10.
     static const std::vector<int> kDamageHullLimits = steppedHullLimits(100, 5, 10);
-    if (showDamageFrameForHull(kDamageHullLimits)) {
-        smoke.start();
-    }
-    hangar.update(ms, launchesEscorts && getSector()->countEscortShips() == 0);
-    if (attacks) {
+    updateDamageAndHangar(ms, kDamageHullLimits);
+    if (isAttacking()) {
         hunt(seconds);
     }
-    const Sighting gunTarget = sightHostile();
-    if (gunTarget.found()) {
-        gunBearingDeg = gunTarget.bearingDeg;
-    }
+    aimAt(sightHostile(), ms);
     moveAlongHeading(seconds);
-    requestFire(gunTarget, ms, kFireWindow, Aim::Ignored);
     const ShpCoord centre = wrapIntoPlayArea();
-    smoke.update(seconds);
+    updateSmoke(seconds);
     frontPoint = pointAlongHeading(centre, kFrontDistance, 0);
     rearPoint = pointAlongHeading(centre, -kRearDistance, 0);
     setCollisionPoints({frontPoint, rearPoint});
@@ -78,14 +67,6 @@ void EarthCommandShip::hunt(double seconds) {
     pursue(large, kKeepAwayDistance, seconds);
 }
 
-void EarthCommandShip::drawExtra() {
-    smoke.draw();
-}
-
-void EarthCommandShip::fire(std::list<Projectile*>& projectiles) {
-    fireVolleyToward(projectiles, kCarrierShot, gunBearingDeg);
-}
-
 bool EarthCommandShip::isHitBy(const Projectile* projectile) const {
     return Ship::isHitBy(projectile) &&
            liesInAnyCircle(
@@ -93,10 +74,6 @@ bool EarthCommandShip::isHitBy(const Projectile* projectile) const {
                {{rearPoint, kRearRadius * kRearRadius}, {frontPoint, kFrontRadius * kFrontRadius}});
 }
 
-void EarthCommandShip::getGunPositions(std::list<ShpCoord>& positions) const {
-    positions.push_back(getGraphicCoord());
-}
-
-Ship* EarthCommandShip::launchEscort() {
-    return hangar.releaseEscort(new EarthShip(getPlayer(), getSector(), getX(), getY()), *this);
+Ship* EarthCommandShip::makeEscort() {
+    return new EarthShip(getPlayer(), getSector(), getX(), getY());
 }

@@ -1,22 +1,12 @@
 #include "Game/Ships/EarthShip.h"
 
 EarthShip::EarthShip(Player* player, Sector* sector, double x, double y)
-    : PursuitShip(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
-                  kEarthSide, ShipType::EarthShip),
-      hitReaction(kHull) {
-    applyEasyMaxSpeed(kEasyMaxSpeed);
+    : Wingman(player, sector, ShipType::EarthShip) {
     finishConstruction(x, y, kLength, kWidth);
 }
 
 void EarthShip::update(int ms, double seconds) {
-    addAge(ms);
-    Sighting sighting;
-    if (hitReaction.tumbles(getHull(), ms)) {
-        turnLeft(seconds);
-    } else if (getAge() >= kHuntAgeMs) {
-        sighting = sightHostile();
-        pursue(sighting, fighterCloseRange(sighting), seconds);
-    }
+    const Sighting sighting = tumbleOrHunt(ms, seconds);
     moveAlongHeading(seconds);
     requestFire(sighting, ms, kFighterFireWindow, Aim::Required);
     const ShpCoord centre = wrapIntoPlayArea();
@@ -24,6 +14,10 @@ void EarthShip::update(int ms, double seconds) {
     setCollisionPoints({centre, gunPoint, pointAlongHeading(centre, -kGunDistance, 0),
                         pointAlongHeading(centre, kAxisPointDistance, 0),
                         pointAlongHeading(centre, -kAxisPointDistance, 0)});
+}
+
+double EarthShip::closeRange(const Sighting& sighting) const {
+    return fighterCloseRange(sighting);
 }
 
 void EarthShip::getGunPositions(std::list<ShpCoord>& positions) const {

@@ -3,24 +3,14 @@
 #include <list>
 
 #include "Base/Shp/ShpCoord.h"
-#include "Game/Ships/HitReaction.h"
-#include "Game/Ships/PursuitShip.h"
+#include "Game/Ships/Wingman.h"
 
-// The earth's wingman: from its first second on it hunts the nearest alien
-// ship with the pursuit step and one nose gun, tumbles for half a second
-// when hit, and flies straight on while no alien ship is within reach. It
-// never follows the player or its carrier.
-class EarthShip : public PursuitShip {
+// The earth's wingman: a small fighter with one nose gun that closes in
+// like an alien fighter.
+class EarthShip : public Wingman {
 public:
-    static constexpr int kPoints = 0;
-    static constexpr int kHull = 5;
-    static constexpr double kTurnRateDegPerS = 180;
-    static constexpr double kMaxSpeed = 300;
-    static constexpr int kFireIntervalMs = 1000;
-    static constexpr double kEasyMaxSpeed = 150;
     static constexpr int kLength = 40;
     static constexpr int kWidth = 30;
-    static constexpr int kHuntAgeMs = 1000;
     static constexpr double kGunDistance = 20;
     // Two more collision points on the axis, ahead of and behind the centre.
     static constexpr double kAxisPointDistance = 15;
@@ -33,8 +23,9 @@ public:
 
 protected:
     void loadImages() override;
+    // 250 when flying head-on at the target, else 150.
+    double closeRange(const Sighting& sighting) const override;
 
 private:
     ShpCoord gunPoint;
-    HitReaction hitReaction;
 };

@@ -8,7 +8,7 @@
 EarthStation::EarthStation(Player* player, Sector* sector, double x, double y)
     : Ship(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs, kEarthSide,
            ShipType::EarthStation),
-      hangar(kEscortsPerBatch),
+      hangar(LaunchBay::kEscortsPerLaunch),
       smoke(player, this) {
     finishConstruction(x, y, kLength, kWidth);
 }

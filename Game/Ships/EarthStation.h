@@ -20,7 +20,6 @@ public:
     static constexpr int kFireIntervalMs = 1000;
     static constexpr int kLength = 200;
     static constexpr int kWidth = 200;
-    static constexpr int kEscortsPerBatch = 2;
     // It smokes once its hull falls below this.
     static constexpr int kSmokeBelowHull = 30;
     static constexpr double kHitRadius = 100;

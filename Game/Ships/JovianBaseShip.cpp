@@ -17,12 +17,8 @@ const std::vector<int> kDamageHullLimits = {100, 95, 90, 85, 80, 75, 70, 65, 60,
 
 JovianBaseShip::JovianBaseShip(Player* player, Sector* sector, double x, double y, bool attacks,
                                bool launchesEscorts)
-    : PursuitShip(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
-                  kEarthSide, ShipType::JovianBaseShip),
-      hangar(kEscortsPerBatch),
-      smoke(player, this),
-      launchesEscorts(launchesEscorts),
-      attacks(attacks) {
+    : EscortCarrier(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
+                    ShipType::JovianBaseShip, attacks, launchesEscorts) {
     applyEasyMaxSpeed(kEasyMaxSpeed);
     finishConstruction(x, y, kLength, kWidth);
 }
@@ -33,25 +29,15 @@ void JovianBaseShip::loadImages() {
 }
 
 // Turns change the heading; the spin alone sets the picture's angle.
+// Turns change the heading; the spin alone sets the picture's angle.
 void JovianBaseShip::update(int ms, double seconds) {
     const double spin = getPictureAngle();
-    if (showDamageFrameForHull(kDamageHullLimits)) {
-        smoke.start();
-    }
-    hangar.update(ms, launchesEscorts && getSector()->countEscortShips() == 0);
-    const Sighting gunTarget = attacks ? attack(seconds) : collect(seconds);
-    if (gunTarget.found()) {
-        gunBearingDeg = gunTarget.bearingDeg;
-    }
+    updateDamageAndHangar(ms, kDamageHullLimits);
+    aimAt(isAttacking() ? attack(seconds) : collect(seconds), ms);
     spinPicture(spin, kSpinDegPerS, seconds);
     moveAlongHeading(seconds);
-    requestFire(gunTarget, ms, kFireWindow, Aim::Ignored);
     setCollisionPoints({wrapIntoPlayArea()});
-    smoke.update(seconds);
-}
-
-void JovianBaseShip::drawExtra() {
-    smoke.draw();
+    updateSmoke(seconds);
 }
 
 PursuitShip::Sighting JovianBaseShip::attack(double seconds) {
@@ -78,8 +64,8 @@ PursuitShip::Sighting JovianBaseShip::collect(double seconds) {
         dynamic_cast<DisabledShip*>(getSector()->findNearestDisabledShip(this, distance));
     if (disabled == nullptr) {
         if (hasCollected) {
-            attacks = true;
-            launchesEscorts = true;
+            setAttacks(true);
+            setLaunchesEscorts(true);
         }
     } else if (!disabled->hasCarrier()) {
         if (distance <= kFetchReach) {
@@ -92,20 +78,12 @@ PursuitShip::Sighting JovianBaseShip::collect(double seconds) {
     return alien;
 }
 
-void JovianBaseShip::fire(std::list<Projectile*>& projectiles) {
-    fireVolleyToward(projectiles, kCarrierShot, gunBearingDeg);
-}
-
 bool JovianBaseShip::isHitBy(const Projectile* projectile) const {
     return Ship::isHitBy(projectile) &&
            liesInAnyCircle(projectile->getGraphicCoord(),
                            {{getGraphicCoord(), kHitRadius * kHitRadius}});
 }
 
-void JovianBaseShip::getGunPositions(std::list<ShpCoord>& positions) const {
-    positions.push_back(getGraphicCoord());
-}
-
-Ship* JovianBaseShip::launchEscort() {
-    return hangar.releaseEscort(new JovianShip(getPlayer(), getSector(), getX(), getY()), *this);
+Ship* JovianBaseShip::makeEscort() {
+    return new JovianShip(getPlayer(), getSector(), getX(), getY());
 }

@@ -1,28 +1,22 @@
 #include "Game/Ships/JovianShip.h"
 
 JovianShip::JovianShip(Player* player, Sector* sector, double x, double y)
-    : PursuitShip(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
-                  kEarthSide, ShipType::JovianShip),
-      hitReaction(kHull) {
-    applyEasyMaxSpeed(kEasyMaxSpeed);
+    : Wingman(player, sector, ShipType::JovianShip) {
     finishConstruction(x, y, kLength, kWidth);
 }
 
 // Turns change the heading; the spin alone sets the picture's angle.
 void JovianShip::update(int ms, double seconds) {
-    addAge(ms);
     const double spin = getPictureAngle();
-    Sighting sighting;
-    if (hitReaction.tumbles(getHull(), ms)) {
-        turnHeadingLeft(seconds);
-    } else if (getAge() >= kHuntAgeMs) {
-        sighting = sightHostile();
-        pursue(sighting, kCloseRange, seconds);
-    }
+    const Sighting sighting = tumbleOrHunt(ms, seconds);
     spinPicture(spin, kSpinDegPerS, seconds);
     moveAlongHeading(seconds);
     requestFire(sighting, ms, kFighterFireWindow, Aim::Required);
     setCollisionPoints({wrapIntoPlayArea()});
+}
+
+double JovianShip::closeRange(const Sighting&) const {
+    return kCloseRange;
 }
 
 void JovianShip::getGunPositions(std::list<ShpCoord>& positions) const {

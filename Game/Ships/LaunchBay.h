@@ -9,6 +9,8 @@ class Ship;
 class LaunchBay {
 public:
     static constexpr int kLaunchIntervalMs = 1000;
+    // Escorts leave in pairs.
+    static constexpr int kEscortsPerLaunch = 2;
     // Escorts leave 45 degrees left of the carrier's heading at 100.
     static constexpr double kEscortTurnDeg = 45;
     static constexpr double kLaunchSpeed = 100;

@@ -3,30 +3,19 @@
 #include <cstdlib>
 
 namespace {
-const PursuitShip::FighterTraits kTraits = {PursuitShip::kNearestFirst, SmallSpider::kNoseDistance,
-                                            SmallSpider::kWingDistance};
+const AlienFighter::Design kDesign = {{200, 1, 100, 300, 500, 20, 20},
+                                      150,
+                                      350,
+                                      {PursuitShip::kNearestFirst, 10, 10},
+                                      AlienFighter::Guns::Nose,
+                                      "spidershipsmall.png",
+                                      nullptr};
 const int kWholeTurnDeg = 360;
 }  // namespace
 
 SmallSpider::SmallSpider(Player* player, Sector* sector, double x, double y)
-    : PursuitShip(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
-                  kAlienSide, ShipType::SmallSpider) {
-    applyEasyMaxSpeed(kEasyMaxSpeed);
-    applyHardFireInterval(kHardFireIntervalMs);
-    finishConstruction(x, y, kLength, kWidth);
+    : AlienFighter(player, sector, x, y, ShipType::SmallSpider, kDesign) {
     setAge(kStartAgeMs);
     setHeading(std::rand() % kWholeTurnDeg);
     setSpeed(kStartSpeed);
-}
-
-void SmallSpider::update(int ms, double seconds) {
-    flyFighterStep(ms, seconds, kTraits);
-}
-
-void SmallSpider::getGunPositions(std::list<ShpCoord>& positions) const {
-    positions.push_back(getOutline().nose);
-}
-
-void SmallSpider::loadImages() {
-    loadPicture("spidershipsmall.png", kLength, kWidth);
 }

@@ -22,10 +22,18 @@ TestMixer::~TestMixer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// Once a device was closed, SDL_mixer's channel table is gone: asking about
+// channels then is left for when a device is open again.
+bool TestMixer::deviceOpen() {
+    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+}
+
 int TestMixer::playingChannels() {
-    return Mix_Playing(kEveryChannel);
+    return deviceOpen() ? Mix_Playing(kEveryChannel) : 0;
 }
 
 void TestMixer::silence() {
-    Mix_HaltChannel(kEveryChannel);
+    if (deviceOpen()) {
+        Mix_HaltChannel(kEveryChannel);
+    }
 }

@@ -13,12 +13,14 @@ public:
     TestMixer& operator=(const TestMixer&) = delete;
 
     bool isOpen() const { return open; }
-    // The mixing channels that play a sample now.
+    // The mixing channels that play a sample now; 0 without a device.
     static int playingChannels();
     // Halts every channel.
     static void silence();
 
 private:
+    static bool deviceOpen();
+
     SndManager* manager;  // owned
     bool open;
 };

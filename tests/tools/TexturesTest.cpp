@@ -12,12 +12,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Base/Gph/GphImage.h"
@@ -163,6 +166,20 @@ private:
     GphImage* image;  // shared through the loader's registry; released here
 };
 
+// Mean of the colour channels of a pixel, 0 to 255.
+int brightness(const Picture& p, int x, int y) {
+    return (p.channel(x, y, 0) + p.channel(x, y, 1) + p.channel(x, y, 2)) / 3;
+}
+
+// The light fill of a glyph or a shot's core, and the dark outline round it.
+bool isFill(const Picture& p, int x, int y) {
+    return p.alpha(x, y) >= 200 && brightness(p, x, y) >= 140;
+}
+
+bool isOutline(const Picture& p, int x, int y) {
+    return p.alpha(x, y) >= 200 && brightness(p, x, y) < 80;
+}
+
 bool isPowerOfTwo(int n) {
     return n > 0 && (n & (n - 1)) == 0;
 }
@@ -287,6 +304,189 @@ TEST(Textures, ScoreFontInksEveryDigitInsideItsCell) {
     }
     EXPECT_EQ(font.inkCount(Region{0, 0, font.width(), font.height()}, 0), inkInCells)
         << "ink outside the cells";
+}
+
+// The cell of a character in a font table ("A (and a)" is the cell of 'A').
+const GlyphCell& cellOf(const std::vector<GlyphCell>& glyphs, char c) {
+    for (const GlyphCell& glyph : glyphs) {
+        const std::size_t at = glyph.character.find_first_not_of(' ');
+        if (at != std::string::npos && glyph.character[at] == c &&
+            (at + 1 == glyph.character.size() || glyph.character[at + 1] == ' ')) {
+            return glyph;
+        }
+    }
+    ADD_FAILURE() << "no cell for " << c;
+    return glyphs.front();
+}
+
+// The columns of a cell no other cell shares: the ones its glyph may ink.
+std::pair<int, int> ownColumns(const std::vector<GlyphCell>& glyphs, const GlyphCell& cell) {
+    int left = cell.cell.x, right = cell.cell.x + cell.cell.w - 1;
+    for (const GlyphCell& other : glyphs) {
+        if (&other == &cell || !overlaps(other.cell, cell.cell)) {
+            continue;
+        }
+        const int otherRight = other.cell.x + other.cell.w - 1;
+        if (other.cell.x <= left && otherRight >= left) {
+            left = otherRight + 1;
+        }
+        if (other.cell.x <= right && otherRight >= right) {
+            right = other.cell.x - 1;
+        }
+    }
+    return {left, right};
+}
+
+// Rows and columns of a cell holding ink, as [first, last] (bottom-origin).
+struct InkBox {
+    int left = 1 << 20, right = -1, bottom = 1 << 20, top = -1;
+    int rows() const { return top - bottom + 1; }
+};
+
+InkBox inkBox(const Picture& p, const Region& r) {
+    InkBox box;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            if (p.alpha(x, y) > 128) {
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
+                box.bottom = std::min(box.bottom, y);
+                box.top = std::max(box.top, y);
+            }
+        }
+    }
+    return box;
+}
+
+int fillCount(const Picture& p, const Region& r) {
+    int count = 0;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            count += isFill(p, x, y);
+        }
+    }
+    return count;
+}
+
+// Story text must read as words: capitals about 13 of the 17 rows, each
+// filling the columns of its cell so that glyphs set edge to edge are
+// parted only by their outlines.
+TEST(Textures, GameFontCapitalsStandAboutThirteenRowsAndFillTheirCells) {
+    const std::vector<GlyphCell> glyphs = glyphTable("### 3.1", 2);
+    const Picture font("jaxjetleyfont.png", true);
+    ASSERT_TRUE(font.loaded());
+    for (char c : std::string("ABCDEFGHIKLMNOPRSTUVWXYZ")) {
+        SCOPED_TRACE(std::string(1, c));
+        const GlyphCell& cell = cellOf(glyphs, c);
+        const InkBox ink = inkBox(font, cell.cell);
+        EXPECT_GE(ink.rows(), 13);
+        EXPECT_LE(ink.rows(), 15);
+        const auto [left, right] = ownColumns(glyphs, cell);
+        EXPECT_LE(ink.left, left + 1);
+        EXPECT_GE(ink.right, right - 1);
+    }
+}
+
+// "I" must not read as "|": a two-pixel stem in a dark outline between
+// serifs as wide as the glyph.
+TEST(Textures, GameFontIHasSerifsAndTheOutlineOfItsNeighbours) {
+    const std::vector<GlyphCell> glyphs = glyphTable("### 3.1", 2);
+    const Picture font("jaxjetleyfont.png", true);
+    ASSERT_TRUE(font.loaded());
+    const GlyphCell& cell = cellOf(glyphs, 'I');
+    const auto [left, right] = ownColumns(glyphs, cell);
+    const int columns = right - left + 1;
+    const Region own{left, cell.cell.y, columns, cell.cell.h};
+    int top = -1, bottom = own.y + own.h;
+    for (int y = own.y; y < own.y + own.h; ++y) {
+        for (int x = left; x <= right; ++x) {
+            if (isFill(font, x, y)) {
+                top = std::max(top, y);
+                bottom = std::min(bottom, y);
+            }
+        }
+    }
+    ASSERT_GT(top - bottom, 8);
+    auto fillInRow = [&](int y) { return fillCount(font, Region{left, y, columns, 1}); };
+    EXPECT_EQ(fillInRow(top), columns) << "top serif";
+    EXPECT_EQ(fillInRow(bottom), columns) << "bottom serif";
+    const int middle = (top + bottom) / 2;
+    EXPECT_EQ(fillInRow(middle), 2) << "stem";
+    EXPECT_TRUE(isOutline(font, left, middle));
+    EXPECT_TRUE(isOutline(font, right, middle));
+}
+
+// "V" is as strong as the letters of like shape beside it: squeezed into
+// its cell it once came out faint.
+TEST(Textures, GameFontVIsAsStrongAsItsNeighbours) {
+    const std::vector<GlyphCell> glyphs = glyphTable("### 3.1", 2);
+    const Picture font("jaxjetleyfont.png", true);
+    ASSERT_TRUE(font.loaded());
+    auto strength = [&](char c) {
+        const GlyphCell& cell = cellOf(glyphs, c);
+        const auto [left, right] = ownColumns(glyphs, cell);
+        return double(fillCount(font, cell.cell)) / (right - left + 1);
+    };
+    const std::string neighbours = "AUWXY";
+    double sum = 0;
+    for (char c : neighbours) {
+        sum += strength(c);
+    }
+    EXPECT_GT(strength('V'), 0.8 * sum / neighbours.size());
+}
+
+// A word set as the game's font sets it, each glyph's cell right after the
+// one before: the letters touch outline to outline, with at most one blank
+// column between them.
+TEST(Textures, GameFontSetsAWordWithoutGaps) {
+    const std::vector<GlyphCell> glyphs = glyphTable("### 3.1", 2);
+    const Picture font("jaxjetleyfont.png", true);
+    ASSERT_TRUE(font.loaded());
+    std::vector<int> columnInk;
+    for (char c : std::string("CENTIPEDE")) {
+        const Region& r = cellOf(glyphs, c).cell;
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            int most = 0;
+            for (int y = r.y; y < r.y + r.h; ++y) {
+                most = std::max(most, font.alpha(x, y));
+            }
+            columnInk.push_back(most);
+        }
+    }
+    const auto first =
+        std::find_if(columnInk.begin(), columnInk.end(), [](int a) { return a > 40; });
+    const auto last =
+        std::find_if(columnInk.rbegin(), columnInk.rend(), [](int a) { return a > 40; });
+    int gap = 0, widest = 0;
+    for (auto it = first; it != last.base(); ++it) {
+        gap = *it > 40 ? 0 : gap + 1;
+        widest = std::max(widest, gap);
+    }
+    EXPECT_LE(widest, 1);
+}
+
+// The score's "1" in its four columns: a flag at the upper left and a full
+// foot, so 125400 never reads I25400.
+TEST(Textures, ScoreFontOneHasAFlagAndAFoot) {
+    const std::vector<GlyphCell> glyphs = glyphTable("### 3.2", 1);
+    const Picture font("scorefont.png", true);
+    ASSERT_TRUE(font.loaded());
+    const Region& r = cellOf(glyphs, '1').cell;
+    int top = -1, bottom = r.h;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        if (fillCount(font, Region{r.x, y, r.w, 1}) > 0) {
+            top = std::max(top, y);
+            bottom = std::min(bottom, y);
+        }
+    }
+    ASSERT_GT(top - bottom, 8);
+    EXPECT_EQ(fillCount(font, Region{r.x, bottom, r.w, 1}), r.w) << "foot";
+    EXPECT_LT(fillCount(font, Region{r.x, top, r.w, 1}), r.w) << "a bar across the top";
+    const int third = (top - bottom) / 3;
+    EXPECT_GT(fillCount(font, Region{r.x, top - third, 1, third + 1}), 0) << "flag";
+    EXPECT_EQ(fillCount(font, Region{r.x, bottom + 2, 1, top - third - bottom - 2}), 0)
+        << "the stem stands clear of the left column below the flag";
+    EXPECT_GT(fillCount(font, Region{r.x + 1, bottom, r.w - 1, top - bottom + 1}), 2 * third);
 }
 
 TEST(Textures, ProfileButtonFacesAreDrawnAndTheFreeRowsStayClear) {
@@ -439,10 +639,103 @@ TEST(Textures, ShipsFaceRightWithANarrowNose) {
         const int tail = columnSpan(picture, r, r.w * 15 / 100);
         EXPECT_GT(nose, 0);
         EXPECT_LT(nose * 2, tail) << "nose " << nose << ", tail " << tail;
-        EXPECT_GT(columnSpan(picture, r, r.w - 3), 0) << "nose short of the right edge";
+        // Large hulls keep clear of their region's edge; the nose still
+        // reaches close to it.
+        const bool large = std::min(r.w, r.h) >= 100;
+        EXPECT_GT(columnSpan(picture, r, large ? r.w * 97 / 100 - 4 : r.w - 3), 0)
+            << "nose short of the right edge";
         // Nothing outside the region the code cuts.
         EXPECT_EQ(picture.inkCount(Region{r.w, 0, picture.width() - r.w, picture.height()}, 0), 0);
         EXPECT_EQ(picture.inkCount(Region{0, r.h, r.w, picture.height() - r.h}, 0), 0);
+    }
+}
+
+// Large pictures keep a clear border inside their region, so filtering
+// never smears a hull into the texture beside it.
+TEST(Textures, LargeCraftKeepAClearBorderInsideTheirRegion) {
+    struct Craft {
+        const char* name;
+        Region region;
+    };
+    const Craft crafts[] = {
+        {"earthcommandship.png", {0, 0, 200, 160}},
+        {"mothership_a.png", {0, 0, 200, 160}},
+        {"enemyassaultship.png", {0, 0, 120, 105}},
+        {"spidership.png", {0, 0, 130, 100}},
+        {"freighter.png", {0, 0, 110, 100}},
+        {"capitalship1.png", {0, 0, 400, 300}},
+        {"capitalship2.png", {0, 0, 400, 254}},
+        {"capitalship3.png", {0, 0, 400, 300}},
+        {"alienstation2.png", {0, 0, 200, 200}},
+        {"earthstation.png", {0, 0, 200, 200}},
+        {"jovianbaseship.png", {0, 0, 128, 128}},
+        {"capitalship2_construction.png", {0, 0, 400, 300}},
+    };
+    constexpr int kBorder = 2;
+    for (const Craft& craft : crafts) {
+        SCOPED_TRACE(craft.name);
+        const Picture picture(craft.name, true);
+        ASSERT_TRUE(picture.loaded());
+        const Region& r = craft.region;
+        EXPECT_EQ(picture.inkCount(Region{0, 0, r.w, kBorder}, 0), 0) << "bottom";
+        EXPECT_EQ(picture.inkCount(Region{0, r.h - kBorder, r.w, kBorder}, 0), 0) << "top";
+        EXPECT_EQ(picture.inkCount(Region{0, 0, kBorder, r.h}, 0), 0) << "left";
+        EXPECT_EQ(picture.inkCount(Region{r.w - kBorder, 0, kBorder, r.h}, 0), 0) << "right";
+    }
+}
+
+// Even the lightest damage frame of every ship shows a hole right through
+// the hull and a large scorch: at game size a hit must show at a glance.
+TEST(Textures, EveryDamagedFrameShowsAHoleAndALargeScorch) {
+    struct Frames {
+        const char* intact;
+        const char* damaged;
+        Region region;
+    };
+    const Frames ships[] = {
+        {"enemyshipbig1.png", "enemyshipbig1d.png", {0, 0, 60, 45}},
+        {"enemyshipbig2.png", "enemyshipbig2d.png", {0, 0, 60, 45}},
+        {"enemyshipbig3.png", "enemyshipbig3d.png", {0, 0, 75, 75}},
+        {"centipede_head1.png", "centipede_head1_damaged1.png", {0, 0, 60, 50}},
+        {"centipede_section1.png", "centipede_section1_damaged1.png", {0, 0, 50, 50}},
+        {"enemyassaultship.png", "enemyassaultship_damaged1.png", {0, 0, 120, 105}},
+        {"spidership.png", "spidership_damaged1.png", {0, 0, 130, 100}},
+        {"freighter.png", "freighter_damaged1.png", {0, 0, 110, 100}},
+        {"jovianbaseship.png", "jovianbaseship_damaged1.png", {0, 0, 128, 128}},
+        {"mothership_a.png", "mothership_damaged1.png", {0, 0, 200, 160}},
+        {"earthcommandship.png", "earthcommandship_damaged1.png", {0, 0, 200, 160}},
+        {"alienstation2.png", "alienstation2_damaged1.png", {0, 0, 200, 200}},
+        {"capitalship1.png", "capitalship1_damaged1.png", {0, 0, 400, 300}},
+        {"capitalship2.png", "capitalship2_damaged1.png", {0, 0, 400, 254}},
+        {"capitalship3.png", "capitalship3_damaged1.png", {0, 0, 400, 300}},
+    };
+    for (const Frames& ship : ships) {
+        SCOPED_TRACE(ship.damaged);
+        const Picture intact(ship.intact, true);
+        const Picture damaged(ship.damaged, true);
+        ASSERT_TRUE(intact.loaded() && damaged.loaded());
+        const Region& r = ship.region;
+        int hull = 0, holes = 0, scorched = 0, changed = 0;
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                if (intact.alpha(x, y) < 200) {
+                    continue;
+                }
+                ++hull;
+                holes += damaged.alpha(x, y) <= 60;
+                scorched += damaged.alpha(x, y) >= 200 &&
+                            brightness(damaged, x, y) < brightness(intact, x, y) / 2;
+                int difference = std::abs(damaged.alpha(x, y) - intact.alpha(x, y));
+                for (int c = 0; c < 3; ++c) {
+                    difference += std::abs(damaged.channel(x, y, c) - intact.channel(x, y, c));
+                }
+                changed += difference > 60;
+            }
+        }
+        const bool small = std::min(r.w, r.h) < 80;
+        EXPECT_GE(holes, std::max(6, hull / 1000)) << "hull " << hull;
+        EXPECT_GE(scorched, hull / (small ? 25 : 100)) << "hull " << hull;
+        EXPECT_GE(changed, hull / (small ? 8 : 50)) << "hull " << hull;
     }
 }
 
@@ -605,6 +898,247 @@ TEST(Textures, CheckerboardTilesJoinEachOtherOnEverySide) {
         EXPECT_LT(difference(pair.bx + 199, pair.by, pair.ax, pair.ay, true), kSeamLimit);
         EXPECT_LT(difference(pair.ax, pair.ay + 199, pair.bx, pair.by, false), kSeamLimit);
         EXPECT_LT(difference(pair.bx, pair.by + 199, pair.ax, pair.ay, false), kSeamLimit);
+    }
+}
+
+// The brightest things in play: a white-hot core along x inside a
+// saturated glow of the side's colour.
+TEST(Textures, ShotsHaveAWhiteHotCoreInASaturatedGlow) {
+    struct Shot {
+        const char* name;
+        int red, green, blue;  // the glow's colour
+    };
+    const Shot shots[] = {
+        {"laser1.png", 255, 20, 45},    // alien: red
+        {"laser2.png", 255, 30, 215},   // alien heavy: magenta
+        {"bullet1.png", 255, 210, 30},  // earth: yellow-white
+        {"bullet2.png", 25, 215, 255},  // plasma: cyan
+        {"bullet3.png", 90, 255, 40},   // atomic: green
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        const Picture picture(shot.name, true);
+        ASSERT_TRUE(picture.loaded());
+        const int w = picture.width(), h = picture.height();
+        int core = 0;
+        for (int x = 0; x < w; ++x) {
+            const int y = h / 2;
+            const int least = std::min(
+                {picture.channel(x, y, 0), picture.channel(x, y, 1), picture.channel(x, y, 2)});
+            core += least >= 235 && picture.alpha(x, y) >= 240;
+        }
+        EXPECT_GE(core * 100, w * 35) << "white-hot core along x";
+        int glow = 0;
+        double sum[3] = {0, 0, 0};
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const int r = picture.channel(x, y, 0), g = picture.channel(x, y, 1),
+                          b = picture.channel(x, y, 2);
+                if (picture.alpha(x, y) >= 160 &&
+                    std::max({r, g, b}) - std::min({r, g, b}) >= 140) {
+                    ++glow;
+                    sum[0] += r;
+                    sum[1] += g;
+                    sum[2] += b;
+                }
+            }
+        }
+        ASSERT_GE(glow * 16, w * h) << "saturated glow";
+        EXPECT_NEAR(sum[0] / glow, shot.red, 60);
+        EXPECT_NEAR(sum[1] / glow, shot.green, 60);
+        EXPECT_NEAR(sum[2] / glow, shot.blue, 60);
+    }
+}
+
+// Every power-up token wears its own colour on its rim, far from every
+// other's: at play size the colour is what tells them apart.
+TEST(Textures, PowerUpTokensEachHaveTheirOwnColour) {
+    const char* names[] = {
+        "powerup_armor1.png",       "powerup_atomic1.png",     "powerup_concussion1.png",
+        "powerup_heatseeking1.png", "powerup_doublefire1.png", "powerup_plasmacannon.png",
+        "powerup_repair1.png",      "powerup_shield1.png",     "powerup_spray1.png",
+        "powerup_starburst1.png",   "powerup_emp.png"};
+    struct Rim {
+        std::string name;
+        double channel[3];
+    };
+    std::vector<Rim> rims;
+    constexpr int kSamples = 24;
+    constexpr double kRimRadius = 12.8;
+    for (const char* name : names) {
+        const Picture token(name, true);
+        ASSERT_TRUE(token.loaded()) << name;
+        Rim rim{name, {0, 0, 0}};
+        for (int i = 0; i < kSamples; ++i) {
+            const double a = 2 * M_PI * i / kSamples;
+            const int x = int(16 + std::cos(a) * kRimRadius),
+                      y = int(16 + std::sin(a) * kRimRadius);
+            for (int c = 0; c < 3; ++c) {
+                rim.channel[c] += double(token.channel(x, y, c)) / kSamples;
+            }
+        }
+        rims.push_back(rim);
+    }
+    for (std::size_t i = 0; i < rims.size(); ++i) {
+        for (std::size_t j = i + 1; j < rims.size(); ++j) {
+            double distance = 0;
+            for (int c = 0; c < 3; ++c) {
+                distance += std::pow(rims[i].channel[c] - rims[j].channel[c], 2);
+            }
+            EXPECT_GT(std::sqrt(distance), 60) << rims[i].name << " and " << rims[j].name;
+        }
+    }
+}
+
+// The engines' exhaust and small smoke particle is neutral, unlike the
+// orange spark of the explosions.
+TEST(Textures, ExhaustParticleIsNeutralAndTheSparkOrange) {
+    const Picture exhaust("explosion.png", true);
+    const Picture spark("exhaust.png", true);
+    ASSERT_TRUE(exhaust.loaded() && spark.loaded());
+    auto tint = [](const Picture& p, int x, int y) {
+        return p.channel(x, y, 2) - p.channel(x, y, 0);  // blue over red
+    };
+    EXPECT_GE(std::min({exhaust.channel(16, 16, 0), exhaust.channel(16, 16, 1),
+                        exhaust.channel(16, 16, 2)}),
+              245)
+        << "white core";
+    EXPECT_GE(tint(exhaust, 16, 4), 10) << "pale blue-grey edge";
+    EXPECT_LE(tint(spark, 16, 4), -100) << "orange edge";
+}
+
+// Mean brightness of the 50 x 50 blocks of a tile: how far the brightest
+// and the darkest stray from the tile's mean.
+double blockSpread(const Picture& p, int tileX, int tileY) {
+    constexpr int kBlock = 50;
+    std::vector<double> means;
+    for (int by = 0; by < 4; ++by) {
+        for (int bx = 0; bx < 4; ++bx) {
+            means.push_back(
+                p.meanBrightness(Region{tileX + bx * kBlock, tileY + by * kBlock, kBlock, kBlock}));
+        }
+    }
+    const auto [low, high] = std::minmax_element(means.begin(), means.end());
+    return *high - *low;
+}
+
+// The plain fill tiles of chapters 13 and 22 lie side by side hundreds of
+// times: they must be even, with no landmark that shows the grid.
+TEST(Textures, PlainFillTilesAreEven) {
+    const Picture sheet("planettiles1.png", false);
+    ASSERT_TRUE(sheet.loaded());
+    EXPECT_LT(blockSpread(sheet, 0, 0), 10) << "tile 1";
+    EXPECT_LT(blockSpread(sheet, 200, 0), 10) << "tile 2";
+}
+
+// Chapter 47's two moss tiles alternate like a checkerboard: each grows its
+// own pattern inside (their edges are checked with the other seams), in the
+// same tones so the checkerboard does not show.
+TEST(Textures, MossTilesDifferInsideInTheSameTones) {
+    const Picture sheet("planettiles2.png", false);
+    ASSERT_TRUE(sheet.loaded());
+    constexpr int kInset = 40, kInner = 120;
+    double difference = 0;
+    for (int y = 0; y < kInner; ++y) {
+        for (int x = 0; x < kInner; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                difference += std::abs(sheet.channel(600 + kInset + x, 200 + kInset + y, c) -
+                                       sheet.channel(800 + kInset + x, 200 + kInset + y, c));
+            }
+        }
+    }
+    EXPECT_GT(difference / (kInner * kInner * 3), 15);
+    EXPECT_NEAR(sheet.meanBrightness(Region{600, 200, 200, 200}),
+                sheet.meanBrightness(Region{800, 200, 200, 200}), 10);
+}
+
+// Backdrops stay dim enough for green alien ships to read against them.
+TEST(Textures, NebulaBackdropsStayDim) {
+    for (const CatalogueEntry& entry : catalogue()) {
+        if (entry.name.rfind("nebula_", 0) != 0) {
+            continue;
+        }
+        SCOPED_TRACE(entry.name);
+        const Picture nebula(entry.name, false);
+        ASSERT_TRUE(nebula.loaded());
+        // Every other pixel of every other row is plenty for gas this smooth.
+        int bright = 0, seen = 0;
+        for (int y = 0; y < nebula.height(); y += 2) {
+            for (int x = 0; x < nebula.width(); x += 2) {
+                const double luma = 0.299 * nebula.channel(x, y, 0) +
+                                    0.587 * nebula.channel(x, y, 1) +
+                                    0.114 * nebula.channel(x, y, 2);
+                bright += luma >= 100;
+                ++seen;
+            }
+        }
+        EXPECT_LT(bright * 100, seen) << bright;
+    }
+}
+
+// The dialogs are drawn over the main menu: their panels hide it.
+TEST(Textures, DialogPanelsAreNearlyOpaque) {
+    const std::pair<const char*, Region> dialogs[] = {
+        {"optionsdialog.png", {0, 0, 510, 398}},
+        {"profiledialog.png", {0, 0, 402, 459}},
+        {"controlsdialog.png", {0, 0, 402, 459}},
+    };
+    constexpr int kInset = 24;
+    for (const auto& [name, region] : dialogs) {
+        SCOPED_TRACE(name);
+        const Picture panel(name, true);
+        ASSERT_TRUE(panel.loaded());
+        const Region inside{region.x + kInset, region.y + kInset, region.w - 2 * kInset,
+                            region.h - 2 * kInset};
+        EXPECT_EQ(panel.inkCount(inside, 240), inside.w * inside.h);
+    }
+}
+
+// The main menu's art ends inside its picture: nothing is cut by its
+// bottom edge.
+TEST(Textures, MainMenuArtLeavesItsBottomEdgeClear) {
+    const Picture art("jaxjetley_mainmenu.png", true);
+    ASSERT_TRUE(art.loaded());
+    EXPECT_EQ(art.inkCount(Region{0, 0, art.width(), 3}, 8), 0);
+}
+
+// Saturn's belts stand apart from one another.
+TEST(Textures, SaturnBeltsContrast) {
+    const Picture saturn("saturn_cartoony2.png", false);
+    ASSERT_TRUE(saturn.loaded());
+    std::vector<double> rows;
+    for (int y = saturn.height() / 6; y < saturn.height() * 5 / 6; ++y) {
+        rows.push_back(saturn.meanBrightness(Region{0, y, saturn.width(), 1}));
+    }
+    const auto [low, high] = std::minmax_element(rows.begin(), rows.end());
+    EXPECT_GT(*high - *low, 60);
+}
+
+// Flat asteroids are drawn over their whole collision circles.
+TEST(Textures, FlatAsteroidsCoverTheirCollisionCircles) {
+    struct Circle {
+        double x, y, radius;  // pixels, bottom-origin
+    };
+    const std::pair<const char*, std::vector<Circle>> rocks[] = {
+        {"asteroid1.png", {{32, 32, 0.94 * 32}}}, {"asteroid2.png", {{32, 32, 0.94 * 32}}},
+        {"asteroid3.png", {{32, 32, 0.69 * 32}}}, {"asteroid4.png", {{32, 32, 0.63 * 32}}},
+        {"asteroid5.png", {{32, 32, 0.63 * 32}}}, {"asteroid6.png", {{36, 39, 23}, {19, 18, 14}}},
+    };
+    constexpr int kSamples = 72;
+    for (const auto& [name, circles] : rocks) {
+        SCOPED_TRACE(name);
+        const Picture rock(name, true);
+        ASSERT_TRUE(rock.loaded());
+        for (const Circle& circle : circles) {
+            int outside = 0;
+            for (int i = 0; i < kSamples; ++i) {
+                const double a = 2 * M_PI * i / kSamples;
+                const int x = int(circle.x + std::cos(a) * (circle.radius - 1.5));
+                const int y = int(circle.y + std::sin(a) * (circle.radius - 1.5));
+                outside += rock.alpha(x, y) < 128;
+            }
+            EXPECT_LE(outside, 2);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Canvas.h"
+#include "ChapterFaces.h"
 #include "Fonts.h"
 #include "Hud.h"
 #include "Particles.h"
@@ -21,87 +22,83 @@ using Draw = std::function<void(Canvas&)>;
 constexpr FileFormat kRgba = FileFormat::PngRgba;
 constexpr FileFormat kRgb = FileFormat::PngRgb;
 
+const Colour kEarthShot{1, 0.82, 0.12};
+const Colour kPlasmaShot{0.1, 0.85, 1};
+const Colour kAtomicShot{0.35, 1, 0.15};
+const Colour kAlienShot{1, 0.08, 0.18};
+const Colour kHeavyAlienShot{1, 0.12, 0.85};
+
 void add(Table& table, const std::string& name, int w, int h, FileFormat format, Draw draw) {
     table.push_back(PictureSpec{name, w, h, format, std::move(draw)});
 }
 
-// A ship in region (0, 0, rw, rh) of a w x h canvas, intact.
-Draw craft(Craft kind, int rw, int rh, double damage = 0.0) {
-    return [=](Canvas& c) { drawCraft(c, kind, c.region(0, 0, rw, rh), damage); };
+// A ship in its region at the canvas's lower-left corner.
+Draw craft(Craft kind, double damage = 0.0) {
+    const CraftSize size = craftSize(kind);
+    return [=](Canvas& c) { drawCraft(c, kind, c.region(0, 0, size.w, size.h), damage); };
 }
 
 // A ship and its damage frames "<base>_damaged1.png" ... "_damaged<frames>.png";
 // the intact picture is "<base><intactSuffix>.png".
 void shipWithDamage(Table& table, const std::string& base, const std::string& intactSuffix, int w,
-                    int h, Craft kind, int rw, int rh, int frames) {
-    add(table, base + intactSuffix + ".png", w, h, kRgba, craft(kind, rw, rh));
+                    int h, Craft kind, int frames) {
+    add(table, base + intactSuffix + ".png", w, h, kRgba, craft(kind));
     for (int frame = 1; frame <= frames; ++frame) {
         add(table, base + "_damaged" + std::to_string(frame) + ".png", w, h, kRgba,
-            craft(kind, rw, rh, double(frame) / frames));
+            craft(kind, double(frame) / frames));
     }
 }
 
 void addShipsAndShots(Table& t) {
-    add(t, "player.png", 64, 32, kRgba, craft(Craft::Player, 40, 30));
+    add(t, "player.png", 64, 32, kRgba, craft(Craft::Player));
     add(t, "shield.png", 64, 64, kRgba,
         [](Canvas& c) { drawShieldBubble(c, c.region(0, 0, 44, 34)); });
     add(t, "emp.png", 256, 256, kRgba, drawEmpRing);
-    add(t, "bullet1.png", 16, 16, kRgba, [](Canvas& c) {
-        drawBolt(c, Colour{1, 1, 0.85}, Colour{1, 0.8, 0.2}, 0.9, 0.45);
-    });
-    add(t, "bullet2.png", 16, 16, kRgba, [](Canvas& c) {
-        drawPlasmaBall(c, Colour{0.85, 1, 1}, Colour{0.2, 0.8, 1});
-    });
-    add(t, "bullet3.png", 32, 32, kRgba, [](Canvas& c) {
-        drawPlasmaBall(c, Colour{1, 1, 0.8}, Colour{0.3, 1, 0.3});
-    });
+    // Earth shots burn yellow-white and cyan, alien ones red and magenta.
+    add(t, "bullet1.png", 16, 16, kRgba, [](Canvas& c) { drawBolt(c, kEarthShot, 0.42); });
+    add(t, "bullet2.png", 16, 16, kRgba, [](Canvas& c) { drawPlasmaBall(c, kPlasmaShot); });
+    add(t, "bullet3.png", 32, 32, kRgba, [](Canvas& c) { drawPlasmaBall(c, kAtomicShot); });
     add(t, "heatseeking.png", 32, 16, kRgba, drawHeatSeeker);
     add(t, "concussion.png", 16, 16, kRgba, drawConcussionMissile);
-    add(t, "laser1.png", 16, 16, kRgba, [](Canvas& c) {
-        drawBolt(c, Colour{1, 0.85, 0.9}, Colour{1, 0.1, 0.3}, 0.95, 0.3);
-    });
-    add(t, "laser2.png", 16, 16, kRgba, [](Canvas& c) {
-        drawBolt(c, Colour{1, 0.85, 1}, Colour{0.95, 0.1, 0.9}, 0.95, 0.55);
-    });
+    add(t, "laser1.png", 16, 16, kRgba, [](Canvas& c) { drawBolt(c, kAlienShot, 0.42); });
+    add(t, "laser2.png", 16, 16, kRgba, [](Canvas& c) { drawBolt(c, kHeavyAlienShot, 0.5); });
 
-    add(t, "earthship.png", 64, 32, kRgba, craft(Craft::EarthShip, 40, 30));
-    shipWithDamage(t, "earthcommandship", "", 256, 256, Craft::EarthCommandShip, 200, 160, 19);
-    add(t, "earthstation.png", 256, 256, kRgba, craft(Craft::EarthStation, 200, 200));
-    add(t, "enemyship1.png", 64, 32, kRgba, craft(Craft::Scout, 40, 30));
-    add(t, "enemyship2.png", 64, 32, kRgba, craft(Craft::Bomber, 40, 30));
-    add(t, "enemyship3.png", 64, 64, kRgba, craft(Craft::Fighter, 40, 50));
-    shipWithDamage(t, "mothership", "_a", 256, 256, Craft::MotherShip, 200, 160, 12);
-    add(t, "mothership_b.png", 256, 256, kRgba, craft(Craft::MotherShipDeck, 200, 160));
+    add(t, "earthship.png", 64, 32, kRgba, craft(Craft::EarthShip));
+    shipWithDamage(t, "earthcommandship", "", 256, 256, Craft::EarthCommandShip, 19);
+    add(t, "earthstation.png", 256, 256, kRgba, craft(Craft::EarthStation));
+    add(t, "enemyship1.png", 64, 32, kRgba, craft(Craft::Scout));
+    add(t, "enemyship2.png", 64, 32, kRgba, craft(Craft::Bomber));
+    add(t, "enemyship3.png", 64, 64, kRgba, craft(Craft::Fighter));
+    shipWithDamage(t, "mothership", "_a", 256, 256, Craft::MotherShip, 12);
+    add(t, "mothership_b.png", 256, 256, kRgba, craft(Craft::MotherShipDeck));
     const Craft aces[] = {Craft::Ace1, Craft::Ace2, Craft::Ace3};
     for (int i = 0; i < 3; ++i) {
         const int side = i < 2 ? 64 : 128;
-        const int rw = i < 2 ? 60 : 75;
-        const int rh = i < 2 ? 45 : 75;
         const std::string base = "enemyshipbig" + std::to_string(i + 1);
-        add(t, base + ".png", side, side, kRgba, craft(aces[i], rw, rh));
-        add(t, base + "d.png", side, side, kRgba, craft(aces[i], rw, rh, 0.45));
+        add(t, base + ".png", side, side, kRgba, craft(aces[i]));
+        add(t, base + "d.png", side, side, kRgba, craft(aces[i], 0.45));
     }
-    shipWithDamage(t, "enemyassaultship", "", 128, 128, Craft::AssaultShip, 120, 105, 10);
-    shipWithDamage(t, "spidership", "", 256, 128, Craft::Spider, 130, 100, 21);
-    add(t, "spidershipsmall.png", 32, 32, kRgba, craft(Craft::SmallSpider, 20, 20));
+    shipWithDamage(t, "enemyassaultship", "", 128, 128, Craft::AssaultShip, 10);
+    shipWithDamage(t, "spidership", "", 256, 128, Craft::Spider, 21);
+    add(t, "spidershipsmall.png", 32, 32, kRgba, craft(Craft::SmallSpider));
     // Head and segment damage frames must match level for level.
-    shipWithDamage(t, "centipede_head1", "", 64, 64, Craft::CentipedeHead, 60, 50, 7);
-    shipWithDamage(t, "centipede_section1", "", 64, 64, Craft::CentipedeSection, 50, 50, 7);
-    add(t, "centipede_head2.png", 64, 64, kRgba, craft(Craft::MillipedeHead, 60, 50));
-    add(t, "centipede_section2.png", 64, 64, kRgba, craft(Craft::MillipedeSection, 50, 50));
+    shipWithDamage(t, "centipede_head1", "", 64, 64, Craft::CentipedeHead, 7);
+    shipWithDamage(t, "centipede_section1", "", 64, 64, Craft::CentipedeSection, 7);
+    add(t, "centipede_head2.png", 64, 64, kRgba, craft(Craft::MillipedeHead));
+    add(t, "centipede_section2.png", 64, 64, kRgba, craft(Craft::MillipedeSection));
     // The satellite classes show each other's number.
-    add(t, "aliensatellite2.png", 64, 64, kRgba, craft(Craft::GunSatellite, 40, 40));
-    add(t, "aliensatellite1.png", 64, 64, kRgba, craft(Craft::CaptureSatellite, 40, 40));
-    add(t, "alienmine.png", 64, 64, kRgba, craft(Craft::Mine, 40, 40));
-    shipWithDamage(t, "freighter", "", 128, 128, Craft::Freighter, 110, 100, 10);
-    shipWithDamage(t, "capitalship1", "", 512, 512, Craft::CapitalShip1, 400, 300, 27);
-    shipWithDamage(t, "capitalship2", "", 512, 256, Craft::CapitalShip2, 400, 254, 21);
-    shipWithDamage(t, "capitalship3", "", 512, 512, Craft::CapitalShip3, 400, 300, 28);
-    shipWithDamage(t, "alienstation2", "", 256, 256, Craft::AlienStation, 200, 200, 11);
-    add(t, "alienstation.png", 256, 256, kRgba, craft(Craft::AlienStationRing, 200, 200));
-    add(t, "alienbase.png", 128, 128, kRgba, craft(Craft::AlienBase, 68, 78));
-    shipWithDamage(t, "jovianbaseship", "", 128, 128, Craft::JovianBaseShip, 128, 128, 18);
-    add(t, "jovianship.png", 32, 32, kRgba, craft(Craft::JovianShip, 32, 32));
+    add(t, "aliensatellite2.png", 64, 64, kRgba, craft(Craft::GunSatellite));
+    add(t, "aliensatellite1.png", 64, 64, kRgba, craft(Craft::CaptureSatellite));
+    add(t, "alienmine.png", 64, 64, kRgba, craft(Craft::Mine));
+    shipWithDamage(t, "freighter", "", 128, 128, Craft::Freighter, 10);
+    shipWithDamage(t, "capitalship1", "", 512, 512, Craft::CapitalShip1, 27);
+    shipWithDamage(t, "capitalship2", "", 512, 256, Craft::CapitalShip2, 21);
+    shipWithDamage(t, "capitalship3", "", 512, 512, Craft::CapitalShip3, 28);
+    shipWithDamage(t, "alienstation2", "", 256, 256, Craft::AlienStation, 11);
+    add(t, "alienstation.png", 256, 256, kRgba, craft(Craft::AlienStationRing));
+    add(t, "alienbase.png", 128, 128, kRgba, craft(Craft::AlienBase));
+    shipWithDamage(t, "jovianbaseship", "", 128, 128, Craft::JovianBaseShip, 18);
+    add(t, "jovianship.png", 32, 32, kRgba, craft(Craft::JovianShip));
     add(t, "mothership_construction.png", 256, 256, kRgba,
         [](Canvas& c) { drawConstructionBay(c, Craft::MotherShip, c.region(0, 0, 200, 160)); });
     add(t, "capitalship2_construction.png", 512, 512, kRgba,
@@ -121,12 +118,13 @@ void addScenery(Table& t) {
         Lobe first, second;
         Colour colour;
     };
+    // Each rock covers its collision circle (shares of the picture's side).
     const Rock rocks[] = {
-        {{0.5, 0.5, 0.46}, {0.5, 0.5, 0}, fromHex(0x9a8570)},
-        {{0.5, 0.5, 0.45}, {0.5, 0.5, 0}, fromHex(0x8a8a92)},
-        {{0.5, 0.5, 0.34}, {0.5, 0.5, 0}, fromHex(0xa07a5a)},
-        {{0.5, 0.5, 0.31}, {0.5, 0.5, 0}, fromHex(0x7d8a7a)},
-        {{0.5, 0.5, 0.31}, {0.5, 0.5, 0}, fromHex(0xb09070)},
+        {{0.5, 0.5, 0.47}, {0.5, 0.5, 0}, fromHex(0x9a8570)},
+        {{0.5, 0.5, 0.47}, {0.5, 0.5, 0}, fromHex(0x8a8a92)},
+        {{0.5, 0.5, 0.345}, {0.5, 0.5, 0}, fromHex(0xa07a5a)},
+        {{0.5, 0.5, 0.315}, {0.5, 0.5, 0}, fromHex(0x7d8a7a)},
+        {{0.5, 0.5, 0.315}, {0.5, 0.5, 0}, fromHex(0xb09070)},
         {{36 / 64.0, 39 / 64.0, 23 / 64.0}, {19 / 64.0, 18 / 64.0, 14 / 64.0}, fromHex(0x958070)},
     };
     for (unsigned i = 0; i < 6; ++i) {
@@ -140,26 +138,26 @@ void addScenery(Table& t) {
 
     struct Nebula {
         const char* name;
-        NebulaLook look;
+        Backdrop backdrop;
     };
     const Nebula nebulae[] = {
-        {"nebula_faint1.png", {fromHex(0x4a5a8a), fromHex(0x7a4a8a), 0.25, 11}},
-        {"nebula_green4.png", {fromHex(0x2fbf5a), fromHex(0x20a0a0), 0.55, 24}},
-        {"nebula_green2.png", {fromHex(0x5acf3a), fromHex(0xc0d040), 0.5, 22}},
-        {"nebula_green10.png", {fromHex(0x1f9f6a), fromHex(0x3060c0), 0.7, 30}},
-        {"nebula_green7.png", {fromHex(0x40d090), fromHex(0x90e060), 0.45, 27}},
-        {"nebula_green5.png", {fromHex(0x30b040), fromHex(0x106050), 0.85, 25}},
-        {"nebula_darkblue1.png", {fromHex(0x1a3a9a), fromHex(0x3a1a7a), 0.55, 41}},
-        {"nebula_purple8.png", {fromHex(0x9a3ad0), fromHex(0xd040a0), 0.65, 58}},
-        {"nebula_purple1.png", {fromHex(0x7a2ab0), fromHex(0x3a4ad0), 0.5, 51}},
-        {"nebula_darkblue10.png", {fromHex(0x1a4ab0), fromHex(0x20a0c0), 0.75, 50}},
-        {"nebula_darkblue6.png", {fromHex(0x22308a), fromHex(0x6a2a9a), 0.4, 46}},
-        {"nebula_red10.png", {fromHex(0xd0302a), fromHex(0xf09030), 0.75, 70}},
-        {"nebula_red5.png", {fromHex(0xc02050), fromHex(0x8a20a0), 0.55, 65}},
-        {"nebula_red7.png", {fromHex(0xe0502a), fromHex(0xa01010), 0.6, 67}},
+        {"nebula_faint1.png", Backdrop::Faint1},
+        {"nebula_green4.png", Backdrop::Green4},
+        {"nebula_green2.png", Backdrop::Green2},
+        {"nebula_green10.png", Backdrop::Green10},
+        {"nebula_green7.png", Backdrop::Green7},
+        {"nebula_green5.png", Backdrop::Green5},
+        {"nebula_darkblue1.png", Backdrop::DarkBlue1},
+        {"nebula_purple8.png", Backdrop::Purple8},
+        {"nebula_purple1.png", Backdrop::Purple1},
+        {"nebula_darkblue10.png", Backdrop::DarkBlue10},
+        {"nebula_darkblue6.png", Backdrop::DarkBlue6},
+        {"nebula_red10.png", Backdrop::Red10},
+        {"nebula_red5.png", Backdrop::Red5},
+        {"nebula_red7.png", Backdrop::Red7},
     };
     for (const Nebula& nebula : nebulae) {
-        const NebulaLook look = nebula.look;
+        const NebulaLook look = backdropLook(nebula.backdrop);
         add(t, nebula.name, 1024, 1024, kRgb, [look](Canvas& c) { drawNebula(c, look); });
     }
 
@@ -204,10 +202,13 @@ void addScenery(Table& t) {
 }
 
 void addParticles(Table& t) {
+    // Despite its name, the engines' exhaust and the small smoke: neutral, so
+    // the colour it is drawn in shows (cyan-ish engines, grey smoke).
     add(t, "explosion.png", 32, 32, kRgba, [](Canvas& c) {
-        drawGlowParticle(c, Colour{1, 0.95, 0.8}, Colour{1, 0.55, 0.15});
+        drawGlowParticle(c, Colour{1, 1, 1}, Colour{0.74, 0.8, 0.88});
     });
     add(t, "smoke.png", 64, 64, kRgba, drawSmokePuff);
+    // The spark of the small explosions.
     add(t, "exhaust.png", 32, 32, kRgba, [](Canvas& c) {
         drawGlowParticle(c, Colour{1, 1, 0.85}, Colour{1, 0.45, 0.05});
     });

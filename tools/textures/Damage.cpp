@@ -24,16 +24,67 @@ int markCount(const Box& region) {
     return int(std::clamp(std::sqrt(region.w * region.h) / 4.5, 10.0, 45.0));
 }
 
-// Marks in the order they appear; each lies on the hull.
+constexpr int kSolidAlpha = 200;
+// The large scorch and the hole every damaged frame shows.
+constexpr std::size_t kFirstMarks = 2;
+
+// How much of a ring of `radius` about (x, y) lies on the hull, 0 to 1.
+double hullCover(const Canvas& canvas, const Box& region, double x, double y, double radius) {
+    constexpr int kSamples = 12;
+    int solid = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        const double a = 2 * M_PI * i / kSamples;
+        const int px = int(x + std::cos(a) * radius), py = int(y + std::sin(a) * radius);
+        const bool inside = px >= region.x && py >= region.y && px < region.x + region.w &&
+                            py < region.y + region.h;
+        solid += inside && canvas.pixel(px, py).a >= kSolidAlpha;
+    }
+    return double(solid) / kSamples;
+}
+
+// A mark of `size` placed where the hull surrounds it best of a few tries.
+DamageMark wellInside(const Canvas& canvas, const Box& region, Random& random, Mark kind,
+                      double size) {
+    constexpr int kTries = 60;
+    DamageMark best{kind, region.centreX(), region.centreY(), size, 0, 0};
+    double bestCover = -1;
+    for (int i = 0; i < kTries && bestCover < 1; ++i) {
+        const double x = random.range(region.x + size, region.x + region.w - size);
+        const double y = random.range(region.y + size, region.y + region.h - size);
+        const double cover =
+            hullCover(canvas, region, x, y, size) + hullCover(canvas, region, x, y, size * 0.5);
+        if (cover / 2 > bestCover) {
+            bestCover = cover / 2;
+            best.x = x;
+            best.y = y;
+        }
+    }
+    best.angle = random.range(0, 2 * M_PI);
+    best.seed = std::uint32_t(random.next());
+    return best;
+}
+
+// Marks in the order they appear; each lies on the hull. The first two,
+// shown from the first damage frame on, are a large scorch and a hole, so
+// even the lightest damage reads at a glance on the smallest craft.
 std::vector<DamageMark> planMarks(const Canvas& canvas, const Box& region, std::uint32_t seed) {
     canvas.flush();
     Random random(seed);
     // Marks stay modest on a capital ship but must still read on a ship
     // drawn only a few dozen pixels across.
     const double unit = std::min(region.w, region.h);
-    const double smallest = unit < 80 ? 0.09 : unit < 140 ? 0.05 : 0.035;
-    const double largest = unit < 80 ? 0.16 : unit < 140 ? 0.09 : 0.075;
+    const bool small = unit < 80, medium = unit < 140;
+    const double smallest = small ? 0.09 : medium ? 0.05 : 0.035;
+    const double largest = small ? 0.16 : medium ? 0.09 : 0.075;
     std::vector<DamageMark> marks;
+    marks.push_back(wellInside(canvas, region, random, Mark::Scorch,
+                               unit * (small    ? 0.2
+                                       : medium ? 0.14
+                                                : 0.1)));
+    marks.push_back(wellInside(canvas, region, random, Mark::Hole,
+                               unit * (small    ? 0.13
+                                       : medium ? 0.09
+                                                : 0.06)));
     const int wanted = markCount(region);
     for (int tries = 0; tries < wanted * 40 && int(marks.size()) < wanted; ++tries) {
         const double x = random.range(region.x + 1, region.x + region.w - 1);
@@ -42,17 +93,16 @@ std::vector<DamageMark> planMarks(const Canvas& canvas, const Box& region, std::
         const double size = random.range(smallest, largest) * unit;
         const double angle = random.range(0, 2 * M_PI);
         const std::uint32_t markSeed = std::uint32_t(random.next());
-        if (canvas.pixel(int(x), int(y)).a < 200) {
+        if (canvas.pixel(int(x), int(y)).a < kSolidAlpha) {
             continue;
         }
-        const std::size_t index = marks.size();
-        // Early marks are scorches; holes and sparks come with heavier damage.
+        // Holes and sparks come more often with heavier damage.
         Mark kind = Mark::Scorch;
-        if (index >= 2 && pick < 0.25) {
+        if (pick < 0.25) {
             kind = Mark::Crack;
-        } else if (index >= 3 && pick < 0.42) {
+        } else if (pick < 0.42) {
             kind = Mark::Hole;
-        } else if (index >= 1 && pick < 0.55) {
+        } else if (pick < 0.55) {
             kind = Mark::Spark;
         }
         marks.push_back(DamageMark{kind, x, y, size, angle, markSeed});
@@ -191,7 +241,8 @@ void spark(cairo_t* cr, const DamageMark& m) {
 void applyDamage(Canvas& canvas, const Box& region, double level, std::uint32_t seed) {
     const std::vector<DamageMark> marks = planMarks(canvas, region, seed);
     const std::size_t shown =
-        std::min(marks.size(), std::size_t(std::ceil(std::clamp(level, 0.0, 1.0) * marks.size())));
+        std::clamp(std::size_t(std::ceil(std::clamp(level, 0.0, 1.0) * marks.size())), kFirstMarks,
+                   marks.size());
     cairo_t* cr = canvas.context();
     cairo_save(cr);
     cairo_rectangle(cr, region.x, region.y, region.w, region.h);
@@ -204,9 +255,12 @@ void applyDamage(Canvas& canvas, const Box& region, double level, std::uint32_t 
             if (m.kind != layer) {
                 continue;
             }
-            // Marks grow as the damage spreads.
+            // Marks grow as the damage spreads; the first two show full
+            // size from the first frame on.
             DamageMark grown = m;
-            grown.size *= 0.75 + 0.5 * level;
+            if (i >= kFirstMarks) {
+                grown.size *= 0.75 + 0.5 * level;
+            }
             switch (m.kind) {
                 case Mark::Scorch:
                     scorch(cr, grown);

@@ -1,6 +1,7 @@
 #include "Fonts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -78,35 +79,68 @@ struct FontLook {
     double baseline;  // rows above the cell's bottom
     int sideBearing;  // blank columns kept at each side of a glyph
     Lettering lettering;
+    bool fillColumns;  // letters and digits stretched or squeezed to fill their ink columns
 };
 
-// Single-stroke glyphs squeezed below this would be mostly outline: they are
-// drawn as a bar.
-constexpr double kBarSqueeze = 0.7;
-constexpr const char* kStrokeGlyphs = "I|1";
-// A bar glyph gets a dark edge only when it is at least this many columns wide.
-constexpr int kBarOutlineColumns = 4;
+// A rectangle of whole pixels, in columns from a glyph's left ink column
+// and rows from its top.
+struct Bar {
+    int column, row, columns, rows;
+};
 
-// A stroke too narrow for its outline ("I", "|", a narrow "1"): a bar set on
-// whole pixels, the full brightness of the lettering, between top and bottom.
-void drawBarGlyph(cairo_t* cr, int left, int right, double top, double bottom,
+// Glyphs too narrow for a drawn letter and its outline ("I" in 4 columns,
+// the score's "1"), set on whole pixels instead: bars of fill, each with a
+// one-pixel dark outline that stays inside the glyph's ink columns.
+void drawBarGlyph(cairo_t* cr, int left, int right, int top, const std::vector<Bar>& bars,
                   const Lettering& look) {
-    const double y0 = std::floor(top), y1 = std::ceil(bottom);
-    const bool outlined = right - left + 1 >= kBarOutlineColumns;
-    if (outlined) {
-        cairo_rectangle(cr, left, y0, right - left + 1, y1 - y0);
-        setColour(cr, look.outline);
-        cairo_fill(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, left, top - 2, right - left + 1, kCellHeight + 4);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    int bottom = top;
+    for (const Bar& bar : bars) {
+        cairo_rectangle(cr, left + bar.column - 1, top + bar.row - 1, bar.columns + 2,
+                        bar.rows + 2);
+        bottom = std::max(bottom, top + bar.row + bar.rows);
     }
-    const int inset = outlined ? 1 : 0;
-    cairo_rectangle(cr, left + inset, y0 + inset, right - left + 1 - 2 * inset,
-                    y1 - y0 - 2 * inset);
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgb(fill, 0, look.top.r, look.top.g, look.top.b);
-    cairo_pattern_add_color_stop_rgb(fill, 1, look.bottom.r, look.bottom.g, look.bottom.b);
-    cairo_set_source(cr, fill);
+    setColour(cr, look.outline);
     cairo_fill(cr);
-    cairo_pattern_destroy(fill);
+    for (const Bar& bar : bars) {
+        cairo_rectangle(cr, left + bar.column, top + bar.row, bar.columns, bar.rows);
+    }
+    gradientFill(cr, top, bottom, look.top, look.bottom);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+}
+
+// The serifed capital I of the game font: a two-pixel stem between full
+// width serifs, so it never reads as a bar.
+std::vector<Bar> serifI(int columns, int rows) {
+    const int stem = std::max(1, columns - 2);
+    return {{(columns - stem) / 2, 0, stem, rows}, {0, 0, columns, 1}, {0, rows - 1, columns, 1}};
+}
+
+// The score's "1": stem, a flag to the upper left and a foot.
+std::vector<Bar> flaggedOne(int columns, int rows) {
+    const int stem = std::max(1, columns - 2);
+    return {{columns - stem, 0, stem, rows},
+            {columns - stem - 1, 1, 1, 2},
+            {columns - stem - 2, 2, 1, 2},
+            {0, rows - 1, columns, 1}};
+}
+
+// The vertical bar: a plain outlined stroke a little taller than capitals.
+std::vector<Bar> plainBar(int columns, int rows) {
+    return {{1, -1, std::max(1, columns - 2), rows + 3}};
+}
+
+// Glyphs squeezed below this share of their width get thickened by this
+// many pixels per share of squeeze.
+constexpr double kFullWeightScale = 0.9;
+constexpr double kWeightPerSqueeze = 1.6;
+
+bool fillsItsColumns(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
 }
 
 void drawGlyph(Canvas& canvas, const GlyphCell& cell, const std::vector<GlyphCell>& cells,
@@ -119,33 +153,45 @@ void drawGlyph(Canvas& canvas, const GlyphCell& cell, const std::vector<GlyphCel
     cairo_t* cr = canvas.context();
     const double top = canvas.height() - cell.y - kCellHeight;
     const double baseline = top + kCellHeight - look.baseline;
-    const std::string text(1, cell.character);
     setFont(cr, look.style);
+    cairo_text_extents_t capital;
+    cairo_text_extents(cr, "H", &capital);
+    const int capTop = int(std::lround(baseline + capital.y_bearing));
+    const int capRows = int(std::lround(baseline)) - capTop;
+    const int columns = right - left + 1;
+    const std::string text(1, cell.character);
+    if ((cell.character == 'I' && look.fillColumns) || (cell.character == '1' && columns < 6)) {
+        drawBarGlyph(
+            cr, left, right, capTop,
+            cell.character == 'I' ? serifI(columns, capRows) : flaggedOne(columns, capRows),
+            look.lettering);
+        return;
+    }
+    if (cell.character == '|') {
+        drawBarGlyph(cr, left, right, capTop, plainBar(columns, capRows), look.lettering);
+        return;
+    }
     cairo_text_extents_t ink;
     cairo_text_extents(cr, text.c_str(), &ink);
     // Narrow cells get a thinner outline before the glyph itself is squeezed.
-    const int columns = right - left + 1;
     Lettering lettering = look.lettering;
     lettering.outlineWidth =
         std::clamp((columns - ink.width) / 2, 0.3, look.lettering.outlineWidth);
     const double room = columns - 2 * lettering.outlineWidth;
-    const double squeeze = ink.width > room ? room / ink.width : 1.0;
-    if (squeeze < kBarSqueeze &&
-        std::string(kStrokeGlyphs).find(cell.character) != std::string::npos) {
-        drawBarGlyph(cr, left, right, baseline + ink.y_bearing,
-                     baseline + ink.y_bearing + ink.height, look.lettering);
-        return;
-    }
+    const bool fill = look.fillColumns && fillsItsColumns(cell.character);
+    const double scale = fill || ink.width > room ? room / ink.width : 1.0;
+    // Squeezed glyphs ("V", "A") are thickened back to the weight of the rest.
+    lettering.weight = std::max(0.0, kFullWeightScale - scale) * kWeightPerSqueeze;
     cairo_save(cr);
-    cairo_rectangle(cr, left, top, right - left + 1, kCellHeight);
+    cairo_rectangle(cr, left, top, columns, kCellHeight);
     cairo_clip(cr);
-    const double inkLeft = left + (right - left + 1 - ink.width * squeeze) / 2;
-    cairo_translate(cr, inkLeft - ink.x_bearing * squeeze, baseline);
-    cairo_scale(cr, squeeze, 1.0);
+    const double inkLeft = left + (columns - ink.width * scale) / 2;
+    cairo_translate(cr, inkLeft - ink.x_bearing * scale, baseline);
+    cairo_scale(cr, scale, 1.0);
     cairo_new_path(cr);
     cairo_move_to(cr, 0, 0);
     cairo_text_path(cr, text.c_str());
-    // The outline is stroked unsqueezed, the same width on every glyph.
+    // The outline is stroked unscaled, the same width on every glyph.
     cairo_identity_matrix(cr);
     fillLettering(cr, lettering);
     cairo_restore(cr);
@@ -159,16 +205,20 @@ void drawFont(Canvas& canvas, const std::vector<GlyphCell>& cells, const FontLoo
 
 }  // namespace
 
+// Capitals 12 pixels high and about 14 with their outline, filling each
+// cell's columns: glyphs are drawn edge to edge, so the outlines alone part
+// the letters of a word.
 void drawGameFont(Canvas& canvas) {
-    drawFont(
-        canvas, kGameFontCells,
-        FontLook{TextStyle{14.5, false, true}, 3.5, 1,
-                 Lettering{Colour{1, 1, 1}, Colour{0.8, 0.9, 1}, Colour{0.02, 0.03, 0.1}, 0.8}});
+    drawFont(canvas, kGameFontCells,
+             FontLook{TextStyle{17.2, false, true}, 3, 0,
+                      Lettering{Colour{1, 1, 1}, Colour{0.8, 0.9, 1}, Colour{0.02, 0.03, 0.1}, 1.0},
+                      true});
 }
 
 void drawScoreFont(Canvas& canvas) {
     drawFont(
         canvas, kScoreFontCells,
         FontLook{TextStyle{17, true, true}, 2.5, 0,
-                 Lettering{Colour{1, 1, 0.85}, Colour{1, 0.8, 0.3}, Colour{0.15, 0.05, 0}, 0.7}});
+                 Lettering{Colour{1, 1, 0.85}, Colour{1, 0.8, 0.3}, Colour{0.15, 0.05, 0}, 0.7},
+                 false});
 }

@@ -18,15 +18,6 @@ void outlinedFill(cairo_t* cr, Colour fill, Colour outline, double width) {
     cairo_stroke(cr);
 }
 
-void gradientFill(cairo_t* cr, double y0, double y1, Colour top, Colour bottom, double alpha = 1) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, alpha);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-}
-
 }  // namespace
 
 void drawObjectiveArrow(Canvas& canvas) {
@@ -115,40 +106,50 @@ void drawMarker(Canvas& canvas, Colour colour, bool ringed) {
 
 namespace {
 
+// Every token has its own colour, so none is taken for another at a glance.
 Colour tokenColour(PowerUp kind) {
     switch (kind) {
         case PowerUp::Armor:
-            return fromHex(0x9aa4b4);
+            return fromHex(0x8494aa);
         case PowerUp::Atomic:
-            return fromHex(0x50e050);
+            return fromHex(0x7ee030);
         case PowerUp::Concussion:
-            return fromHex(0xffa020);
+            return fromHex(0xff8000);
         case PowerUp::HeatSeeking:
-            return fromHex(0xff4a30);
+            return fromHex(0xe8282a);
         case PowerUp::DoubleFire:
-            return fromHex(0xffe040);
+            return fromHex(0xffe81a);
         case PowerUp::PlasmaCannon:
-            return fromHex(0x30c8ff);
+            return fromHex(0x10d8c0);
         case PowerUp::Repair:
-            return fromHex(0x40e080);
+            return fromHex(0x26b04c);
         case PowerUp::Shield:
-            return fromHex(0x40a0ff);
+            return fromHex(0x1a50ff);
         case PowerUp::Spray:
-            return fromHex(0xff70c0);
+            return fromHex(0xff3aa8);
         case PowerUp::Starburst:
-            return fromHex(0xfff080);
+            return fromHex(0xf2e6c8);
         case PowerUp::Emp:
-            return fromHex(0x80a0ff);
+            return fromHex(0xa040f0);
     }
     return Colour{1, 1, 1};
 }
 
+// A shot streaking along `angle`: a dark casing, a glow and a white core.
 void bolt(cairo_t* cr, double x, double y, double angle, double length) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
-    cairo_scale(cr, length / 2, length / 6);
-    glowDot(cr, 0, 0, 1, Colour{1, 0.95, 0.6}, 1.0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const double widths[] = {4.2, 3.0, 1.4};
+    const Colour colours[] = {fromHex(0x3a1a00), fromHex(0xffd040), Colour{1, 1, 1}};
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, -length / 2, 0);
+        cairo_line_to(cr, length / 2, 0);
+        setColour(cr, colours[i]);
+        cairo_set_line_width(cr, widths[i]);
+        cairo_stroke(cr);
+    }
     cairo_restore(cr);
 }
 
@@ -189,10 +190,17 @@ void drawIcon(cairo_t* cr, PowerUp kind) {
             cairo_curve_to(cr, 12, 23, 8, 18, 8, 10);
             cairo_close_path(cr);
             outlinedFill(cr, fromHex(0xd8dde6), fromHex(0x303848), 1.2);
-            cairo_rectangle(cr, c - 1.5, 11, 3, 10);
-            cairo_rectangle(cr, c - 5, 14.5, 10, 3);
-            setColour(cr, fromHex(0x2f6fe0));
-            cairo_fill(cr);
+            // Riveted plates: a seam and a row of rivets.
+            cairo_new_path(cr);
+            cairo_move_to(cr, 9, 15);
+            cairo_line_to(cr, 23, 15);
+            setColour(cr, fromHex(0x5a6678));
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+            for (double x : {11.5, c, 20.5}) {
+                glowDot(cr, x, 12, 1.6, fromHex(0x404a5a), 1.0);
+                glowDot(cr, x, 18.5, 1.6, fromHex(0x404a5a), 1.0);
+            }
             break;
         case PowerUp::Atomic:
             cairo_set_line_width(cr, 1.4);
@@ -225,12 +233,35 @@ void drawIcon(cairo_t* cr, PowerUp kind) {
             bolt(cr, c, 20.5, 0, 18);
             break;
         case PowerUp::PlasmaCannon:
-            glowDot(cr, c, c, 10, fromHex(0x60e0ff), 1.0);
-            glowDot(cr, c, c, 5, white, 1.0);
+            // A plasma ball flying right, its trail and speed lines behind.
+            cairo_set_line_width(cr, 1.4);
+            setColour(cr, fromHex(0xa0f8ff), 0.9);
+            for (int i = -1; i <= 1; ++i) {
+                cairo_move_to(cr, 6, c + i * 4.5);
+                cairo_line_to(cr, 13 - std::abs(i) * 2, c + i * 4.5);
+            }
+            cairo_stroke(cr);
+            cairo_save(cr);
+            cairo_translate(cr, 15, c);
+            cairo_scale(cr, 2, 1);
+            glowDot(cr, 0, 0, 4, fromHex(0x60f0ff), 0.9);
+            cairo_restore(cr);
+            glowDot(cr, 19, c, 7, fromHex(0x60f0ff), 1.0);
+            glowDot(cr, 19.5, c, 3.5, white, 1.0);
             break;
         case PowerUp::Repair:
-            cairo_rectangle(cr, c - 3, 7, 6, 18);
-            cairo_rectangle(cr, 7, c - 3, 18, 6);
+            polygonPath(cr, {{c - 3, 7},
+                             {c + 3, 7},
+                             {c + 3, c - 3},
+                             {25, c - 3},
+                             {25, c + 3},
+                             {c + 3, c + 3},
+                             {c + 3, 25},
+                             {c - 3, 25},
+                             {c - 3, c + 3},
+                             {7, c + 3},
+                             {7, c - 3},
+                             {c - 3, c - 3}});
             outlinedFill(cr, white, fromHex(0x106030), 1.2);
             break;
         case PowerUp::Shield:
@@ -246,12 +277,19 @@ void drawIcon(cairo_t* cr, PowerUp kind) {
             bolt(cr, c, c + 6, 0.45, 13);
             break;
         case PowerUp::Starburst:
+            // A ring of shots bursting out of a golden star.
             for (int i = 0; i < 12; ++i) {
                 const double a = 2 * M_PI * i / 12;
-                glowDot(cr, c + std::cos(a) * 8.5, c + std::sin(a) * 8.5, 2.6, Colour{1, 1, 0.7},
+                glowDot(cr, c + std::cos(a) * 8.5, c + std::sin(a) * 8.5, 2.4, Colour{1, 0.9, 0.4},
                         1.0);
             }
-            glowDot(cr, c, c, 4, white, 1.0);
+            cairo_new_path(cr);
+            for (int i = 0; i < 16; ++i) {
+                const double a = M_PI * i / 8, r = i % 2 ? 2.2 : 5.5;
+                cairo_line_to(cr, c + std::cos(a) * r, c + std::sin(a) * r);
+            }
+            cairo_close_path(cr);
+            outlinedFill(cr, fromHex(0xffe060), fromHex(0x6a3a00), 0.8);
             break;
         case PowerUp::Emp: {
             const std::vector<Point> flash = {{18, 5},  {10, 17}, {15, 17}, {13, 27},
@@ -271,19 +309,12 @@ void drawPowerUp(Canvas& canvas, PowerUp kind) {
     const Colour colour = tokenColour(kind);
     cairo_new_path(cr);
     cairo_arc(cr, 16, 16, 14.5, 0, 2 * M_PI);
-    cairo_pattern_t* coin = cairo_pattern_create_radial(12, 11, 1, 16, 16, 15);
-    const Colour light = lighter(colour, 0.5), deep = darker(colour, 0.55);
-    cairo_pattern_add_color_stop_rgb(coin, 0, light.r, light.g, light.b);
-    cairo_pattern_add_color_stop_rgb(coin, 0.6, colour.r, colour.g, colour.b);
-    cairo_pattern_add_color_stop_rgb(coin, 1, deep.r, deep.g, deep.b);
-    cairo_set_source(cr, coin);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(coin);
-    setColour(cr, darker(colour, 0.8));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    shadeBall(cr,
+              Ball{Point{12, 11}, Point{16, 16}, 15, lighter(colour, 0.5), colour,
+                   darker(colour, 0.55), 0.6},
+              darker(colour, 0.8), 1.5);
     cairo_arc(cr, 16, 16, 11, 0, 2 * M_PI);
-    setColour(cr, darker(colour, 0.65), 0.85);
+    setColour(cr, darker(colour, 0.5), 0.9);
     cairo_fill(cr);
     drawIcon(cr, kind);
 }
@@ -381,12 +412,8 @@ void drawBar(Canvas& canvas, double slotX, double top, Colour low, Colour high) 
     const double y0 = s - top, y1 = s - kSlotBottom;
     cairo_new_path(cr);
     roundedRect(cr, slotX, y0, kSlotW, y1 - y0, 3);
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, y1, 0, y0);
-    cairo_pattern_add_color_stop_rgb(fill, 0, low.r, low.g, low.b);
-    cairo_pattern_add_color_stop_rgb(fill, 1, high.r, high.g, high.b);
-    cairo_set_source(cr, fill);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fill);
+    gradientFill(cr, y0, y1, high, low);
+    cairo_new_path(cr);
     cairo_pattern_t* shine = cairo_pattern_create_linear(slotX, 0, slotX + kSlotW, 0);
     cairo_pattern_add_color_stop_rgba(shine, 0, 1, 1, 1, 0.0);
     cairo_pattern_add_color_stop_rgba(shine, 0.3, 1, 1, 1, 0.45);

@@ -29,6 +29,15 @@ void setColour(cairo_t* cr, Colour c, double alpha) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }
 
+void gradientFill(cairo_t* cr, double y0, double y1, Colour top, Colour bottom, double alpha) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, alpha);
+    cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, alpha);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+}
+
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
     radius = std::min(radius, std::min(w, h) / 2);
     cairo_new_sub_path(cr);
@@ -64,6 +73,50 @@ void smoothPath(cairo_t* cr, const std::vector<Point>& points) {
                        p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
     }
     cairo_close_path(cr);
+}
+
+void shadeAndOutline(cairo_t* cr, Colour fill, double outlineWidth) {
+    double x1, y1, x2, y2;
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_pattern_t* body = cairo_pattern_create_linear(x1, y1, x1 + (x2 - x1) * 0.3, y2);
+    const Colour top = lighter(fill, 0.35);
+    const Colour bottom = darker(fill, 0.38);
+    cairo_pattern_add_color_stop_rgb(body, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(body, 0.45, fill.r, fill.g, fill.b);
+    cairo_pattern_add_color_stop_rgb(body, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, body);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(body);
+
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    const double hx = x1 + (x2 - x1) * 0.4, hy = y1 + (y2 - y1) * 0.3;
+    cairo_pattern_t* shine = cairo_pattern_create_radial(hx, hy, 0, hx, hy, (x2 - x1) * 0.45);
+    cairo_pattern_add_color_stop_rgba(shine, 0, 1, 1, 1, 0.3);
+    cairo_pattern_add_color_stop_rgba(shine, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, shine);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(shine);
+    cairo_restore(cr);
+
+    setColour(cr, darker(fill, 0.8));
+    cairo_set_line_width(cr, outlineWidth);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void shadeBall(cairo_t* cr, const Ball& ball, Colour outline, double outlineWidth) {
+    cairo_pattern_t* shade = cairo_pattern_create_radial(ball.light.x, ball.light.y, 0,
+                                                         ball.centre.x, ball.centre.y, ball.radius);
+    cairo_pattern_add_color_stop_rgb(shade, 0, ball.shine.r, ball.shine.g, ball.shine.b);
+    cairo_pattern_add_color_stop_rgb(shade, ball.middle, ball.fill.r, ball.fill.g, ball.fill.b);
+    cairo_pattern_add_color_stop_rgb(shade, 1, ball.deep.r, ball.deep.g, ball.deep.b);
+    cairo_set_source(cr, shade);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(shade);
+    setColour(cr, outline);
+    cairo_set_line_width(cr, outlineWidth);
+    cairo_stroke(cr);
 }
 
 void glowDot(cairo_t* cr, double x, double y, double radius, Colour c, double alpha) {
@@ -185,18 +238,18 @@ void leftTextPath(cairo_t* cr, const std::string& text, const TextStyle& style, 
 void fillLettering(cairo_t* cr, const Lettering& look) {
     double x1, y1, x2, y2;
     cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     if (look.outlineWidth > 0) {
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(cr, look.outlineWidth * 2);
+        cairo_set_line_width(cr, (look.outlineWidth + look.weight) * 2);
         setColour(cr, look.outline);
         cairo_stroke_preserve(cr);
     }
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, y1, 0, y2);
-    cairo_pattern_add_color_stop_rgb(fill, 0, look.top.r, look.top.g, look.top.b);
-    cairo_pattern_add_color_stop_rgb(fill, 1, look.bottom.r, look.bottom.g, look.bottom.b);
-    cairo_set_source(cr, fill);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fill);
+    gradientFill(cr, y1, y2, look.top, look.bottom);
+    if (look.weight > 0) {
+        cairo_set_line_width(cr, look.weight * 2);
+        cairo_stroke_preserve(cr);
+    }
+    cairo_new_path(cr);
 }
 
 void drawCaption(cairo_t* cr, const std::string& text, TextStyle style, double x, double y,

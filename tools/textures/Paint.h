@@ -25,11 +25,33 @@ Colour fromHex(unsigned int rgb);
 
 void setColour(cairo_t* cr, Colour c, double alpha = 1.0);
 
+// Fills the current path, keeping it, with a top-to-bottom gradient from
+// `top` at row y0 to `bottom` at row y1.
+void gradientFill(cairo_t* cr, double y0, double y1, Colour top, Colour bottom, double alpha = 1.0);
+
 // Closed paths.
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
 void polygonPath(cairo_t* cr, const std::vector<Point>& points);
 // A closed path through the points, rounded with Catmull-Rom curves.
 void smoothPath(cairo_t* cr, const std::vector<Point>& points);
+
+// Fills the current path with the house shading of hulls and their parts:
+// light from the upper left, a soft highlight, a crisp dark outline of the
+// given width. The path is used up.
+void shadeAndOutline(cairo_t* cr, Colour fill, double outlineWidth);
+
+// A round body lit from the upper left (a coin, a medal, a glass dome):
+// `shine` at the lit spot, `fill` a `middle` share of the way out and
+// `deep` at the rim.
+struct Ball {
+    Point light;
+    Point centre;
+    double radius;
+    Colour shine, fill, deep;
+    double middle;
+};
+// Fills the current path with the ball's shading and strokes it.
+void shadeBall(cairo_t* cr, const Ball& ball, Colour outline, double outlineWidth);
 
 // A soft round glow: full colour at the centre fading to nothing at radius.
 void glowDot(cairo_t* cr, double x, double y, double radius, Colour c, double alpha = 1.0);
@@ -63,6 +85,7 @@ struct Lettering {
     Colour bottom;
     Colour outline;
     double outlineWidth;
+    double weight = 0;  // pixels the letters are thickened by on each side
 };
 void fillLettering(cairo_t* cr, const Lettering& look);
 

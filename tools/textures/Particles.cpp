@@ -43,22 +43,58 @@ std::uint8_t byte(double v) {
 
 }  // namespace
 
-void drawBolt(Canvas& canvas, Colour core, Colour glow, double lengthShare, double widthShare) {
-    cairo_t* cr = canvas.context();
-    const double w = canvas.width(), h = canvas.height();
-    const double rx = w * lengthShare / 2, ry = h * widthShare / 2;
-    ellipseGlow(cr, w / 2, h / 2, rx, ry * 1.3, glow, 0.9);
-    ellipseGlow(cr, w / 2 + rx * 0.25, h / 2, rx * 0.65, ry * 0.55, core, 1.0);
-    glowDot(cr, w / 2 + rx * 0.45, h / 2, ry * 0.6, Colour{1, 1, 1}, 1.0);
+namespace {
+
+// A glow that stays dense most of the way out: the saturated halo of a shot.
+void denseGlow(cairo_t* cr, double cx, double cy, double rx, double ry, Colour c) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(glow, 0, c.r, c.g, c.b, 1);
+    cairo_pattern_add_color_stop_rgba(glow, 0.5, c.r, c.g, c.b, 0.85);
+    cairo_pattern_add_color_stop_rgba(glow, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, glow);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    cairo_restore(cr);
 }
 
-void drawPlasmaBall(Canvas& canvas, Colour core, Colour glow) {
+// A white-hot streak along x from x0 to x1, `thickness` across, its rim
+// tinted toward the glow.
+void hotCore(cairo_t* cr, double x0, double x1, double y, double thickness, Colour glow) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y);
+    cairo_line_to(cr, x1, y);
+    setColour(cr, mix(Colour{1, 1, 1}, glow, 0.35));
+    cairo_set_line_width(cr, thickness);
+    cairo_stroke_preserve(cr);
+    setColour(cr, Colour{1, 1, 1});
+    cairo_set_line_width(cr, thickness * 0.55);
+    cairo_stroke(cr);
+}
+
+}  // namespace
+
+void drawBolt(Canvas& canvas, Colour glow, double widthShare) {
+    cairo_t* cr = canvas.context();
+    const double w = canvas.width(), h = canvas.height();
+    const double halfWidth = h * widthShare / 2;
+    denseGlow(cr, w / 2, h / 2, w * 0.49, halfWidth * 1.9, glow);
+    hotCore(cr, w * 0.2, w * 0.84, h / 2, halfWidth * 1.1, glow);
+    glowDot(cr, w * 0.8, h / 2, halfWidth * 1.3, Colour{1, 1, 1}, 1.0);
+}
+
+void drawPlasmaBall(Canvas& canvas, Colour glow) {
     cairo_t* cr = canvas.context();
     const double s = canvas.width();
-    ellipseGlow(cr, s * 0.42, s / 2, s * 0.42, s * 0.3, glow, 0.6);
-    glowDot(cr, s * 0.56, s / 2, s * 0.42, glow, 0.95);
-    glowDot(cr, s * 0.58, s / 2, s * 0.22, core, 1.0);
-    glowDot(cr, s * 0.6, s / 2, s * 0.1, Colour{1, 1, 1}, 1.0);
+    // A trail behind the ball, the ball's glow, then its white-hot heart.
+    denseGlow(cr, s * 0.4, s / 2, s * 0.4, s * 0.22, darker(glow, 0.1));
+    denseGlow(cr, s * 0.56, s / 2, s * 0.42, s * 0.4, glow);
+    hotCore(cr, s * 0.42, s * 0.7, s / 2, s * 0.26, glow);
+    glowDot(cr, s * 0.64, s / 2, s * 0.16, Colour{1, 1, 1}, 1.0);
 }
 
 void drawHeatSeeker(Canvas& canvas) {
@@ -75,12 +111,8 @@ void drawHeatSeeker(Canvas& canvas) {
     setColour(cr, fromHex(0x3a4a6a));
     cairo_fill(cr);
     roundedRect(cr, w * 0.2, h * 0.33, w * 0.58, h * 0.34, h * 0.1);
-    cairo_pattern_t* metal = cairo_pattern_create_linear(0, h * 0.33, 0, h * 0.67);
-    cairo_pattern_add_color_stop_rgb(metal, 0, 0.95, 0.95, 0.97);
-    cairo_pattern_add_color_stop_rgb(metal, 1, 0.55, 0.58, 0.65);
-    cairo_set_source(cr, metal);
-    cairo_fill(cr);
-    cairo_pattern_destroy(metal);
+    gradientFill(cr, h * 0.33, h * 0.67, Colour{0.95, 0.95, 0.97}, Colour{0.55, 0.58, 0.65});
+    cairo_new_path(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, w * 0.76, h * 0.33);
     cairo_curve_to(cr, w * 0.9, h * 0.35, w * 0.97, h * 0.45, w * 0.98, h * 0.5);

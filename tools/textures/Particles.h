@@ -5,8 +5,9 @@
 
 // Shots, missiles, shields and the particles of exhaust, smoke and
 // explosions.
-void drawBolt(Canvas& canvas, Colour core, Colour glow, double lengthShare, double widthShare);
-void drawPlasmaBall(Canvas& canvas, Colour core, Colour glow);
+// Shots: a white-hot core along x inside a saturated glow of their colour.
+void drawBolt(Canvas& canvas, Colour glow, double widthShare);
+void drawPlasmaBall(Canvas& canvas, Colour glow);
 void drawHeatSeeker(Canvas& canvas);
 void drawConcussionMissile(Canvas& canvas);
 void drawShieldBubble(Canvas& canvas, const Box& region);

@@ -218,10 +218,13 @@ std::unique_ptr<Surface> surfaceFor(PlanetKind kind, unsigned seed) {
         case PlanetKind::Saturn:
             return std::make_unique<BandedSurface>(
                 seed,
-                std::vector<Colour>{fromHex(0xd8c090), fromHex(0xf0e0b0), fromHex(0xe0c890),
-                                    fromHex(0xf8ecc8), fromHex(0xd8b880), fromHex(0xf0dca8),
-                                    fromHex(0xd0b080)},
-                0.15, Colour{}, 0);
+                // Gold, butterscotch and pale cream belts round grey-blue poles:
+                // sunnier than the rust and cream of the giant's.
+                std::vector<Colour>{fromHex(0x6a7888), fromHex(0xc8a24e), fromHex(0xfaeab8),
+                                    fromHex(0xd09a3a), fromHex(0xf4d276), fromHex(0xfcf0cc),
+                                    fromHex(0xc88e30), fromHex(0xf6dc8e), fromHex(0xb8863a),
+                                    fromHex(0xf8e4b0), fromHex(0x6a7888)},
+                0.12, Colour{}, 0);
         case PlanetKind::Neptune:
             return std::make_unique<BandedSurface>(
                 seed,

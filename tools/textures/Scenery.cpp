@@ -48,12 +48,64 @@ void drawNebulaStars(Canvas& canvas, const Box& area, double screenW, double scr
     cairo_restore(cr);
 }
 
+NebulaLook backdropLook(Backdrop backdrop) {
+    switch (backdrop) {
+        case Backdrop::Faint1:
+            return {fromHex(0x4a5a8a), fromHex(0x7a4a8a), 0.25, 11};
+        case Backdrop::Green4:
+            return {fromHex(0x2fbf5a), fromHex(0x20a0a0), 0.55, 24};
+        case Backdrop::Green2:
+            return {fromHex(0x5acf3a), fromHex(0xc0d040), 0.5, 22};
+        case Backdrop::Green10:
+            return {fromHex(0x1a9088), fromHex(0x3060c0), 0.7, 30};
+        case Backdrop::Green7:
+            return {fromHex(0x40d090), fromHex(0x90e060), 0.45, 27};
+        case Backdrop::Green5:
+            return {fromHex(0x22a07a), fromHex(0x10586a), 0.7, 25};
+        case Backdrop::DarkBlue1:
+            return {fromHex(0x1a3a9a), fromHex(0x3a1a7a), 0.55, 41};
+        case Backdrop::Purple8:
+            return {fromHex(0x9a3ad0), fromHex(0xd040a0), 0.65, 58};
+        case Backdrop::Purple1:
+            return {fromHex(0x7a2ab0), fromHex(0x3a4ad0), 0.5, 51};
+        case Backdrop::DarkBlue10:
+            return {fromHex(0x1a4ab0), fromHex(0x20a0c0), 0.75, 50};
+        case Backdrop::DarkBlue6:
+            return {fromHex(0x22308a), fromHex(0x6a2a9a), 0.4, 46};
+        case Backdrop::Red10:
+            return {fromHex(0xd0302a), fromHex(0xf09030), 0.75, 70};
+        case Backdrop::Red5:
+            return {fromHex(0xc02050), fromHex(0x8a20a0), 0.55, 65};
+        case Backdrop::Red7:
+            return {fromHex(0xe0502a), fromHex(0xa01010), 0.6, 67};
+    }
+    return {};
+}
+
 void drawNebula(Canvas& canvas, const NebulaLook& look) {
     paintNebulaArea(canvas, canvas.whole(), kScreenW, kScreenH, look);
     drawNebulaStars(canvas, canvas.whole(), kScreenW, kScreenH, look.seed);
 }
 
 namespace {
+
+// Gas brighter than the knee is pressed down toward the ceiling, so that no
+// backdrop outshines the ships flying over it (green ones least of all).
+constexpr double kGasKnee = 0.15, kGasCeiling = 0.3;
+
+double luma(Colour c) {
+    return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+}
+
+Colour dimmed(Colour c) {
+    const double l = luma(c);
+    if (l <= kGasKnee) {
+        return c;
+    }
+    const double room = kGasCeiling - kGasKnee;
+    const double capped = kGasKnee + room * (1 - std::exp(-(l - kGasKnee) / room));
+    return Colour{c.r * capped / l, c.g * capped / l, c.b * capped / l};
+}
 
 // The nebula's colour at a point of the screen it is painted for.
 Colour nebulaColour(const NebulaLook& look, const Noise& shape, const Noise& warp,
@@ -77,7 +129,7 @@ Colour nebulaColour(const NebulaLook& look, const Noise& shape, const Noise& war
                                        (0.45 + 0.45 * look.density),
                                    0.0, 1.2);
     const Colour c = mix(space, gas, std::min(1.0, glow));
-    return mix(c, lighter(gas, 0.6), std::clamp(glow - 0.75, 0.0, 0.5));
+    return dimmed(mix(c, lighter(gas, 0.6), std::clamp(glow - 0.75, 0.0, 0.5)));
 }
 
 }  // namespace
@@ -119,7 +171,12 @@ struct Crater {
     double x, y, r;
 };
 
-// A lit rock made of round lobes with noisy edges and craters, inside a box.
+// How far a rock's lumps may reach beyond its lobes (a share of the lobe's
+// radius), and the pixels it keeps clear of the picture's edge.
+constexpr double kMostLump = 0.12;
+constexpr double kRockClearance = 1.5;
+
+// A lit rock made of round lobes with lumpy edges and craters, inside a box.
 void paintRock(Canvas& canvas, const Box& box, const std::vector<Lobe>& lobes, Colour rock,
                unsigned seed) {
     const Noise edge(seed), grain(seed + 1);
@@ -142,9 +199,14 @@ void paintRock(Canvas& canvas, const Box& box, const std::vector<Lobe>& lobes, C
             const Lobe* owner = nullptr;
             for (const Lobe& lobe : lobes) {
                 const double a = std::atan2(v - lobe.y, u - lobe.x);
+                // Lumps only ever push the outline out, so the rock covers
+                // the whole of its lobe, as far as the picture has room.
+                const double room =
+                    std::min(std::min(lobe.x, 1 - lobe.x), std::min(lobe.y, 1 - lobe.y)) -
+                    kRockClearance / box.w;
+                const double lumps = std::clamp(room / lobe.radius - 1, 0.0, kMostLump);
                 const double wobble =
-                    1.0 + 0.16 * (edge.value(std::cos(a) * 2 + 5, std::sin(a) * 2 + 5, 0.5) - 0.5) -
-                    0.05;
+                    1.0 + lumps * edge.value(std::cos(a) * 2 + 5, std::sin(a) * 2 + 5, 0.5);
                 const double d = std::hypot(u - lobe.x, v - lobe.y) / (lobe.radius * wobble);
                 if (d < best) {
                     best = d;
@@ -203,18 +265,12 @@ void drawAsteroidBase(Canvas& canvas, const Box& region) {
     cairo_stroke(cr);
     for (const Point& d : domes) {
         const double x = cx + d.x * r, y = cy + d.y * r, dr = r * 0.2;
-        cairo_pattern_t* dome =
-            cairo_pattern_create_radial(x - dr * 0.3, y - dr * 0.4, 0, x, y, dr);
-        cairo_pattern_add_color_stop_rgb(dome, 0, 0.8, 0.6, 1);
-        cairo_pattern_add_color_stop_rgb(dome, 0.5, 0.48, 0.25, 0.7);
-        cairo_pattern_add_color_stop_rgb(dome, 1, 0.2, 0.1, 0.35);
-        cairo_set_source(cr, dome);
+        cairo_new_path(cr);
         cairo_arc(cr, x, y, dr, 0, 2 * M_PI);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(dome);
-        setColour(cr, fromHex(0x1a0a2a));
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        shadeBall(cr,
+                  Ball{Point{x - dr * 0.3, y - dr * 0.4}, Point{x, y}, dr, Colour{0.8, 0.6, 1},
+                       Colour{0.48, 0.25, 0.7}, Colour{0.2, 0.1, 0.35}, 0.5},
+                  fromHex(0x1a0a2a), 1.2);
         glowDot(cr, x, y, dr * 0.55, fromHex(0xff3040), 0.9);
     }
 }

@@ -11,6 +11,25 @@ struct NebulaLook {
     unsigned seed;
 };
 void drawNebula(Canvas& canvas, const NebulaLook& look);
+
+// The chapters' backdrops, named by the colour and number of their files.
+enum class Backdrop {
+    Faint1,
+    Green4,
+    Green2,
+    Green10,
+    Green7,
+    Green5,
+    DarkBlue1,
+    Purple8,
+    Purple1,
+    DarkBlue10,
+    DarkBlue6,
+    Red10,
+    Red5,
+    Red7,
+};
+NebulaLook backdropLook(Backdrop backdrop);
 // Faint stars over a backdrop area.
 void drawNebulaStars(Canvas& canvas, const Box& area, double screenW, double screenH,
                      unsigned seed);

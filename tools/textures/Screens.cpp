@@ -6,6 +6,7 @@
 
 #include "Fonts.h"
 #include "Hud.h"
+#include "Look.h"
 #include "Paint.h"
 #include "Planets.h"
 #include "Scenery.h"
@@ -16,9 +17,6 @@ namespace {
 
 constexpr double kScreenW = 800, kScreenH = 600;
 
-const Colour kInk = fromHex(0x04081a);
-const Colour kEdge = fromHex(0x70b0ff);
-const Colour kGlow = fromHex(0x40d8ff);
 const Lettering kTitleLettering{fromHex(0xfff4b0), fromHex(0xff9a20), kInk, 3.0};
 const Lettering kHeadingLettering{fromHex(0xfff0a0), fromHex(0xffa830), kInk, 2.0};
 const Lettering kBodyLettering{fromHex(0xf0f6ff), fromHex(0xb8d0f0), kInk, 1.3};
@@ -71,12 +69,7 @@ void rightText(cairo_t* cr, const std::string& text, double size, double x, doub
 void panel(cairo_t* cr, const Box& b, double radius, double alpha = 0.78) {
     cairo_new_path(cr);
     roundedRect(cr, b.x, b.y, b.w, b.h, radius);
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, b.y, 0, b.y + b.h);
-    cairo_pattern_add_color_stop_rgba(fill, 0, 0.08, 0.14, 0.3, alpha);
-    cairo_pattern_add_color_stop_rgba(fill, 1, 0.02, 0.04, 0.12, alpha);
-    cairo_set_source(cr, fill);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fill);
+    gradientFill(cr, b.y, b.y + b.h, Colour{0.08, 0.14, 0.3}, Colour{0.02, 0.04, 0.12}, alpha);
     for (int i = 4; i >= 1; --i) {
         cairo_set_line_width(cr, i * 2.0);
         setColour(cr, kGlow, 0.08);
@@ -164,19 +157,22 @@ void drawMainMenuArt(Canvas& canvas) {
     setColour(cr, kEdge, 0.6);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    // The hero's ship climbing out of an orbit.
-    drawPlanetDisc(canvas, PlanetKind::Earth, 101, 128, 500, 120, 0.3);
+    // The hero's ship climbing away from a whole Earth that sits inside the
+    // picture, clear of its bottom edge.
+    constexpr double kEarthX = 128, kEarthY = 420, kEarthRadius = 76;
+    glowDot(cr, kEarthX, kEarthY, kEarthRadius * 1.1, fromHex(0x4a9aff), 0.35);
+    drawPlanetDisc(canvas, PlanetKind::Earth, 101, kEarthX, kEarthY, kEarthRadius, 0.3);
     cairo_save(cr);
-    cairo_translate(cr, 128, 440);
-    cairo_scale(cr, 1, 4);
-    glowDot(cr, 0, 0, 30, fromHex(0x50f0ff), 0.55);
+    cairo_translate(cr, 128, 380);
+    cairo_scale(cr, 1, 3);
+    glowDot(cr, 0, 0, 22, fromHex(0x50f0ff), 0.55);
     cairo_restore(cr);
     cairo_save(cr);
-    cairo_translate(cr, 128, 350);
+    cairo_translate(cr, 128, 328);
     cairo_rotate(cr, -M_PI / 2);
     stamp(
         canvas, 160, 120, [](Canvas& c) { drawCraft(c, Craft::Player, c.whole(), 0); },
-        Box{-80, -60, 160, 120});
+        Box{-60, -45, 120, 90});
     cairo_restore(cr);
 }
 
@@ -190,12 +186,7 @@ struct Line {
 void keyCap(cairo_t* cr, const std::string& key, double x, double y, double w) {
     cairo_new_path(cr);
     roundedRect(cr, x, y - 15, w, 30, 6);
-    cairo_pattern_t* cap = cairo_pattern_create_linear(0, y - 15, 0, y + 15);
-    cairo_pattern_add_color_stop_rgb(cap, 0, 0.9, 0.93, 1);
-    cairo_pattern_add_color_stop_rgb(cap, 1, 0.55, 0.62, 0.75);
-    cairo_set_source(cr, cap);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(cap);
+    gradientFill(cr, y - 15, y + 15, Colour{0.9, 0.93, 1}, Colour{0.55, 0.62, 0.75});
     setColour(cr, kInk);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
@@ -608,12 +599,7 @@ void heroVisor(cairo_t* cr, double cx, double cy) {
     cairo_arc(cr, cx, cy + 14, 50, M_PI * 1.14, M_PI * 1.86);
     cairo_arc_negative(cr, cx, cy + 14, 36, M_PI * 1.82, M_PI * 1.18);
     cairo_close_path(cr);
-    cairo_pattern_t* glass = cairo_pattern_create_linear(0, cy - 36, 0, cy - 14);
-    cairo_pattern_add_color_stop_rgb(glass, 0, 0.55, 0.95, 1);
-    cairo_pattern_add_color_stop_rgb(glass, 1, 0.1, 0.45, 0.85);
-    cairo_set_source(cr, glass);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(glass);
+    gradientFill(cr, cy - 36, cy - 14, Colour{0.55, 0.95, 1}, Colour{0.1, 0.45, 0.85});
     setColour(cr, kInk);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -677,18 +663,17 @@ void drawStoryPanel(Canvas& canvas) {
     // Text panel: calm and dark, with a thin frame.
     cairo_new_path(cr);
     roundedRect(cr, 148, 4, w - 152, h - 8, 10);
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(fill, 0, 0.06, 0.1, 0.22);
-    cairo_pattern_add_color_stop_rgb(fill, 1, 0.02, 0.04, 0.1);
-    cairo_set_source(cr, fill);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fill);
+    gradientFill(cr, 0, h, Colour{0.06, 0.1, 0.22}, Colour{0.02, 0.04, 0.1});
     setColour(cr, kEdge);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
 }
 
 namespace {
+
+// The dialogs are drawn over the main menu: nearly opaque, so the menu
+// behind does not ghost through their rows.
+constexpr double kDialogOpacity = 0.97;
 
 // Dialog panels: region (0, 0, w, h) of a 512 x 512 canvas; positions are
 // given from the region's bottom-left corner, as the screens place them.
@@ -702,7 +687,7 @@ DialogFrame dialogPanel(Canvas& canvas, double w, double h, const std::string& h
                         double headingY) {
     cairo_t* cr = canvas.context();
     const Box region = canvas.region(0, 0, w, h);
-    panel(cr, Box{region.x + 3, region.y + 3, region.w - 6, region.h - 6}, 18, 0.85);
+    panel(cr, Box{region.x + 3, region.y + 3, region.w - 6, region.h - 6}, 18, kDialogOpacity);
     const DialogFrame f{double(canvas.height())};
     glowingText(cr, heading, TextStyle{28, true}, w / 2, f.y(headingY), kHeadingLettering, 6);
     return f;

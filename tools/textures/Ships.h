@@ -37,6 +37,12 @@ enum class Craft {
     AlienBase,
 };
 
+// The region a craft's picture is drawn in, in pixels: its size in play.
+struct CraftSize {
+    int w, h;
+};
+CraftSize craftSize(Craft craft);
+
 // Draws a craft filling `region`, nose toward +x; `damage` runs from 0
 // (intact) to 1 (wrecked), always on the same drawing.
 void drawCraft(Canvas& canvas, Craft craft, const Box& region, double damage);

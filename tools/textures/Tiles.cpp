@@ -30,10 +30,11 @@ const Noise kGrain(1301), kPatch(1302), kEdge(1303), kFine(1304), kRidge(1305), 
 // Distance along one axis between two points of a tile, the shorter way
 // round: features near an edge carry on across it, so tiles stay seamless.
 double wrappedOffset(double a, double b) {
-    double d = std::fmod(a - b, double(kTile));
-    if (d > kTile / 2) {
+    double d = a - b;
+    while (d > kTile / 2) {
         d -= kTile;
-    } else if (d < -kTile / 2) {
+    }
+    while (d < -kTile / 2) {
         d += kTile;
     }
     return d;
@@ -73,21 +74,19 @@ double featuresHeight(const std::vector<Feature>& features, double u, double v, 
                       double scale, Shape shape) {
     double h = 0;
     for (const Feature& f : features) {
+        constexpr double kReach = 1.6;  // radii a feature's shape reaches
         const double dx = wrap ? wrappedOffset(u, f.x) : u - f.x;
         const double dy = wrap ? wrappedOffset(v, f.y) : v - f.y;
-        const double d = std::hypot(dx, dy) / f.r;
-        if (d < 1.6) {
+        if (std::fabs(dx) >= kReach * f.r || std::fabs(dy) >= kReach * f.r) {
+            continue;
+        }
+        const double d = std::sqrt(dx * dx + dy * dy) / f.r;
+        if (d < kReach) {
             h += shape(d, f.r * scale);
         }
     }
     return h;
 }
-
-// The ground of every A and B tile shares these, wrapped, so any two tiles
-// meet without a seam.
-const std::vector<Feature> kHighlandCraters = scatter(1310, 7, 5, 16, 0);
-const std::vector<Feature> kHighlandRocks = scatter(1311, 26, 1.5, 3.5, 0);
-const std::vector<Feature> kBasinCraters = scatter(1312, 4, 6, 13, 0);
 
 // A point of ground: its height (in pixels, for the shading) and colour.
 struct Ground {
@@ -95,40 +94,82 @@ struct Ground {
     Colour colour;
 };
 
-// Terrain A: a dusty highland of sand and pale rock, wind ridges, small
-// craters, scattered stones and dry scrub.
+// How far inside its tile a point lies, 0 on the edge to 1 at `reach`
+// pixels in: landmarks fade out toward the edges, so a variant tile meets
+// its plain neighbours without a seam.
+double insideness(double u, double v, double reach) {
+    const double inside = std::min(std::min(u, kTile - u), std::min(v, kTile - v));
+    return smoothstep(0, reach, inside);
+}
+
+// The even mottling of the plain ground, 0 to 1: mostly fine detail, with
+// only a faint trace of the tile-sized blotches that would show the grid.
+double mottle(double u, double v) {
+    const double broad = tileNoise(kGrain, u, v, 3, kCells);
+    const double detail = tileNoise(kGrain, u + 91, v + 53, 3, 16);
+    return std::clamp(0.5 + (broad - 0.5) * 0.25 + (detail - 0.5) * 1.1, 0.0, 1.0);
+}
+
+// The small grit scattered over the highland: many, tiny and alike, so it
+// reads as texture, never as a landmark.
+const std::vector<Feature> kHighlandGrit = scatter(1311, 70, 0.8, 1.8, 0);
+
+// Terrain A: a dusty highland of sand and pale rock with fine grain and
+// grit; quiet and alike in every direction, so that hundreds of tiles side
+// by side show no grid.
 Ground terrainA(double u, double v) {
-    const double g = tileNoise(kGrain, u, v, 5);
-    const double ridge = 1 - std::fabs(2 * tileNoise(kRidge, u, v, 3, 5) - 1);
-    const double craters = featuresHeight(kHighlandCraters, u, v, true, 0.35, craterHeight);
-    const double rocks = featuresHeight(kHighlandRocks, u, v, true, 0.9, boulderHeight);
-    const double height = g * 9 + ridge * ridge * 4 + craters + rocks;
-    Colour c = mix(fromHex(0xa27c4c), fromHex(0xe2c68e), g);
-    c = mix(c, fromHex(0xf0dcaa), smoothstep(0.7, 0.95, ridge) * 0.35);
-    c = mix(c, fromHex(0x8a6c4a), std::min(1.0, -std::min(craters, 0.0) * 0.25));
-    c = mix(c, fromHex(0x8e8478), std::min(1.0, rocks * 0.6));
-    const double scrub = tileNoise(kPatch, u, v, 3, 4) * 0.6 + tileNoise(kFine, u, v, 2, 25) * 0.4;
-    c = mix(c, fromHex(0x6e7a3a), smoothstep(0.6, 0.68, scrub) * 0.75);
+    const double g = mottle(u, v);
+    const double fine = tileNoise(kFine, u, v, 3, 20);
+    const double grit = featuresHeight(kHighlandGrit, u, v, true, 0.9, boulderHeight);
+    const double height = g * 5 + fine * 2.5 + grit;
+    Colour c = mix(fromHex(0xb48e5c), fromHex(0xd4b884), g);
+    c = mix(c, fromHex(0xe8d4a4), smoothstep(0.55, 0.9, fine) * 0.35);
+    c = mix(c, fromHex(0x8e8478), std::min(1.0, grit * 0.5));
     return Ground{height, c};
 }
 
-// Terrain B: a dark basalt basin, cracked into plates with lava glowing in
-// the deepest cracks, and a few old craters.
+// Terrain B: a dark basalt basin with a fine web of hairline cracks.
 Ground terrainB(double u, double v) {
-    const double g = tileNoise(kGrain, u + 37, v + 11, 5);
-    const double crackNoise = tileNoise(kCrack, u, v, 4, 4);
-    const double crack = std::fabs(2 * crackNoise - 1);  // 0 on a crack line
-    const double line = 1 - smoothstep(0.02, 0.09, crack);
+    const double g = mottle(u + 37, v + 11);
+    const double web = std::fabs(2 * tileNoise(kCrack, u, v, 3, 10) - 1);  // 0 on a crack
+    const double crack = 1 - smoothstep(0.03, 0.1, web);
     const double speckle = tileNoise(kFine, u + 5, v + 3, 3, 16);
-    const double craters = featuresHeight(kBasinCraters, u, v, true, 0.4, craterHeight);
-    const double height = g * 6 + (1 - line) * 2.5 + craters;
-    Colour c = mix(fromHex(0x3e2424), fromHex(0x7a4a3a), g);
-    c = mix(c, fromHex(0x9a6a52), smoothstep(0.6, 0.9, speckle) * 0.4);
-    c = mix(c, fromHex(0x1e1010), line * 0.85);
-    const double glow = line * smoothstep(0.45, 0.6, tileNoise(kPatch, u + 71, v + 29, 3, 2));
-    c = mix(c, fromHex(0xff8a28), glow * 0.9);
-    c = mix(c, fromHex(0x5a3a34), std::min(1.0, std::fabs(craters) * 0.12));
+    const double height = g * 4 + (1 - crack) * 1.5;
+    Colour c = mix(fromHex(0x4c2e28), fromHex(0x6a4234), g);
+    c = mix(c, fromHex(0x8a5e4a), smoothstep(0.65, 0.9, speckle) * 0.3);
+    c = mix(c, fromHex(0x2e1a16), crack * 0.4);
     return Ground{height, c};
+}
+
+// The landmarks of the rare highland variant: a few craters, boulders and a
+// patch of dry scrub.
+Ground highlandLandmarks(Ground g, double u, double v, const std::vector<Feature>& craters,
+                         const std::vector<Feature>& boulders) {
+    const double fade = insideness(u, v, 40);
+    const double crater = featuresHeight(craters, u, v, false, 0.4, craterHeight) * fade;
+    const double rock = featuresHeight(boulders, u, v, false, 0.8, boulderHeight) * fade;
+    g.height += crater + rock;
+    g.colour = mix(g.colour, fromHex(0x8a6c4a), std::min(1.0, -std::min(crater, 0.0) * 0.25));
+    g.colour = mix(g.colour, fromHex(0x9a8e80), std::min(1.0, rock * 0.2));
+    const double scrub = tileNoise(kPatch, u, v, 3, 4) * 0.6 + tileNoise(kFine, u, v, 2, 25) * 0.4;
+    g.colour = mix(g.colour, fromHex(0x6e7a3a), smoothstep(0.62, 0.7, scrub) * 0.75 * fade);
+    return g;
+}
+
+// The landmarks of the rare basin variants: lava glowing in deep cracks and
+// old craters.
+Ground basinLandmarks(Ground g, double u, double v, const std::vector<Feature>& craters) {
+    const double fade = insideness(u, v, 45);
+    const double crater = featuresHeight(craters, u, v, false, 0.45, craterHeight) * fade;
+    g.height += crater;
+    g.colour = mix(g.colour, fromHex(0x5a3a34), std::min(1.0, std::fabs(crater) * 0.12));
+    const double rift = std::fabs(2 * tileNoise(kRidge, u, v, 3, 5) - 1);
+    const double scorched = (1 - smoothstep(0.02, 0.1, rift)) * fade;
+    const double lava = (1 - smoothstep(0.008, 0.035, rift)) * fade;
+    g.colour = mix(g.colour, fromHex(0x1e1010), scorched * 0.8);
+    const double hot = smoothstep(0.35, 0.55, tileNoise(kPatch, u + 71, v + 29, 3, 2));
+    g.colour = mix(g.colour, fromHex(0xff8a28), lava * hot * 0.95);
+    return g;
 }
 
 // How much lower the basin lies than the highland.
@@ -183,35 +224,52 @@ double ease(double s) {
     return s * s * (3 - 2 * s);
 }
 
+// The share of terrain B at a point of a tile whose corners are given: a
+// blend eased flat across every edge, pushed about by noise at two scales
+// so the border between the terrains wanders instead of running straight.
+double basinShare(Corners corners, double u, double v) {
+    const double s = ease(std::clamp(u / kTile, 0.0, 1.0));
+    const double t = ease(std::clamp(v / kTile, 0.0, 1.0));
+    const double top = corners.nw * (1 - s) + corners.ne * s;
+    const double bottom = corners.sw * (1 - s) + corners.se * s;
+    const double weight = top * (1 - t) + bottom * t;
+    const double wobble =
+        (tileNoise(kEdge, u, v, 4, 3) - 0.5) * 0.75 + (tileNoise(kFine, u, v, 3, 12) - 0.5) * 0.2;
+    // The wandering fades out toward pure corners, so tile edges where both
+    // corners agree stay plain.
+    const double ragged = std::min(1.0, 4 * weight * (1 - weight));
+    return smoothstep(0.35, 0.65, weight + wobble * ragged);
+}
+
+// A tile of one or two terrains; `details` landmarks (craters, boulders,
+// lava) on the rare variants, kept clear of the edges.
 void paintTransitionTile(Canvas& canvas, const Box& tile, Corners corners, int details,
                          unsigned seed) {
-    // Details: big boulders on an A tile, craters on a B tile, kept clear of
-    // the edges.
-    const bool onBasin = corners.nw;
-    const std::vector<Feature> spots = scatter(seed, details, 12, 24, 42);
+    const std::vector<Feature> spots = scatter(seed, details, 12, 24, 45);
+    const std::vector<Feature> rocks = scatter(seed + 50, details * 3, 3, 6, 30);
     paintGround(canvas, tile, [&](double u, double v) {
-        const double s = ease(std::clamp(u / kTile, 0.0, 1.0));
-        const double t = ease(std::clamp(v / kTile, 0.0, 1.0));
-        const double top = corners.nw * (1 - s) + corners.ne * s;
-        const double bottom = corners.sw * (1 - s) + corners.se * s;
-        const double weight = top * (1 - t) + bottom * t;
-        const double wobble = (tileNoise(kEdge, u, v, 4) - 0.5) * 0.5;
-        // The ragged border fades out toward pure corners, so tile edges
-        // where both corners agree stay plain.
-        const double ragged = std::min(1.0, 4 * weight * (1 - weight));
-        const double b = smoothstep(0.42, 0.58, weight + wobble * ragged);
-        const Ground a = terrainA(u, v);
-        const Ground basin = terrainB(u, v);
-        Ground g{a.height * (1 - b) + (basin.height - kCliff) * b, mix(a.colour, basin.colour, b)};
-        // Scree darkens the slope where the basin drops away.
-        g.colour = mix(g.colour, fromHex(0x3a2418), (1 - std::fabs(b - 0.5) * 2) * 0.35);
-        if (onBasin) {
-            g.height += featuresHeight(spots, u, v, false, 0.45, craterHeight);
-        } else {
-            const double rock = featuresHeight(spots, u, v, false, 0.7, boulderHeight);
-            g.height += rock;
-            g.colour = mix(g.colour, fromHex(0x9a8e80), std::min(1.0, rock * 0.2));
+        const double b = basinShare(corners, u, v);
+        // Each terrain is worked out only where it shows.
+        auto highland = [&] {
+            const Ground a = terrainA(u, v);
+            return details > 0 ? highlandLandmarks(a, u, v, spots, rocks) : a;
+        };
+        auto basin = [&] {
+            const Ground g = terrainB(u, v);
+            return details > 0 ? basinLandmarks(g, u, v, spots) : g;
+        };
+        if (b <= 0) {
+            return highland();
         }
+        if (b >= 1) {
+            Ground g = basin();
+            g.height -= kCliff;
+            return g;
+        }
+        const Ground a = highland(), low = basin();
+        Ground g{a.height * (1 - b) + (low.height - kCliff) * b, mix(a.colour, low.colour, b)};
+        // Scree darkens the slope where the basin drops away.
+        g.colour = mix(g.colour, fromHex(0x3a2418), (1 - std::fabs(b - 0.5) * 2) * 0.25);
         return g;
     });
 }
@@ -243,29 +301,41 @@ void paintTransition(Canvas& canvas, int id, const Box& tile) {
 }
 
 // Chapter 47's ground: a field of alien moss with fern-like purple growth
-// and pale flowers. The two field tiles alternate like a checkerboard, so
-// they share the ground and the growth that crosses their edges and differ
-// only in clumps that stay inside.
-const std::vector<Feature> kFieldClumps = scatter(1320, 22, 3, 7, 0);
+// and pale flowers. Its two field tiles alternate like a checkerboard: near
+// their edges both grow the same shared pattern, so they join each other and
+// themselves in any order; inside, each grows its own.
+struct MossField {
+    Point offset;  // where the tile's own growth is sampled from
+    std::vector<Feature> clumps;
+};
 
-Ground moss(double u, double v, const std::vector<Feature>& ownClumps) {
-    const double g = tileNoise(kGrain, u, v, 5);
-    const double p = tileNoise(kPatch, u, v, 3, 4);
-    const double tufts = tileNoise(kFine, u, v, 3, 16);
-    const double clumps = featuresHeight(kFieldClumps, u, v, true, 0.45, boulderHeight) +
-                          featuresHeight(ownClumps, u, v, false, 0.45, boulderHeight);
+// A noise value of the field, the tile's own inside and the shared one at
+// its edges.
+double fieldNoise(const Noise& noise, const MossField& field, double u, double v, int octaves,
+                  int cells) {
+    const double shared = tileNoise(noise, u, v, octaves, cells);
+    const double own = tileNoise(noise, u + field.offset.x, v + field.offset.y, octaves, cells);
+    return shared + (own - shared) * insideness(u, v, 45);
+}
+
+Ground moss(double u, double v, const MossField& field) {
+    const double g = fieldNoise(kGrain, field, u, v, 5, kCells);
+    const double p = fieldNoise(kPatch, field, u, v, 3, 8);
+    const double tufts = fieldNoise(kFine, field, u, v, 3, 16);
+    const double clumps =
+        featuresHeight(field.clumps, u, v, false, 0.45, boulderHeight) * insideness(u, v, 20);
     Colour c = mix(fromHex(0x2e4e30), fromHex(0x6a9a4a), g);
-    c = mix(c, fromHex(0x4e3262), smoothstep(0.55, 0.7, p) * 0.65);
+    c = mix(c, fromHex(0x4e3262), smoothstep(0.55, 0.7, p) * 0.6);
     c = mix(c, fromHex(0x8ab85a), smoothstep(0.62, 0.8, tufts) * 0.5);
     c = mix(c, fromHex(0x7a4a9a), std::min(1.0, clumps * 0.2));
-    const double bloom = smoothstep(0.8, 0.9, tileNoise(kEdge, u + 13, v + 7, 3, 10));
+    const double bloom = smoothstep(0.8, 0.9, fieldNoise(kEdge, field, u + 13, v + 7, 3, 10));
     c = mix(c, fromHex(0xe8c8ff), bloom * 0.6);
     return Ground{g * 6 + tufts * 4 + clumps * (0.6 + tufts), c};
 }
 
-void paintField(Canvas& canvas, const Box& tile, unsigned seed) {
-    const std::vector<Feature> ownClumps = scatter(seed, 10, 4, 9, 14);
-    paintGround(canvas, tile, [&](double u, double v) { return moss(u, v, ownClumps); });
+void paintField(Canvas& canvas, const Box& tile, unsigned seed, Point offset) {
+    const MossField field{offset, scatter(seed, 14, 3, 8, 16)};
+    paintGround(canvas, tile, [&](double u, double v) { return moss(u, v, field); });
 }
 
 void paintPad(Canvas& canvas, const Box& tile, int style) {
@@ -344,49 +414,6 @@ void paintPad(Canvas& canvas, const Box& tile, int style) {
     cairo_restore(cr);
 }
 
-void drawComTower(Canvas& canvas, const Box& tile) {
-    paintPad(canvas, tile, 0);
-    cairo_t* cr = canvas.context();
-    const double cx = tile.centreX(), cy = tile.centreY();
-    for (int i = 0; i < 3; ++i) {
-        const double a = 2 * M_PI * i / 3 + M_PI / 2;
-        cairo_move_to(cr, cx, cy);
-        cairo_line_to(cr, cx + std::cos(a) * 85, cy + std::sin(a) * 85);
-    }
-    setColour(cr, fromHex(0x1a1420));
-    cairo_set_line_width(cr, 12);
-    cairo_stroke(cr);
-    for (int i = 0; i < 3; ++i) {
-        const double a = 2 * M_PI * i / 3 + M_PI / 2;
-        cairo_move_to(cr, cx, cy);
-        cairo_line_to(cr, cx + std::cos(a) * 85, cy + std::sin(a) * 85);
-    }
-    setColour(cr, fromHex(0x6a4a9a));
-    cairo_set_line_width(cr, 7);
-    cairo_stroke(cr);
-    for (int ring = 0; ring < 3; ++ring) {
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, 55 - ring * 15, 0, 2 * M_PI);
-        cairo_pattern_t* shade =
-            cairo_pattern_create_radial(cx - 15, cy - 15, 2, cx, cy, 55 - ring * 15);
-        const Colour c = ring % 2 ? fromHex(0x3fae4a) : fromHex(0x7b3fb0);
-        const Colour light = lighter(c, 0.4), deep = darker(c, 0.4);
-        cairo_pattern_add_color_stop_rgb(shade, 0, light.r, light.g, light.b);
-        cairo_pattern_add_color_stop_rgb(shade, 1, deep.r, deep.g, deep.b);
-        cairo_set_source(cr, shade);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(shade);
-        setColour(cr, fromHex(0x1a1420));
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
-    }
-    glowDot(cr, cx, cy, 22, fromHex(0xff3040), 1.0);
-    for (int i = 0; i < 3; ++i) {
-        const double a = 2 * M_PI * i / 3 + M_PI / 2;
-        glowDot(cr, cx + std::cos(a) * 85, cy + std::sin(a) * 85, 10, fromHex(0xff3ad8), 0.95);
-    }
-}
-
 // How solid the floating crust of tile `second` is at (u, v): near the
 // edges both tiles share one pattern, so they join each other and
 // themselves in any order; inside, each has its own.
@@ -440,13 +467,51 @@ void drawPlanetTiles2(Canvas& canvas) {
     for (int i = 0; i < 3; ++i) {
         paintPad(canvas, canvas.region(kTile * i, kTile, kTile, kTile), i);
     }
-    paintField(canvas, canvas.region(600, kTile, kTile, kTile), 1321);
-    paintField(canvas, canvas.region(800, kTile, kTile, kTile), 1322);
+    paintField(canvas, canvas.region(600, kTile, kTile, kTile), 1321, Point{61, 17});
+    paintField(canvas, canvas.region(800, kTile, kTile, kTile), 1322, Point{113, 149});
 }
 
 void drawTransparentTiles(Canvas& canvas) {
     for (int i = 0; i < 2; ++i) {
         paintCrust(canvas, canvas.region(kTile * i, 0, kTile, kTile), i == 1);
+    }
+}
+
+void drawComTower(Canvas& canvas, const Box& tile) {
+    paintPad(canvas, tile, 0);
+    cairo_t* cr = canvas.context();
+    const double cx = tile.centreX(), cy = tile.centreY();
+    // Three arms: a dark casing, then the purple arm inside it.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < 3; ++i) {
+            const double a = 2 * M_PI * i / 3 + M_PI / 2;
+            cairo_move_to(cr, cx, cy);
+            cairo_line_to(cr, cx + std::cos(a) * 85, cy + std::sin(a) * 85);
+        }
+        setColour(cr, pass ? fromHex(0x6a4a9a) : fromHex(0x1a1420));
+        cairo_set_line_width(cr, pass ? 7 : 12);
+        cairo_stroke(cr);
+    }
+    for (int ring = 0; ring < 3; ++ring) {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, 55 - ring * 15, 0, 2 * M_PI);
+        cairo_pattern_t* shade =
+            cairo_pattern_create_radial(cx - 15, cy - 15, 2, cx, cy, 55 - ring * 15);
+        const Colour c = ring % 2 ? fromHex(0x3fae4a) : fromHex(0x7b3fb0);
+        const Colour light = lighter(c, 0.4), deep = darker(c, 0.4);
+        cairo_pattern_add_color_stop_rgb(shade, 0, light.r, light.g, light.b);
+        cairo_pattern_add_color_stop_rgb(shade, 1, deep.r, deep.g, deep.b);
+        cairo_set_source(cr, shade);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(shade);
+        setColour(cr, fromHex(0x1a1420));
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    }
+    glowDot(cr, cx, cy, 22, fromHex(0xff3040), 1.0);
+    for (int i = 0; i < 3; ++i) {
+        const double a = 2 * M_PI * i / 3 + M_PI / 2;
+        glowDot(cr, cx + std::cos(a) * 85, cy + std::sin(a) * 85, 10, fromHex(0xff3ad8), 0.95);
     }
 }
 
@@ -505,7 +570,7 @@ void drawGroundPatch(Canvas& canvas, GroundPatch kind) {
             paintCrust(canvas, whole, true);
             break;
         case GroundPatch::Moss:
-            paintField(canvas, whole, 1321);
+            paintField(canvas, whole, 1321, Point{61, 17});
             break;
     }
 }

@@ -15,5 +15,4 @@ enum class Medal { Bronze, Silver, Gold };
 void drawMedal(Canvas& canvas, Medal medal);
 void drawVolumeBar(Canvas& canvas);
 void drawPageTitle(Canvas& canvas, int page);
-void drawChapterButton(Canvas& canvas, int chapter);
 void drawPausedCaption(Canvas& canvas);

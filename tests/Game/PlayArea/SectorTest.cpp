@@ -7,7 +7,18 @@
 
 #include <cmath>
 
+#include "Base/Gph/GphLight.h"
+#include "Base/Gph/GphRect.h"
+#include "Game/PlayArea/Asteroid.h"
+#include "Game/PlayArea/Cloud.h"
+#include "Game/PlayArea/Comet.h"
+#include "Game/PlayArea/Crystal.h"
+#include "Game/PlayArea/Planet.h"
 #include "Game/PlayArea/Projectile.h"
+#include "Game/PlayArea/Starfield.h"
+#include "Game/PlayArea/TileMap.h"
+#include "Game/PlayArea/Web.h"
+#include "Game/PlayArea/Wormhole.h"
 #include "support/PlayAreaTest.h"
 
 namespace {
@@ -69,6 +80,43 @@ TEST_F(SectorTest, DeletesItsShipsWavesAndProjectilesButNotThePlayer) {
     }
     EXPECT_EQ(deletions, 4);
     EXPECT_EQ(player->getArmor(), 5);  // still alive and well
+}
+
+// Scenery that counts its deletions.
+template <typename Piece>
+class Counted : public Piece {
+public:
+    template <typename... Args>
+    explicit Counted(int* deletions, Args... args) : Piece(args...), deletions(deletions) {}
+    ~Counted() override { ++*deletions; }
+
+private:
+    int* deletions;
+};
+
+TEST_F(SectorTest, DeletesItsSceneryAndWhatASetterReplaces) {
+    int deletions = 0;
+    {
+        Sector built(nullptr, nullptr, player.get(), kNormal, 3);
+        const Player* ship = player.get();
+        built.getClouds().push_back(new Counted<Cloud>(&deletions, ship, 10.0, 10.0, 25.0));
+        built.getCrystals().push_back(new Counted<Crystal>(&deletions, ship, 0, 10.0, 10.0));
+        built.getWebs().push_back(new Counted<Web>(&deletions, ship, 10.0, 10.0));
+        built.setComet(new Counted<Comet>(&deletions, ship, 10, 10));
+        built.setComet(new Counted<Comet>(&deletions, ship, 20, 20));
+        EXPECT_EQ(deletions, 1);
+        built.setWormhole(new Counted<Wormhole>(&deletions, &built, player.get(), 10, 10, false));
+        // What cannot count is left to the leak checker.
+        built.getPlanets().push_back(
+            new Planet(ship, 10, 10, 50, 270, 1, 0, 0, 0, 1, "moon_cartoony.png"));
+        built.getAsteroids().push_back(Asteroid::createBase(&built, ship, 100.0, 100.0));
+        built.setTileMap(new TileMap(window, ship, 2, 2));
+        built.setStarfield(new Starfield(&built, window, ship));
+        built.setLight(new GphLight());
+        built.setBackdrop(new GphRect(GphObjectType::Rect));
+        built.setBackdrop(new GphRect(GphObjectType::Rect));
+    }
+    EXPECT_EQ(deletions, 6);
 }
 
 TEST_F(SectorTest, HostileSearchByTheSideOfTheAsker) {

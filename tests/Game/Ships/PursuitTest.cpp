@@ -19,29 +19,11 @@ namespace {
 const int kFrameMs = 100;
 const double kFrameS = 0.1;
 
-class PursuitTest : public PlayAreaTest {
+class PursuitTest : public RosterTest {
 protected:
-    // A ship of the type in the sector's list, hunting unless told its age.
-    Ship* hunter(ShipType type, double x, double y, double heading, double speed = 0,
-                 int ageMs = 1000) {
-        Ship* ship = makeRosterShip(type, player.get(), sector.get(), x, y);
-        ship->setHeading(heading);
-        ship->setSpeed(speed);
-        ship->setAge(ageMs);
-        sector->getShips().push_back(ship);
-        return ship;
-    }
-
     void placePlayer(double x, double y, double heading) {
         player->setPosition(x, y, -10);
         player->setHeading(heading);
-    }
-
-    static void freeShots(std::list<Projectile*>& shots) {
-        for (Projectile* shot : shots) {
-            delete shot;
-        }
-        shots.clear();
     }
 };
 
@@ -66,7 +48,7 @@ TEST_F(PursuitTest, ClosesInBeyondTheCloseRangeAndBreaksAwayInsideIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         placePlayer(2500, 2500, c.targetHeading);
-        Ship* scout = hunter(ShipType::AlienScoutShip, 2500 - c.distance, 2500, c.heading, 100);
+        Ship* scout = place(ShipType::AlienScoutShip, 2500 - c.distance, 2500, c.heading, 100);
         scout->update(kFrameMs, kFrameS);
         EXPECT_NEAR(scout->getHeading(), c.headingAfter, 1e-9);
         EXPECT_DOUBLE_EQ(scout->getSpeed(), c.speedAfter);
@@ -76,7 +58,7 @@ TEST_F(PursuitTest, ClosesInBeyondTheCloseRangeAndBreaksAwayInsideIt) {
 TEST_F(PursuitTest, ATurnThatReachesTheBearingEndsOnIt) {
     // The bearing 90 is 5 degrees away: the 8-degree turn stops on it.
     placePlayer(2500, 2500, 0);
-    Ship* below = hunter(ShipType::AlienScoutShip, 2500, 2200, 85);
+    Ship* below = place(ShipType::AlienScoutShip, 2500, 2200, 85);
     below->update(kFrameMs, kFrameS);
     EXPECT_EQ(below->getHeading(), 90);
 }
@@ -86,7 +68,7 @@ TEST_F(PursuitTest, ATurnThatReachesTheBearingEndsOnIt) {
 // ship holds the bearing and asks to fire once 1000 ms have passed.
 TEST_F(PursuitTest, AcrossZeroTheTurnStopsOnTheBearingAndTheShipFires) {
     placePlayer(2500, 2503.4, 0);
-    Ship* scout = hunter(ShipType::AlienScoutShip, 2110, 2500, 355);
+    Ship* scout = place(ShipType::AlienScoutShip, 2110, 2500, 355);
     const double bearing = std::atan2(3.4, 390) * 57.29577951308232;
     int firstFiringFrame = 0;
     for (int frame = 1; frame <= 11 && firstFiringFrame == 0; ++frame) {
@@ -104,7 +86,7 @@ TEST_F(PursuitTest, AcrossZeroTheTurnStopsOnTheBearingAndTheShipFires) {
 // and keeps its heading.
 TEST_F(PursuitTest, AHeadingBeyondAFullTurnIsAimedAtTheSameBearing) {
     placePlayer(2500, 2500, 0);
-    Ship* launched = hunter(ShipType::AlienBomberShip, 2110, 2500, 360);
+    Ship* launched = place(ShipType::AlienBomberShip, 2110, 2500, 360);
     for (int frame = 1; frame <= 10; ++frame) {
         launched->update(kFrameMs, kFrameS);
         ASSERT_FALSE(launched->isFiring()) << frame;
@@ -124,7 +106,7 @@ TEST_F(PursuitTest, TheFireWindowIs400By300) {
         SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
         placePlayer(2500 + c.dx, 2500 + c.dy, 0);
         const double heading = std::atan2(c.dy, c.dx) * 57.29577951308232;
-        Ship* scout = hunter(ShipType::AlienScoutShip, 2500, 2500, heading);
+        Ship* scout = place(ShipType::AlienScoutShip, 2500, 2500, heading);
         scout->setMaxSpeed(0);  // it stays where it is
         for (int frame = 0; frame < 11; ++frame) {
             scout->update(kFrameMs, kFrameS);
@@ -137,12 +119,12 @@ TEST_F(PursuitTest, TheFireWindowIs400By300) {
 
 TEST_F(PursuitTest, TheTargetIsTheNearestImageAcrossTheSeam) {
     placePlayer(100, 2500, 0);
-    Ship* scout = hunter(ShipType::AlienScoutShip, 4900, 2500, 10, 100);
+    Ship* scout = place(ShipType::AlienScoutShip, 4900, 2500, 10, 100);
     scout->update(kFrameMs, kFrameS);
     EXPECT_NEAR(scout->getHeading(), 2, 1e-9);  // toward bearing 0, not 180
 
     // Flying over the edge brings it back at the far side.
-    Ship* edge = hunter(ShipType::AlienScoutShip, 4995, 1000, 0, 100, 0);
+    Ship* edge = place(ShipType::AlienScoutShip, 4995, 1000, 0, 100, 0);
     edge->update(kFrameMs, kFrameS);
     EXPECT_NEAR(edge->getGraphicCoord().getX(), 5, 1e-9);
     EXPECT_EQ(edge->getCollisionPoints().front(), edge->getGraphicCoord());
@@ -150,8 +132,8 @@ TEST_F(PursuitTest, TheTargetIsTheNearestImageAcrossTheSeam) {
 
 TEST_F(PursuitTest, AYoungShipFliesStraightOnUntilItIs500MsOld) {
     placePlayer(2500, 2500, 0);
-    Ship* parked = hunter(ShipType::AlienFighterShip, 2300, 2300, 0, 0, 0);
-    Ship* moving = hunter(ShipType::AlienFighterShip, 2700, 2300, 90, 100, 0);
+    Ship* parked = place(ShipType::AlienFighterShip, 2300, 2300, 0, 0, 0);
+    Ship* moving = place(ShipType::AlienFighterShip, 2700, 2300, 90, 100, 0);
     for (int frame = 0; frame < 5; ++frame) {
         parked->update(kFrameMs, kFrameS);
         moving->update(kFrameMs, kFrameS);
@@ -170,7 +152,7 @@ TEST_F(PursuitTest, AYoungShipFliesStraightOnUntilItIs500MsOld) {
 
 TEST_F(PursuitTest, AStunnedShipSlowsForEightSecondsOfPlayWithoutSteeringOrFiring) {
     placePlayer(2500, 2500, 0);
-    Ship* scout = hunter(ShipType::AlienScoutShip, 2300, 2450, 90, 200);
+    Ship* scout = place(ShipType::AlienScoutShip, 2300, 2450, 90, 200);
     scout->stun();
     double seconds = 0;
     int frames = 0;
@@ -216,7 +198,7 @@ TEST_F(PursuitTest, BombersAndTheSecondAceGoForLargeShipsFirstExceptOnEasy) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " on " << c.difficulty);
         player->setDifficulty(c.difficulty);
-        Ship* ship = hunter(c.type, 2300, 2500, 0, 100);
+        Ship* ship = place(c.type, 2300, 2500, 0, 100);
         ship->update(kFrameMs, kFrameS);
         EXPECT_NEAR(ship->getHeading(), c.headingAfter, 1e-9);
         sector->getShips().remove(ship);
@@ -228,7 +210,7 @@ TEST_F(PursuitTest, AnEarthShipNearerThanThePlayerIsTheTarget) {
     placePlayer(2800, 2500, 0);                                     // 500 east
     addShip(ShipType::EarthShip, Ship::kEarthSide, 2300, 2800);     // 500 north
     addShip(ShipType::DisabledShip, Ship::kEarthSide, 2300, 2510);  // never a target
-    Ship* scout = hunter(ShipType::AlienScoutShip, 2300, 2300, 45, 100);
+    Ship* scout = place(ShipType::AlienScoutShip, 2300, 2300, 45, 100);
     scout->update(kFrameMs, kFrameS);
     EXPECT_NEAR(scout->getHeading(), 53, 1e-9);  // toward 90
 }
@@ -252,7 +234,7 @@ TEST_F(PursuitTest, GunsAndCollisionPointsFollowTheHeadingPerClass) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        Ship* ship = hunter(c.type, 2500, 2300, 90, 0, 0);
+        Ship* ship = place(c.type, 2500, 2300, 90, 0, 0);
         ship->update(0, 0);
         const std::list<ShpCoord>& points = ship->getCollisionPoints();
         ASSERT_EQ(points.size(), 5u);
@@ -280,7 +262,9 @@ TEST_F(PursuitTest, GunsAndCollisionPointsFollowTheHeadingPerClass) {
         EXPECT_EQ(shots.front()->getHeading(), 90);
         EXPECT_NEAR(shots.front()->getX(), guns.front().getX(), 1e-9);
         EXPECT_FALSE(ship->isFiring());
-        freeShots(shots);
+        for (Projectile* shot : shots) {
+            delete shot;
+        }
     }
 }
 
@@ -288,7 +272,7 @@ TEST_F(PursuitTest, AnAceShowsItsDamagedPictureFromTheFirstHitAndSitsOutItsCoold
     placePlayer(2500, 2500, 0);
     for (ShipType type : {ShipType::AlienAce1, ShipType::AlienAce2, ShipType::AlienAce3}) {
         SCOPED_TRACE(static_cast<int>(type));
-        Ship* ace = hunter(type, 1000, 1000, 0);
+        Ship* ace = place(type, 1000, 1000, 0);
         ace->update(kFrameMs, kFrameS);
         EXPECT_EQ(ace->getGraphicTexture()->getCurrentFrame(), 0u);
         ace->changeHull(-1);
@@ -303,7 +287,7 @@ TEST_F(PursuitTest, AnAceShowsItsDamagedPictureFromTheFirstHitAndSitsOutItsCoold
         EXPECT_EQ(ace->getCollisionCooldown(), 400);
     }
     // A scout's cooldown is not counted down (one hull point: a ram ends it).
-    Ship* scout = hunter(ShipType::AlienScoutShip, 1000, 1000, 0);
+    Ship* scout = place(ShipType::AlienScoutShip, 1000, 1000, 0);
     scout->startCollisionCooldown();
     scout->update(kFrameMs, kFrameS);
     EXPECT_EQ(scout->getCollisionCooldown(), 500);

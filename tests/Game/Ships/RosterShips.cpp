@@ -49,3 +49,13 @@ Ship* makeRosterShip(ShipType type, Player* player, Sector* sector, double x, do
             return nullptr;
     }
 }
+
+Ship* RosterTest::place(ShipType type, double x, double y, double heading, double speed,
+                        int ageMs) {
+    Ship* ship = makeRosterShip(type, player.get(), sector.get(), x, y);
+    ship->setHeading(heading);
+    ship->setSpeed(speed);
+    ship->setAge(ageMs);
+    sector->getShips().push_back(ship);
+    return ship;
+}

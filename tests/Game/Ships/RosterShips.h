@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Ships/ShipType.h"
+#include "support/PlayAreaTest.h"
 
 class Player;
 class Sector;
@@ -11,3 +12,12 @@ class Ship;
 // disabled ship of the earth side and not jovian); null for a type whose
 // class is not made here. The caller owns it.
 Ship* makeRosterShip(ShipType type, Player* player, Sector* sector, double x, double y);
+
+// A play area for the roster's classes.
+class RosterTest : public PlayAreaTest {
+protected:
+    // A ship of the type in the sector's list, old enough to hunt unless
+    // told its age.
+    Ship* place(ShipType type, double x, double y, double heading, double speed = 0,
+                int ageMs = 1000);
+};

@@ -15,23 +15,12 @@ namespace {
 const int kFrameMs = 100;
 const double kFrameS = 0.1;
 
-class WingmanTest : public PlayAreaTest {
-protected:
-    Ship* wingman(ShipType type, double x, double y, double heading, double speed = 0,
-                  int ageMs = 1000) {
-        Ship* ship = makeRosterShip(type, player.get(), sector.get(), x, y);
-        ship->setHeading(heading);
-        ship->setSpeed(speed);
-        ship->setAge(ageMs);
-        sector->getShips().push_back(ship);
-        return ship;
-    }
-};
+class WingmanTest : public RosterTest {};
 
 TEST_F(WingmanTest, WithNoAlienShipInReachTheyFlyStraightOnAndNeverFollowThePlayer) {
     for (ShipType type : {ShipType::EarthShip, ShipType::JovianShip}) {
         SCOPED_TRACE(static_cast<int>(type));
-        Ship* ship = wingman(type, 2300, 2300, 30, 100);
+        Ship* ship = place(type, 2300, 2300, 30, 100);
         for (int frame = 0; frame < 100; ++frame) {
             ship->update(kFrameMs, kFrameS);
             ASSERT_FALSE(ship->isFiring());
@@ -43,7 +32,7 @@ TEST_F(WingmanTest, WithNoAlienShipInReachTheyFlyStraightOnAndNeverFollowThePlay
 
 TEST_F(WingmanTest, TheyHuntOnlyOnceASecondOld) {
     addShip(ShipType::AlienScoutShip, Ship::kAlienSide, 2300, 2800);  // due north
-    Ship* earth = wingman(ShipType::EarthShip, 2300, 2300, 0, 100, 0);
+    Ship* earth = place(ShipType::EarthShip, 2300, 2300, 0, 100, 0);
     for (int frame = 0; frame < 9; ++frame) {
         earth->update(kFrameMs, kFrameS);
     }
@@ -72,7 +61,7 @@ TEST_F(WingmanTest, CloseRangesOfTheTwoWingmen) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << c.distance);
         TestShip* alien = addShip(ShipType::AlienScoutShip, Ship::kAlienSide, 2500, 2500);
         alien->setHeading(c.alienHeading);
-        Ship* ship = wingman(c.type, 2500 - c.distance, 2500, c.heading, 100);
+        Ship* ship = place(c.type, 2500 - c.distance, 2500, c.heading, 100);
         ship->update(kFrameMs, kFrameS);
         EXPECT_NEAR(ship->getHeading(), c.headingAfter, 1e-9);
         for (Ship* each : sector->getShips()) {
@@ -87,7 +76,7 @@ TEST_F(WingmanTest, AHitStartsOneTumbleThatAHitDuringItDoesNotProlong) {
     addShip(ShipType::AlienScoutShip, Ship::kAlienSide, 2300, 2800);
     for (ShipType type : {ShipType::EarthShip, ShipType::JovianShip}) {
         SCOPED_TRACE(static_cast<int>(type));
-        Ship* ship = wingman(type, 2300, 2300, 90, 100);
+        Ship* ship = place(type, 2300, 2300, 90, 100);
         ship->changeHull(-3);
         for (int frame = 1; frame <= 6; ++frame) {
             if (frame == 3) {
@@ -105,7 +94,7 @@ TEST_F(WingmanTest, AHitStartsOneTumbleThatAHitDuringItDoesNotProlong) {
 }
 
 TEST_F(WingmanTest, TheJovianPictureSpinsWhateverTheHeading) {
-    Ship* jovian = wingman(ShipType::JovianShip, 2300, 2300, 0, 100);
+    Ship* jovian = place(ShipType::JovianShip, 2300, 2300, 0, 100);
     auto* rect = static_cast<GphRect*>(jovian->getGraphic());
     for (int frame = 1; frame <= 5; ++frame) {
         jovian->update(kFrameMs, kFrameS);
@@ -118,8 +107,8 @@ TEST_F(WingmanTest, TheJovianPictureSpinsWhateverTheHeading) {
 
 // Heading 90 at (2500, 2300).
 TEST_F(WingmanTest, GunsAndCollisionPoints) {
-    Ship* earth = wingman(ShipType::EarthShip, 2500, 2300, 90);
-    Ship* jovian = wingman(ShipType::JovianShip, 2400, 2300, 90);
+    Ship* earth = place(ShipType::EarthShip, 2500, 2300, 90);
+    Ship* jovian = place(ShipType::JovianShip, 2400, 2300, 90);
     earth->update(0, 0);
     jovian->update(0, 0);
     const double expected[][2] = {
