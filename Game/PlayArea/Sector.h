@@ -319,7 +319,7 @@ private:
     bool ignoresShots(const Ship* ship) const;
     void killByShot(std::list<Ship*>::iterator at, const Projectile* shot);
     void leaveObjectiveItem(const Ship* base);
-    void leaveSmallSpiders(const Ship& spider);
+    void leaveSmallSpiders(const Ship* ship);
 
     // Waves.
     int countFightingAliens() const;

@@ -35,7 +35,7 @@
 #include "Game/Ships/JovianBaseShip.h"
 #include "Game/Ships/SegmentedShip.h"
 #include "Game/Ships/Ship.h"
-#include "Game/Ships/SmallSpider.h"
+#include "Game/Ships/Spider.h"
 #include "Game/Ships/WreckSequence.h"
 
 namespace {
@@ -56,9 +56,6 @@ const int kCentipedeSegments = 20;
 const int kMillipedeSegments = 40;
 const int kWaveSides = 4;
 enum WaveSide { Below = 0, Left = 1, Right = 2, Above = 3 };
-
-// A destroyed spider leaves this many small ones.
-const int kSmallSpiders = 30;
 
 // Points for an asteroid by its size, smallest first.
 const int kAsteroidPoints[] = {50, 25, 10};
@@ -814,7 +811,7 @@ void Sector::killByShot(std::list<Ship*>::iterator at, const Projectile* shot) {
     }
     detachFromChain(ship);
     if (ship->getType() == ShipType::Spider) {
-        leaveSmallSpiders(*ship);
+        leaveSmallSpiders(ship);
     }
     const ShpCoord point = ship->getGraphicCoord();
     leaveObjectiveItem(ship);
@@ -827,12 +824,17 @@ void Sector::killByShot(std::list<Ship*>::iterator at, const Projectile* shot) {
     }
 }
 
-void Sector::leaveSmallSpiders(const Ship& spider) {
-    for (int count = 0; count < kSmallSpiders; ++count) {
-        Ship* small = new SmallSpider(player, this, spider.getX(), spider.getY());
-        ships.push_back(small);
+void Sector::leaveSmallSpiders(const Ship* ship) {
+    const auto* spider = dynamic_cast<const Spider*>(ship);
+    if (spider == nullptr) {
+        return;
+    }
+    std::list<Ship*> smallSpiders;
+    spider->releaseSmallSpiders(smallSpiders);
+    for (const Ship* small : smallSpiders) {
         sectorMap->addEnemy(small);
     }
+    ships.splice(ships.end(), smallSpiders);
 }
 
 void Sector::leaveObjectiveItem(const Ship* base) {

@@ -1,0 +1,54 @@
+#include "Game/FrontEnd/UserFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "Base/UserPaths.h"
+
+namespace {
+
+const char* const kTemporarySuffix = ".tmp";
+// Filler bytes take the values 0 to 254.
+const int kFillerRange = 255;
+
+}  // namespace
+
+namespace UserFile {
+
+std::string path(const std::string& name) {
+    return UserPaths::getInstance()->getUserDataFolder() + UserPaths::getPathSeparator() + name;
+}
+
+bool replace(const std::string& path, const std::string& bytes) {
+    const std::string temporary = path + kTemporarySuffix;
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    if (!file.is_open()) {
+        return false;
+    }
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (file.fail() || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool read(const std::string& path, std::string* bytes) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open()) {
+        return false;
+    }
+    bytes->assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return !file.bad();
+}
+
+void appendFiller(std::string* bytes, int count) {
+    for (int i = 0; i < count; ++i) {
+        bytes->push_back(static_cast<char>(std::rand() % kFillerRange));
+    }
+}
+
+}  // namespace UserFile
