@@ -1,8 +1,8 @@
 // Times every chapter of the campaign for 600 frames in the game's window:
-// the play area's update, update and drawing together, and for reference
-// the bare drawing of the same pictures. The player circles and fires the
-// whole time, his armour topped up, as in the chapter tests. Prints one
-// line a chapter and names the worst.
+// the play area's update, update and drawing together, and beside them
+// the bare loop (see BareLoop) drawing the same quads and spheres. The
+// player circles and fires the whole time, his armour topped up, as in the
+// chapter tests. Prints one line a chapter and names the worst.
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -14,8 +14,10 @@
 #include <memory>
 #include <vector>
 
+#include "BareLoop.h"
 #include "Base/Gph/GphWindow.h"
 #include "Base/Snd/SndManager.h"
+#include "BenchWindow.h"
 #include "Game/PlayArea/ChapterListener.h"
 #include "Game/PlayArea/ControlAction.h"
 #include "Game/PlayArea/Explosion.h"
@@ -36,16 +38,6 @@ const int kChannels = 64;
 // update alone under this many milliseconds a frame.
 const double kDrawShareGoal = 1.3;
 const double kUpdateGoalMs = 0.5;
-
-// The window as the game opens it.
-const int kWidth = 800;
-const int kHeight = 600;
-const int kDepth = 24;
-const double kNearPlane = 1.0;
-const double kFarPlane = 10000.0;
-const double kFieldOfView = 45.0;
-const double kHalfSize = 400.0;
-const char* const kIconFile = "./Textures/iconwin.bmp";
 
 using Clock = std::chrono::steady_clock;
 
@@ -105,11 +97,11 @@ struct Timing {
 };
 
 // The median milliseconds a frame. The chapter is built twice and both
-// are played frame by frame in turn, each frame from the same seed, so
-// both draw the same pictures under the same load of the machine: one
-// timing update and drawing together, the other timing the update and, as
-// the bare loop, the drawing apart.
-Timing measure(int chapter) {
+// are played frame by frame in turn, each frame from the same seed, so both
+// show the same pictures under the same load of the machine: one times its
+// update and drawing together, the other its update alone, and the bare
+// loop then draws what the second shows.
+Timing measure(int chapter, BareLoop& bare) {
     std::vector<double> updateDraw;
     std::vector<double> update;
     std::vector<double> bareDraw;
@@ -126,45 +118,27 @@ Timing measure(int chapter) {
         const Clock::time_point updateStart = Clock::now();
         reference.update();
         update.push_back(millisecondsSince(updateStart));
+        const DrawnShapes shapes = DrawnShapes::of(*reference.sector);
         const Clock::time_point drawStart = Clock::now();
-        reference.draw();
+        bare.draw(shapes);
         bareDraw.push_back(millisecondsSince(drawStart));
     }
     return {median(update), median(updateDraw), median(bareDraw)};
 }
 
-bool openWindow() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "No SDL video: %s\n", SDL_GetError());
-        return false;
-    }
-    if (GphWindow::createInstance(kWidth, kHeight, kDepth, false, true, kNearPlane, kFarPlane,
-                                  kFieldOfView, kHalfSize, kIconFile) == nullptr) {
-        std::fprintf(stderr, "No window: %s\n", SDL_GetError());
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-int main() {
-    if (!openWindow()) {
-        return 1;
-    }
-    SndManager sound;
-    sound.open(kChannels);
-    Explosion::initPools();
+// Measures every chapter, prints its line, and names the worst.
+void measureEveryChapter() {
+    BareLoop bare;
     std::printf(
-        "median ms a frame over %d frames; goals: update+draw <= %.1f x bare draw, update < %.1f\n",
+        "median ms a frame over %d frames; goals: update+draw <= %.1f x bare loop, update < %.1f\n",
         kFrames, kDrawShareGoal, kUpdateGoalMs);
-    std::printf("chapter   update  update+draw  bare draw  share\n");
+    std::printf("chapter   update  update+draw  bare loop  share\n");
     int worstChapter = kFirstChapter;
     double worstShare = 0;
     int slowestChapter = kFirstChapter;
     double slowestUpdateMs = 0;
     for (int chapter = kFirstChapter; chapter <= kLastChapter; ++chapter) {
-        const Timing timing = measure(chapter);
+        const Timing timing = measure(chapter, bare);
         const bool met = timing.drawShare() <= kDrawShareGoal && timing.updateMs < kUpdateGoalMs;
         std::printf("%7d %8.3f %12.3f %10.3f %6.2f%s\n", chapter, timing.updateMs,
                     timing.updateDrawMs, timing.bareDrawMs, timing.drawShare(), met ? "" : "  *");
@@ -179,12 +153,25 @@ int main() {
         }
     }
     std::printf(
-        "worst chapter: %d (update+draw %.2f x bare draw); slowest update: chapter %d "
+        "worst chapter: %d (update+draw %.2f x bare loop); slowest update: chapter %d "
         "(%.3f ms)\n",
         worstChapter, worstShare, slowestChapter, slowestUpdateMs);
+}
+
+}  // namespace
+
+int main() {
+    std::unique_ptr<GphWindow> window = openBenchWindow();
+    if (!window) {
+        return 1;
+    }
+    SndManager sound;
+    sound.open(kChannels);
+    Explosion::initPools();
+    measureEveryChapter();
     Explosion::freePools();
     sound.close();
-    delete GphWindow::getInstance();
+    window.reset();
     SDL_Quit();
     return 0;
 }

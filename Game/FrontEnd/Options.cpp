@@ -1,19 +1,17 @@
 #include "Game/FrontEnd/Options.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
 #include "Base/App/JoystickInput.h"
 #include "Base/App/SpecialKey.h"
 #include "Base/Log.h"
-#include "Base/UserPaths.h"
+#include "Game/FrontEnd/UserFile.h"
 
 namespace {
 
 const char* const kSettingsFileName = "game.dat";
 const char* const kBindingsFileName = "controls.dat";
-const char* const kTemporarySuffix = ".tmp";
 
 // No character binding.
 const char kNoKey = 0;
@@ -34,7 +32,6 @@ const int kDefaultJoystickCodes[Options::kBindingCount] = {
 // then trailing filler. Filler bytes are random values below 255.
 const int kLeadingFillerSize = 1257;
 const int kTrailingFillerSize = 6813;
-const int kFillerRange = 255;
 const char kFlagOn = 1;
 const char kFlagOff = 0;
 // The longest decimal form of an int; a longer length byte means damage.
@@ -47,17 +44,6 @@ const int kDefaultVolume = kMaxVolume;
 // "controls.dat": the seven keys, then the low bytes of the seven key codes
 // and of the seven joystick codes. Codes the engine does not know are
 // refused when read.
-
-std::string userFilePath(const char* name) {
-    return UserPaths::getInstance()->getUserDataFolder() + UserPaths::getPathSeparator() + name;
-}
-
-// Appends filler bytes drawn from the C random generator.
-void appendFiller(std::string* bytes, int count) {
-    for (int i = 0; i < count; ++i) {
-        bytes->push_back(static_cast<char>(std::rand() % kFillerRange));
-    }
-}
 
 void appendVolume(std::string* bytes, int volume) {
     const std::string digits = std::to_string(volume);
@@ -143,24 +129,6 @@ bool readCode(std::istream& in, int count, int none, int* code) {
     return true;
 }
 
-// Replaces the file at path with the bytes: they go to a temporary file
-// first, which is renamed over the old one only when completely written, so
-// a failed write never loses the previous file.
-bool replaceFile(const std::string& path, const std::string& bytes) {
-    const std::string temporary = path + kTemporarySuffix;
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file.is_open()) {
-        return false;
-    }
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (file.fail() || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 Options::Options()
@@ -177,13 +145,13 @@ Options::Options()
 }
 
 int Options::read() {
-    const std::string settingsPath = userFilePath(kSettingsFileName);
+    const std::string settingsPath = UserFile::path(kSettingsFileName);
     LOG("Reading options from: ", settingsPath);
     const int settingsResult = readSettings(settingsPath);
 
     // The bindings are read even when the settings could not be, so that
     // they survive the loss of the other file.
-    const std::string bindingsPath = userFilePath(kBindingsFileName);
+    const std::string bindingsPath = UserFile::path(kBindingsFileName);
     LOG("Reading options from: ", bindingsPath);
     const int bindingsResult = readBindings(bindingsPath);
 
@@ -237,22 +205,22 @@ int Options::readBindings(const std::string& path) {
 }
 
 int Options::write(bool quiet) const {
-    const std::string settingsPath = userFilePath(kSettingsFileName);
+    const std::string settingsPath = UserFile::path(kSettingsFileName);
     if (!quiet) {
         LOG("Writing options to: ", settingsPath);
     }
-    if (!replaceFile(settingsPath, settingsBytes())) {
+    if (!UserFile::replace(settingsPath, settingsBytes())) {
         if (!quiet) {
             LOG("Failed to write options to ", settingsPath);
         }
         return -1;
     }
 
-    const std::string bindingsPath = userFilePath(kBindingsFileName);
+    const std::string bindingsPath = UserFile::path(kBindingsFileName);
     if (!quiet) {
         LOG("Writing control mappings to: ", bindingsPath);
     }
-    if (!replaceFile(bindingsPath, bindingsBytes())) {
+    if (!UserFile::replace(bindingsPath, bindingsBytes())) {
         if (!quiet) {
             LOG("Failed to write control mappings to ", bindingsPath);
         }
@@ -263,9 +231,9 @@ int Options::write(bool quiet) const {
 
 std::string Options::settingsBytes() const {
     std::string leading;
-    appendFiller(&leading, kLeadingFillerSize);
+    UserFile::appendFiller(&leading, kLeadingFillerSize);
     std::string trailing;
-    appendFiller(&trailing, kTrailingFillerSize);
+    UserFile::appendFiller(&trailing, kTrailingFillerSize);
 
     std::string bytes = leading;
     bytes.push_back(fullScreen ? kFlagOn : kFlagOff);

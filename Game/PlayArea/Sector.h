@@ -2,6 +2,7 @@
 
 #include <list>
 #include <map>
+#include <vector>
 
 #include "Base/Shp/ShpCoord.h"
 #include "Game/PlayArea/ExplosionSize.h"
@@ -188,6 +189,7 @@ public:
     Asteroid* findNearestAsteroid(double& bearing) const;
     Asteroid* findNearestAsteroidBase(double& bearing) const;
     Crystal* findNearestCrystal(double& bearing) const;
+    Ship* findNearestUncapturedSatellite(double& bearing) const;
 
 private:
     // Fills the play area with the chapter's content; the constructor's
@@ -207,7 +209,11 @@ private:
     bool isNearlyWon(const ShipCounts& counts) const;
     // Lighting on for the light, the planets and the asteroids, then off.
     void drawLitScenery();
+    // Ground bases under everything, clouds and webs over them, then every
+    // ship's second layer before any ship's own picture.
     void drawShips();
+    void drawProjectiles();
+    void drawExplosions();
     // Seen from both sides while they spin.
     void drawPowerups();
 
@@ -260,6 +266,12 @@ private:
     void fireShip(Ship* ship);
     // The first rock the ship touches breaks and costs it a hull point.
     void collideWithAsteroid(Ship* ship);
+    // Where each rock stands and how far it reaches, in list order, for the
+    // ship phase, which moves no rock.
+    void noteRockReaches();
+    // The wreck's step of a ship whose hull is gone; true when nothing else
+    // of its step is left (the iterator is past it).
+    bool burnOut(std::list<Ship*>::iterator& at, int hullAtStart);
     // The next blast of a wreck burning out; true once its last has gone.
     bool blastWreck(Ship* ship);
     void endWreck(std::list<Ship*>::iterator& at);
@@ -269,8 +281,12 @@ private:
     bool isAnyShipInTow() const;
     void ram(Ship* ship);
     void applyEmp(Ship* ship);
-    // A ship destroyed in the ship phase; true when it stays in the list.
-    bool killInShipPhase(Ship* ship, int hullAtStart);
+    // A touch, a capture or the EMP; true for a captured satellite that
+    // has faded out.
+    bool meetPlayer(Ship* ship);
+    // A ship destroyed in the ship phase, or a satellite gone; a wreck stays
+    // in the list to burn out. The iterator is left on the next ship.
+    void killInShipPhase(std::list<Ship*>::iterator& at, int hullAtStart);
     // A carrier ready to launch puts its new ship at the front of the list.
     void launchFrom(Ship* ship);
     // A towed ship touching a carrier is handed over; true once a disabled
@@ -301,15 +317,24 @@ private:
     // the hit applied.
     bool hitAsteroid(const Projectile* shot, ShotHit& hit);
     bool hitShip(const Projectile* shot, ShotHit& hit);
+    void hitRock(std::list<Asteroid*>::iterator at, const Projectile* shot, ShotHit& hit);
+    void hitHull(std::list<Ship*>::iterator at, const Projectile* shot, ShotHit& hit);
+    // Where each ship stands and how far its box reaches, in list order, for
+    // the projectile phase, which moves no ship.
+    void noteShipBoxes();
     bool hitPlayer(const Projectile* shot, ShotHit& hit);
     bool ignoresShots(const Ship* ship) const;
     void killByShot(std::list<Ship*>::iterator at, const Projectile* shot);
     void leaveObjectiveItem(const Ship* base);
+    void leaveSmallSpiders(const Ship* ship);
 
     // Waves.
     int countFightingAliens() const;
     void enterWave(std::list<Ship*>& wave);
     void placeWaveShip(Ship* ship, double& xOffset, double& yOffset);
+    // A centipede or millipede head enters half the play area above the
+    // player with its segments behind it.
+    void enterChain(Ship* head, double x, int segments);
     void addShipIcon(const Ship* ship);
 
     // Objective outcomes.
@@ -323,10 +348,10 @@ private:
     bool isPlayerOverAPlanet() const;
     void checkWormholeObjective();
     void checkDockingObjective();
-    // While the player has the arrow switched on: shows it toward a target
-    // out of view, or hides it.
+    // While the player has the arrow switched on: shows it toward what the
+    // query finds when that is out of view, or hides it.
     template <typename Target>
-    void aimArrow(const Target* target, double bearing);
+    void aimArrowAtNearest(Target* (Sector::*query)(double& bearing) const);
     // The same whatever the switch.
     template <typename Target>
     void pointArrow(const Target* target, double bearing);
@@ -353,25 +378,41 @@ private:
     int halfWidth;
     int halfHeight;
     ObjectiveKind objectiveKind = ObjectiveKind::DestroyAsteroids;
-    Player* player;                         // not owned
-    SectorMap* sectorMap = nullptr;         // owned
-    StatusPanel* statusPanel = nullptr;     // owned
-    ObjectiveArrow* arrow = nullptr;        // owned
-    GphRect* backdrop = nullptr;            // owned; the nebula picture
-    Starfield* starfield = nullptr;         // owned
-    GphLight* light = nullptr;              // owned
-    TileMap* tileMap = nullptr;             // owned; only over a planet's surface
-    std::list<Planet*> planets;             // owned
-    std::list<Asteroid*> asteroids;         // owned
-    std::list<Ship*> ships;                 // owned
-    std::list<Projectile*> projectiles;     // owned
-    std::list<Explosion*> explosions;       // running; they belong to the pools
-    std::list<Powerup*> powerups;           // owned
-    std::list<Cloud*> clouds;               // owned
-    std::list<Crystal*> crystals;           // owned
-    std::list<Web*> webs;                   // owned
-    Comet* comet = nullptr;                 // owned
-    Wormhole* wormhole = nullptr;           // owned
+    Player* player;                      // not owned
+    SectorMap* sectorMap = nullptr;      // owned
+    StatusPanel* statusPanel = nullptr;  // owned
+    ObjectiveArrow* arrow = nullptr;     // owned
+    GphRect* backdrop = nullptr;         // owned; the nebula picture
+    Starfield* starfield = nullptr;      // owned
+    GphLight* light = nullptr;           // owned
+    TileMap* tileMap = nullptr;          // owned; only over a planet's surface
+    std::list<Planet*> planets;          // owned
+    std::list<Asteroid*> asteroids;      // owned
+    std::list<Ship*> ships;              // owned
+    std::list<Projectile*> projectiles;  // owned
+    std::list<Explosion*> explosions;    // running; they belong to the pools
+    std::list<Powerup*> powerups;        // owned
+    std::list<Cloud*> clouds;            // owned
+    std::list<Crystal*> crystals;        // owned
+    std::list<Web*> webs;                // owned
+    Comet* comet = nullptr;              // owned
+    Wormhole* wormhole = nullptr;        // owned
+    // The ship phase's view of the rocks.
+    struct RockReach {
+        Asteroid* rock;  // not owned
+        ShpCoord centre;
+        double radius;
+    };
+    std::vector<RockReach> rockReaches;
+    // The projectile phase's view of the ships.
+    struct ShipBox {
+        Ship* ship;  // not owned
+        double x;
+        double y;
+        double halfLength;
+        double halfWidth;
+    };
+    std::vector<ShipBox> shipBoxes;
     std::map<int, std::list<Ship*>> waves;  // owned ships not yet in play
     int waveInterval = 0;
     int waveTimer = 0;

@@ -28,11 +28,14 @@
 #include "Game/PlayArea/WorldWrap.h"
 #include "Game/PlayArea/Wormhole.h"
 #include "Game/Ships/AlienMotherShip.h"
+#include "Game/Ships/AlienSatellite2.h"
 #include "Game/Ships/DisabledShip.h"
 #include "Game/Ships/EarthCommandShip.h"
 #include "Game/Ships/EarthStation.h"
 #include "Game/Ships/JovianBaseShip.h"
+#include "Game/Ships/SegmentedShip.h"
 #include "Game/Ships/Ship.h"
+#include "Game/Ships/Spider.h"
 #include "Game/Ships/WreckSequence.h"
 
 namespace {
@@ -45,6 +48,12 @@ const double kShipDepth = -10;
 // half the play area away from the player, this far apart along a side.
 const int kWaveGateAliens = 2;
 const double kWaveSpacing = 500;
+// Chains enter across the middle of the play area, half of it above the
+// player; a second centipede of a wave at the far side.
+const double kChainX = 2500;
+const double kSecondCentipedeX = 4999;
+const int kCentipedeSegments = 20;
+const int kMillipedeSegments = 40;
 const int kWaveSides = 4;
 enum WaveSide { Below = 0, Left = 1, Right = 2, Above = 3 };
 
@@ -102,6 +111,13 @@ bool isWreckType(const Ship* ship) {
                             ShipType::AlienConstructionBay2, ShipType::AlienGeothermalPlant});
 }
 
+// The distance along one axis between two coordinates of the play area,
+// across the seam when that is shorter.
+double wrappedGap(double a, double b, double size) {
+    const double gap = std::fabs(a - b);
+    return std::min(gap, size - gap);
+}
+
 // The blast of a ship destroyed by a shot; a wreck makes none at once.
 ExplosionSize killExplosionSize(const Ship* ship) {
     if (isWreckType(ship)) {
@@ -126,6 +142,25 @@ bool isFightingAlien(const Ship* ship) {
 // The ship as a disabled ship, when it is one.
 DisabledShip* asDisabledShip(Ship* ship) {
     return ship->getType() == ShipType::DisabledShip ? dynamic_cast<DisabledShip*>(ship) : nullptr;
+}
+
+// The ship as a member of a chain, when it is one.
+SegmentedShip* asChainMember(Ship* ship) {
+    return isShipTypeOneOf(ship->getType(), {ShipType::AlienCentipede, ShipType::AlienMillipede})
+               ? dynamic_cast<SegmentedShip*>(ship)
+               : nullptr;
+}
+
+AlienSatellite2* asCapturableSatellite(Ship* ship) {
+    return ship->getType() == ShipType::AlienSatellite2 ? dynamic_cast<AlienSatellite2*>(ship)
+                                                        : nullptr;
+}
+
+// A member of a chain that is being destroyed leaves it; the chain splits.
+void detachFromChain(Ship* ship) {
+    if (SegmentedShip* member = asChainMember(ship)) {
+        member->detachFromChain();
+    }
 }
 
 // A launch from the carrier when it is of the class and ready; else null.
@@ -364,6 +399,7 @@ void Sector::eraseAsteroid(std::list<Asteroid*>::iterator at) {
 // ---- Ships ----
 
 void Sector::updateShips(int ms, double seconds) {
+    noteRockReaches();
     for (auto at = ships.begin(); at != ships.end();) {
         stepShip(at, ms, seconds);
     }
@@ -377,26 +413,12 @@ void Sector::stepShip(std::list<Ship*>::iterator& at, int ms, double seconds) {
         fireShip(ship);
     }
     collideWithAsteroid(ship);
-    if (ship->getHull() <= 0) {
-        if (blastWreck(ship)) {
-            endWreck(at);
-            return;
-        }
-        if (isWreckType(ship) && hullAtStart <= 0) {  // burning out: nothing else
-            ++at;
-            return;
-        }
-    } else {
-        if (!touchPlayer(ship) && player->isEmpActive()) {
-            applyEmp(ship);
-        }
+    if (ship->getHull() <= 0 && isWreckType(ship) && burnOut(at, hullAtStart)) {
+        return;
     }
-    if (ship->getHull() <= 0) {
-        if (killInShipPhase(ship, hullAtStart)) {
-            ++at;
-        } else {
-            eraseShip(at);
-        }
+    const bool gone = ship->getHull() > 0 && meetPlayer(ship);
+    if (ship->getHull() <= 0 || gone) {
+        killInShipPhase(at, hullAtStart);
         return;
     }
     launchFrom(ship);
@@ -406,6 +428,29 @@ void Sector::stepShip(std::list<Ship*>::iterator& at, int ms, double seconds) {
         return;
     }
     ++at;
+}
+
+bool Sector::burnOut(std::list<Ship*>::iterator& at, int hullAtStart) {
+    if (blastWreck(*at)) {
+        endWreck(at);
+        return true;
+    }
+    if (hullAtStart <= 0) {
+        ++at;  // its kill came in an earlier frame
+        return true;
+    }
+    return false;
+}
+
+bool Sector::meetPlayer(Ship* ship) {
+    const bool touched = touchPlayer(ship);
+    if (const AlienSatellite2* satellite = asCapturableSatellite(ship)) {
+        return satellite->isGone();
+    }
+    if (!touched && player->isEmpActive()) {
+        applyEmp(ship);
+    }
+    return false;
 }
 
 void Sector::fireShip(Ship* ship) {
@@ -418,13 +463,32 @@ void Sector::collideWithAsteroid(Ship* ship) {
     if (asteroids.empty() || ship->getHull() <= 0 || isAsteroidProof(ship)) {
         return;
     }
-    for (auto at = asteroids.begin(); at != asteroids.end(); ++at) {
-        if ((*at)->collidesWith(ship)) {
-            addPieces(**at, nullptr);
-            eraseAsteroid(at);
-            ship->changeHull(-1);
-            return;
+    const PlayAreaExtent& extent = getPlayAreaExtent();
+    const ShpCoord& centre = ship->getGraphicCoord();
+    const double halfLength = ship->getHalfLength();
+    const double halfWidth = ship->getHalfWidth();
+    for (const RockReach& reach : rockReaches) {
+        // No corner of the ship's box reaches into a square this far away.
+        const bool outOfReach = wrappedGap(centre.getX(), reach.centre.getX(), extent.width) >
+                                    halfLength + reach.radius ||
+                                wrappedGap(centre.getY(), reach.centre.getY(), extent.height) >
+                                    halfWidth + reach.radius;
+        if (outOfReach || !reach.rock->collidesWith(ship)) {
+            continue;
         }
+        auto at = std::find(asteroids.begin(), asteroids.end(), reach.rock);
+        addPieces(**at, nullptr);
+        eraseAsteroid(at);
+        ship->changeHull(-1);
+        noteRockReaches();
+        return;
+    }
+}
+
+void Sector::noteRockReaches() {
+    rockReaches.clear();
+    for (Asteroid* rock : asteroids) {
+        rockReaches.push_back({rock, rock->getCoord(), rock->getCollisionRadius()});
     }
 }
 
@@ -454,6 +518,8 @@ bool Sector::touchPlayer(Ship* ship) {
         if (!isAnyShipInTow()) {
             disabled->engageTractorBeam();
         }
+    } else if (AlienSatellite2* satellite = asCapturableSatellite(ship)) {
+        satellite->capture();
     } else if (ship->getType() == ShipType::AlienFreighter &&
                objectiveKind == ObjectiveKind::BoardFreighter && ships.size() == 1) {
         winAtOnce();
@@ -497,7 +563,9 @@ void Sector::applyEmp(Ship* ship) {
     }
 }
 
-bool Sector::killInShipPhase(Ship* ship, int hullAtStart) {
+void Sector::killInShipPhase(std::list<Ship*>::iterator& at, int hullAtStart) {
+    Ship* ship = *at;
+    detachFromChain(ship);
     if (!isWreckType(ship) && ship->getType() != ShipType::AlienSatellite2) {
         const bool mine = ship->getType() == ShipType::AlienMine;
         explode(ship->getGraphicCoord(), 0, mine ? ExplosionSize::Medium : ExplosionSize::Small,
@@ -507,7 +575,11 @@ bool Sector::killInShipPhase(Ship* ship, int hullAtStart) {
     if (hullAtStart > 0 && ship->getHull() <= 0) {
         score(ship->getPoints());
     }
-    return isWreckType(ship);
+    if (isWreckType(ship)) {
+        ++at;  // it burns out from the next frame on
+    } else {
+        eraseShip(at);
+    }
 }
 
 void Sector::launchFrom(Ship* ship) {
@@ -605,6 +677,8 @@ void Sector::firePlayerShots() {
 // ---- Projectiles ----
 
 void Sector::updateProjectiles(int ms, double seconds) {
+    noteRockReaches();
+    noteShipBoxes();
     for (auto at = projectiles.begin(); at != projectiles.end();) {
         stepProjectile(at, ms, seconds);
     }
@@ -636,33 +710,44 @@ bool Sector::hitAsteroid(const Projectile* shot, ShotHit& hit) {
     if (asteroids.empty() || !(shot->isPlayerShot() || shot->isInView())) {
         return false;
     }
-    for (auto at = asteroids.begin(); at != asteroids.end(); ++at) {
-        Asteroid* asteroid = *at;
-        if (!asteroid->isHitBy(shot)) {
-            continue;
+    const ShpCoord& place = shot->getGraphicCoord();
+    const PlayAreaExtent& extent = getPlayAreaExtent();
+    for (const RockReach& reach : rockReaches) {
+        // A shot is in a rock only inside the square around it.
+        const bool outOfReach =
+            wrappedGap(place.getX(), reach.centre.getX(), extent.width) > reach.radius ||
+            wrappedGap(place.getY(), reach.centre.getY(), extent.height) > reach.radius;
+        if (!outOfReach && reach.rock->isHitBy(shot)) {
+            hitRock(std::find(asteroids.begin(), asteroids.end(), reach.rock), shot, hit);
+            return true;
         }
-        if (shot->isPlayerShot()) {
-            ++hits;
-        }
-        asteroid->changeHits(-shot->getDamage());
-        hit.point = asteroid->getCoord();
-        hit.drift = asteroid->getSpeed();
-        if (asteroid->getHits() <= 0) {
-            addPieces(*asteroid, shot);
-            if (asteroid->isBase()) {
-                hit.size = ExplosionSize::Medium;
-            }
-            if (shot->isPlayerShot()) {
-                score(kAsteroidPoints[asteroid->getSize()]);
-            }
-            if (shot->isFriendly()) {
-                dropPowerup(hit.point, true);
-            }
-            eraseAsteroid(at);
-        }
-        return true;
     }
     return false;
+}
+
+void Sector::hitRock(std::list<Asteroid*>::iterator at, const Projectile* shot, ShotHit& hit) {
+    Asteroid* asteroid = *at;
+    if (shot->isPlayerShot()) {
+        ++hits;
+    }
+    asteroid->changeHits(-shot->getDamage());
+    hit.point = asteroid->getCoord();
+    hit.drift = asteroid->getSpeed();
+    if (asteroid->getHits() > 0) {
+        return;
+    }
+    addPieces(*asteroid, shot);
+    if (asteroid->isBase()) {
+        hit.size = ExplosionSize::Medium;
+    }
+    if (shot->isPlayerShot()) {
+        score(kAsteroidPoints[asteroid->getSize()]);
+    }
+    if (shot->isFriendly()) {
+        dropPowerup(hit.point, true);
+    }
+    eraseAsteroid(at);
+    noteRockReaches();
 }
 
 bool Sector::ignoresShots(const Ship* ship) const {
@@ -680,30 +765,53 @@ bool Sector::ignoresShots(const Ship* ship) const {
 }
 
 bool Sector::hitShip(const Projectile* shot, ShotHit& hit) {
-    for (auto at = ships.begin(); at != ships.end(); ++at) {
-        Ship* ship = *at;
-        if (ignoresShots(ship) || !ship->isHitBy(shot)) {
+    const ShpCoord& place = shot->getGraphicCoord();
+    const PlayAreaExtent& extent = getPlayAreaExtent();
+    for (const ShipBox& box : shipBoxes) {
+        // Every ship is hit only inside its box, edges included.
+        const bool outside = wrappedGap(place.getX(), box.x, extent.width) > box.halfLength ||
+                             wrappedGap(place.getY(), box.y, extent.height) > box.halfWidth;
+        if (outside || ignoresShots(box.ship) || !box.ship->isHitBy(shot)) {
             continue;
         }
-        const bool alreadyDestroyed = ship->getHull() <= 0;
-        if (shot->isPlayerShot()) {
-            ++hits;
-        }
-        hit.point = ship->getGraphicCoord();
-        ship->changeHull(-shot->getDamage());
-        if (ship->getHull() <= 0 && !alreadyDestroyed) {
-            hit.size = killExplosionSize(ship);
-            killByShot(at, shot);
-        }
+        hitHull(std::find(ships.begin(), ships.end(), box.ship), shot, hit);
         return true;
     }
     return false;
+}
+
+void Sector::hitHull(std::list<Ship*>::iterator at, const Projectile* shot, ShotHit& hit) {
+    Ship* ship = *at;
+    const bool alreadyDestroyed = ship->getHull() <= 0;
+    if (shot->isPlayerShot()) {
+        ++hits;
+    }
+    hit.point = ship->getGraphicCoord();
+    ship->changeHull(-shot->getDamage());
+    if (ship->getHull() <= 0 && !alreadyDestroyed) {
+        hit.size = killExplosionSize(ship);
+        killByShot(at, shot);
+        noteShipBoxes();
+    }
+}
+
+void Sector::noteShipBoxes() {
+    shipBoxes.clear();
+    for (Ship* ship : ships) {
+        const ShpCoord& centre = ship->getGraphicCoord();
+        shipBoxes.push_back(
+            {ship, centre.getX(), centre.getY(), ship->getHalfLength(), ship->getHalfWidth()});
+    }
 }
 
 void Sector::killByShot(std::list<Ship*>::iterator at, const Projectile* shot) {
     Ship* ship = *at;
     if (shot->isPlayerShot()) {
         score(ship->getPoints());
+    }
+    detachFromChain(ship);
+    if (ship->getType() == ShipType::Spider) {
+        leaveSmallSpiders(ship);
     }
     const ShpCoord point = ship->getGraphicCoord();
     leaveObjectiveItem(ship);
@@ -714,6 +822,19 @@ void Sector::killByShot(std::list<Ship*>::iterator at, const Projectile* shot) {
     if (!isWreckType(ship)) {
         eraseShip(at);
     }
+}
+
+void Sector::leaveSmallSpiders(const Ship* ship) {
+    const auto* spider = dynamic_cast<const Spider*>(ship);
+    if (spider == nullptr) {
+        return;
+    }
+    std::list<Ship*> smallSpiders;
+    spider->releaseSmallSpiders(smallSpiders);
+    for (const Ship* small : smallSpiders) {
+        sectorMap->addEnemy(small);
+    }
+    ships.splice(ships.end(), smallSpiders);
 }
 
 void Sector::leaveObjectiveItem(const Ship* base) {
@@ -768,10 +889,35 @@ void Sector::releaseWaves(int ms) {
 void Sector::enterWave(std::list<Ship*>& wave) {
     double xOffset = 0;
     double yOffset = 0;
+    bool centipedeEntered = false;
     for (Ship* ship : wave) {
-        placeWaveShip(ship, xOffset, yOffset);
+        if (ship->getType() == ShipType::AlienCentipede) {
+            enterChain(ship, centipedeEntered ? kSecondCentipedeX : kChainX, kCentipedeSegments);
+            centipedeEntered = true;
+        } else if (ship->getType() == ShipType::AlienMillipede) {
+            enterChain(ship, kChainX, kMillipedeSegments);
+        } else {
+            placeWaveShip(ship, xOffset, yOffset);
+        }
     }
     wave.clear();
+}
+
+void Sector::enterChain(Ship* head, double x, int segments) {
+    head->setPosition(wrappedInto(x, width), wrappedInto(player->getY() + halfHeight, height),
+                      kShipDepth);
+    ships.push_back(head);
+    sectorMap->addEnemy(head);
+    SegmentedShip* chain = asChainMember(head);
+    if (chain == nullptr) {
+        return;
+    }
+    std::list<Ship*> followers;
+    chain->spawnSegments(segments, followers);
+    for (const Ship* follower : followers) {
+        sectorMap->addEnemy(follower);
+    }
+    ships.splice(ships.end(), followers);
 }
 
 void Sector::placeWaveShip(Ship* ship, double& xOffset, double& yOffset) {

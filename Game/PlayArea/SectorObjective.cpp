@@ -21,20 +21,19 @@
 
 void Sector::checkObjective(int ms) {
     using K = ObjectiveKind;
-    double bearing = 0;
     switch (objectiveKind) {
         case K::DestroyAsteroids:
             if (asteroids.empty()) {
                 countDownWin(ms);
             } else {
-                aimArrow(findNearestAsteroid(bearing), bearing);
+                aimArrowAtNearest(&Sector::findNearestAsteroid);
             }
             break;
         case K::DestroyEnemies:
             if (waves.empty() && !hasAlienShip()) {
                 countDownWin(ms);
             } else {
-                aimArrow(findNearestAlien(bearing), bearing);
+                aimArrowAtNearest(&Sector::findNearestAlien);
             }
             break;
         case K::RescueDisabledShips:
@@ -44,7 +43,7 @@ void Sector::checkObjective(int ms) {
             } else if (!hasShipOfType(ShipType::DisabledShip)) {
                 winAtOnce();
             } else {
-                aimArrow(findNearestRescueTarget(bearing), bearing);
+                aimArrowAtNearest(&Sector::findNearestRescueTarget);
             }
             break;
         case K::TouchCometAfterEnemies:
@@ -52,9 +51,9 @@ void Sector::checkObjective(int ms) {
             break;
         case K::BoardFreighter:
             if (ships.size() == 1 && waves.empty()) {
-                aimArrow(findNearestFreighter(bearing), bearing);
+                aimArrowAtNearest(&Sector::findNearestFreighter);
             } else {
-                aimArrow(findNearestAlienExceptFreighter(bearing), bearing);
+                aimArrowAtNearest(&Sector::findNearestAlienExceptFreighter);
             }
             break;
         case K::ReachPlanet:
@@ -63,6 +62,8 @@ void Sector::checkObjective(int ms) {
         case K::CaptureSatellites:
             if (!hasShipOfType(ShipType::AlienSatellite2)) {
                 winAtOnce();
+            } else {
+                aimArrowAtNearest(&Sector::findNearestUncapturedSatellite);
             }
             break;
         case K::DestroyBasesCollectItem:
@@ -71,7 +72,7 @@ void Sector::checkObjective(int ms) {
             } else if (objectiveItem != nullptr) {
                 aimArrowAtObject(objectiveItem, objectiveItem->getGraphicCoord());
             } else {
-                aimArrow(findNearestStructure(bearing), bearing);
+                aimArrowAtNearest(&Sector::findNearestStructure);
             }
             break;
         case K::DestroyStationThenEnterWormhole:
@@ -83,7 +84,7 @@ void Sector::checkObjective(int ms) {
             } else if (waves.empty() && !hasAlienShip()) {
                 countDownWin(ms);
             }
-            aimArrow(findNearestCommandShip(bearing), bearing);
+            aimArrowAtNearest(&Sector::findNearestCommandShip);
             break;
         case K::RescueThenDestroyEnemies:
             if (!hasCommandShip()) {
@@ -91,7 +92,7 @@ void Sector::checkObjective(int ms) {
             } else if (!hasShipOfType(ShipType::DisabledShip)) {
                 objectiveKind = K::DestroyEnemies;
             } else {
-                aimArrow(findNearestCommandShip(bearing), bearing);
+                aimArrowAtNearest(&Sector::findNearestCommandShip);
             }
             break;
         case K::DestroyAsteroidBasesThenDock:
@@ -101,14 +102,14 @@ void Sector::checkObjective(int ms) {
             if (crystals.empty()) {
                 winAtOnce();
             } else {
-                aimArrow(findNearestCrystal(bearing), bearing);
+                aimArrowAtNearest(&Sector::findNearestCrystal);
             }
             break;
         case K::DestroyEnemiesSpareFreighters:
             if (waves.empty() && !hasAlienShipOtherThan(ShipType::AlienFreighter)) {
                 countDownWin(ms);
             } else {
-                aimArrow(findNearestAlienExceptFreighter(bearing), bearing);
+                aimArrowAtNearest(&Sector::findNearestAlienExceptFreighter);
             }
             break;
         case K::ProtectSpaceStation:
@@ -117,14 +118,14 @@ void Sector::checkObjective(int ms) {
             } else if (ships.size() == 1) {
                 countDownWin(ms);
             } else {
-                aimArrow(findNearestAlienExceptStation(bearing), bearing);
+                aimArrowAtNearest(&Sector::findNearestAlienExceptStation);
             }
             break;
         case K::DestroyEnemiesSpareStation:
             if (!hasAlienShipOtherThan(ShipType::AlienSpaceStation)) {
                 countDownWin(ms);
             } else {
-                aimArrow(findNearestAlienExceptStation(bearing), bearing);
+                aimArrowAtNearest(&Sector::findNearestAlienExceptStation);
             }
             break;
         case K::DestroyComTowersAndPlants:
@@ -132,7 +133,7 @@ void Sector::checkObjective(int ms) {
                 !hasShipOfType(ShipType::AlienGeothermalPlant)) {
                 countDownWin(ms);
             } else {
-                aimArrow(findNearestStructure(bearing), bearing);
+                aimArrowAtNearest(&Sector::findNearestStructure);
             }
             break;
         default:
@@ -148,9 +149,8 @@ void Sector::checkCometObjective() {
         winAtOnce();
         return;
     }
-    double bearing = 0;
-    if (Ship* alien = findNearestAlien(bearing)) {
-        aimArrow(alien, bearing);
+    if (hasAlienShip()) {
+        aimArrowAtNearest(&Sector::findNearestAlien);
     } else {
         aimArrowAtObject(comet, comet->getGraphicCoord());
     }
@@ -183,8 +183,8 @@ void Sector::checkWormholeObjective() {
         return;
     }
     double bearing = 0;
-    if (Ship* structure = findNearestStructure(bearing)) {
-        aimArrow(structure, bearing);
+    if (findNearestStructure(bearing) != nullptr) {
+        aimArrowAtNearest(&Sector::findNearestStructure);
     } else if (wormhole != nullptr) {
         aimArrowAtObject(wormhole, wormhole->getGraphicCoord());
     }
@@ -195,10 +195,10 @@ void Sector::checkDockingObjective() {
                                       [](const Asteroid* asteroid) { return asteroid->isBase(); });
     if (baseLeft) {
         double bearing = 0;
-        if (Asteroid* base = findNearestAsteroidBase(bearing)) {
-            aimArrow(base, bearing);
+        if (findNearestAsteroidBase(bearing) != nullptr) {
+            aimArrowAtNearest(&Sector::findNearestAsteroidBase);
         } else {
-            aimArrow(findNearestStructure(bearing), bearing);
+            aimArrowAtNearest(&Sector::findNearestStructure);
         }
         return;
     }
@@ -242,8 +242,10 @@ bool Sector::hasCommandShip() const {
 // ---- The objective arrow ----
 
 template <typename Target>
-void Sector::aimArrow(const Target* target, double bearing) {
+void Sector::aimArrowAtNearest(Target* (Sector::*query)(double& bearing) const) {
     if (player->isArrowShown()) {
+        double bearing = 0;
+        const Target* target = (this->*query)(bearing);
         pointArrow(target, bearing);
     }
 }

@@ -6,13 +6,6 @@
 // points each, with damage pictures for head and segments.
 class AlienCentipede : public SegmentedShip {
 public:
-    static constexpr int kPoints = 200;
-    static constexpr int kHull = 20;
-    static constexpr double kTurnRateDegPerS = 80;
-    static constexpr double kMaxSpeed = 250;
-    static constexpr int kFireIntervalMs = 500;
-    static constexpr double kEasyMaxSpeed = 125;
-    static constexpr int kHardFireIntervalMs = 350;
     static constexpr int kHeadLength = 60;
     static constexpr int kHeadWidth = 50;
     static constexpr int kSegmentSize = 50;

@@ -5,23 +5,22 @@ AlienMillipede::AlienMillipede(Player* player, Sector* sector, double x, double 
     : SegmentedShip(player, sector, x, y, ShipType::AlienMillipede, head, leader, layout()) {}
 
 const SegmentedShip::Layout& AlienMillipede::layout() {
-    static const Layout kLayout = {
-        {kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs, kHeadLength, kHeadWidth},
-        kEasyMaxSpeed,
-        kHardFireIntervalMs,
-        kSegmentSize,
-        {"centipede_head2.png"},
-        {0, 0, kHeadPictureLength, kHeadPictureWidth},
-        {"centipede_section2.png"},
-        {0, 0, kSegmentPictureSize, kSegmentPictureSize},
-        {},
-        kSpacing,
-        kTrailDelay,
-        kGunDistance,
-        kGunSpread,
-        kHeadHitRadius,
-        kSegmentHitRadius,
-        kRamHalfSide};
+    static const Layout kLayout = {kHeadLength,
+                                   kHeadWidth,
+                                   kSegmentSize,
+                                   {"centipede_head2.png"},
+                                   kHeadPictureLength,
+                                   kHeadPictureWidth,
+                                   {"centipede_section2.png"},
+                                   kSegmentPictureSize,
+                                   {},
+                                   kSpacing,
+                                   kTrailDelay,
+                                   kGunDistance,
+                                   kGunSpread,
+                                   kHeadHitRadius,
+                                   kSegmentHitRadius,
+                                   kRamHalfSide};
     return kLayout;
 }
 

@@ -7,13 +7,6 @@
 // pictures.
 class AlienMillipede : public SegmentedShip {
 public:
-    static constexpr int kPoints = 200;
-    static constexpr int kHull = 20;
-    static constexpr double kTurnRateDegPerS = 80;
-    static constexpr double kMaxSpeed = 250;
-    static constexpr int kFireIntervalMs = 500;
-    static constexpr double kEasyMaxSpeed = 125;
-    static constexpr int kHardFireIntervalMs = 350;
     static constexpr int kHeadLength = 36;
     static constexpr int kHeadWidth = 30;
     static constexpr int kSegmentSize = 30;

@@ -19,17 +19,16 @@ const bool kSquareGraphic = true;
 
 SegmentedShip::SegmentedShip(Player* player, Sector* sector, double x, double y, ShipType type,
                              SegmentedShip* head, SegmentedShip* leader, const Layout& layout)
-    : PursuitShip(player, sector, layout.constants.points, layout.constants.hull,
-                  layout.constants.turnRateDegPerS, layout.constants.maxSpeed,
-                  layout.constants.fireIntervalMs, kAlienSide, type),
+    : PursuitShip(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
+                  kAlienSide, type),
       layout(layout),
       head(head),
       leader(leader) {
-    applyEasyMaxSpeed(layout.easyMaxSpeed);
+    applyEasyMaxSpeed(kEasyMaxSpeed);
     setSpeed(getMaxSpeed());
-    applyHardFireInterval(layout.hardFireIntervalMs);
+    applyHardFireInterval(kHardFireIntervalMs);
     if (isHead()) {
-        finishConstruction(x, y, layout.constants.length, layout.constants.width);
+        finishConstruction(x, y, layout.headLength, layout.headWidth);
     } else {
         finishConstruction(x, y, layout.segmentSize, layout.segmentSize);
         showFrame(firstFrameOfKind());
@@ -38,12 +37,12 @@ SegmentedShip::SegmentedShip(Player* player, Sector* sector, double x, double y,
 }
 
 SegmentedShip::~SegmentedShip() {
-    segments.clear();
+    detachFromChain();
 }
 
 void SegmentedShip::loadImages() {
-    addFrames(layout.headPictures, layout.headRegion.length, layout.headRegion.width);
-    addFrames(layout.segmentPictures, layout.segmentRegion.length, layout.segmentRegion.width);
+    addFrames(layout.headPictures, layout.headPictureLength, layout.headPictureWidth);
+    addFrames(layout.segmentPictures, layout.segmentPictureSize, layout.segmentPictureSize);
 }
 
 unsigned int SegmentedShip::firstFrameOfKind() const {
@@ -94,6 +93,8 @@ void SegmentedShip::split(SegmentedShip* member) {
         if (found == segments.end()) {
             return;
         }
+        member->head = nullptr;
+        member->leader = nullptr;
         newHead = segments.erase(found);
         if (newHead == segments.end()) {
             return;
@@ -115,7 +116,7 @@ void SegmentedShip::becomeHead(std::list<SegmentedShip*>& members) {
     leader = nullptr;
     segments.splice(segments.end(), members);
     showFrame(segmentFrame - static_cast<unsigned int>(layout.headPictures.size()));
-    setSize(layout.constants.width, layout.constants.length, kSquareGraphic);
+    setSize(layout.headWidth, layout.headLength, kSquareGraphic);
 }
 
 bool SegmentedShip::popTrailPoint(ShpCoord& point) {

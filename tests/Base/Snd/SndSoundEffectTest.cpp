@@ -1,5 +1,6 @@
 #include "Base/Snd/SndSoundEffect.h"
 
+#include <SDL/SDL_audio.h>
 #include <SDL/SDL_mixer.h>
 
 #include <chrono>
@@ -34,6 +35,7 @@ protected:
         for (SndSoundEffect** held : {&beep, &hum, &spare}) {
             SndSoundEffect::destroy(held);
         }
+        SndSoundEffect::setVolumeAll(MIX_MAX_VOLUME);
         SndDeviceTest::TearDown();
     }
     void createEffects() {
@@ -164,13 +166,38 @@ TEST_F(SndSoundEffectTest, VolumeChangesReachThePlayingChannel) {
     EXPECT_EQ(hum->getVolume(), 100);
 }
 
+// The effects volume is a setting: effects made after it changed (the next
+// chapter's ships, say) play at it too.
+TEST_F(SndSoundEffectTest, EffectsCreatedLaterStartAtTheVolumeSetForAll) {
+    createEffects();
+    SndSoundEffect::setVolumeAll(30);
+    spare = SndSoundEffect::create("beep.wav");
+    ASSERT_NE(spare, nullptr);
+    EXPECT_EQ(spare->getVolume(), 30);
+    spare->play();
+    EXPECT_EQ(channelVolume(spare->getChannel()), 30);
+
+    // A volume out of range changes neither the effects nor the setting.
+    SndSoundEffect::setVolumeAll(129);
+    SndSoundEffect::destroy(&spare);
+    spare = SndSoundEffect::create("hum.wav");
+    EXPECT_EQ(spare->getVolume(), 30);
+    EXPECT_EQ(beep->getVolume(), 30);
+}
+
 TEST_F(SndSoundEffectTest, OneShotEndsAtTheNextPassAfterItsSample) {
     createEffects();
+    // Held, the mixer cannot play the short sample through before the first
+    // pass, however late this thread runs (the dummy device of classic SDL
+    // mixes its first buffers at once).
+    SDL_LockAudio();
     beep->play();
     const int channel = beep->getChannel();
-    ASSERT_NE(channel, -1);
     SndSoundEffect::updateAll();
-    EXPECT_TRUE(beep->isPlaying());
+    const bool playingAfterFirstPass = beep->isPlaying();
+    SDL_UnlockAudio();
+    ASSERT_NE(channel, -1);
+    EXPECT_TRUE(playingAfterFirstPass);
 
     ASSERT_TRUE(waitFor([channel] { return Mix_Playing(channel) == 0; }, 2000));
     EXPECT_TRUE(beep->isPlaying());

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "support/ChildProcess.h"
+#include "support/GraphicsDriver.h"
 
 namespace {
 
@@ -37,7 +38,9 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dataHome); }
 
     std::vector<std::string> environment(const std::vector<std::string>& extra) const {
-        std::vector<std::string> entries = {"SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dataHome};
+        std::vector<std::string> entries = GraphicsDriver::childEnvironment();
+        entries.push_back("SDL_AUDIODRIVER=dummy");
+        entries.push_back("XDG_DATA_HOME=" + dataHome);
         entries.insert(entries.end(), extra.begin(), extra.end());
         return ChildProcess::environmentWith(entries);
     }
@@ -90,7 +93,8 @@ TEST_F(ProgramTest, StartsRunsUntilClosedAndExitsWithZero) {
     runUntilClosed();
 
     const std::string log = logText();
-    EXPECT_EQ(log.find("Game/FrontEnd/Options.cpp : "), 0u) << "the options are read first:\n" << log;
+    EXPECT_EQ(log.find("Game/FrontEnd/Options.cpp : "), 0u) << "the options are read first:\n"
+                                                            << log;
     EXPECT_NE(log.find("Reading options from: " + userFolder + "/game.dat"), std::string::npos);
     EXPECT_EQ(log.find("ERROR!"), std::string::npos) << log;
     EXPECT_EQ(log.find("earlier run"), std::string::npos) << log;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "Game/PlayArea/Explosion.h"
 #include "Game/PlayArea/Powerup.h"
 #include "Game/PlayArea/Projectile.h"
 #include "Game/PlayArea/SectorMap.h"
@@ -260,6 +261,55 @@ TEST_F(CombatTest, LastBaseOfChapterThirteenLeavesThePlasmaCannonItemAndNothingE
     }
 }
 
+TEST_F(CombatTest, ShipKilledByAShotBlastsBySizeOfShip) {
+    struct Case {
+        ShipType type;
+        bool earthSide;
+        int explosions;
+        ExplosionSize size;
+    };
+    const Case cases[] = {
+        {ShipType::AlienScoutShip, Ship::kAlienSide, 1, ExplosionSize::Small},
+        {ShipType::AlienMine, Ship::kAlienSide, 1, ExplosionSize::Small},
+        {ShipType::AlienAssaultShip, Ship::kAlienSide, 1, ExplosionSize::Medium},
+        {ShipType::AlienFreighter, Ship::kAlienSide, 1, ExplosionSize::Medium},
+        {ShipType::AlienBase, Ship::kAlienSide, 1, ExplosionSize::Medium},
+        {ShipType::AlienComTower, Ship::kAlienSide, 1, ExplosionSize::Medium},
+        {ShipType::EarthStation, Ship::kEarthSide, 1, ExplosionSize::Medium},
+        {ShipType::JovianShip, Ship::kEarthSide, 1, ExplosionSize::Small},
+        {ShipType::AlienCapitalShip2, Ship::kAlienSide, 0, ExplosionSize::Large},
+        {ShipType::AlienGeothermalPlant, Ship::kAlienSide, 0, ExplosionSize::Large},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        TestShip* target = addShip(c.type, c.earthSide, 2700, 2600);
+        target->setHull(1);
+        addShot(2700, 2600, !c.earthSide, Projectile::kShipShot);
+        const size_t before = sector->getExplosions().size();
+        frame(kFrameMs);
+        ASSERT_EQ(sector->getExplosions().size(), before + c.explosions);
+        if (c.explosions > 0) {
+            EXPECT_EQ(sector->getExplosions().back()->getSize(), c.size);
+            EXPECT_EQ(sector->getExplosions().back()->getPosition(), ShpCoord(2700, 2600, -10));
+        } else {
+            sector->getShips().remove(target);  // the wreck, made by no class that burns out
+            delete target;
+        }
+    }
+}
+
+TEST_F(CombatTest, RamsThatDestroyBlastAtTheShipAndThePlayer) {
+    player->setArmor(2);
+    TestShip* mine = addTouching(ShipType::AlienMine, Ship::kAlienSide);
+    frame(kFrameMs);
+    ASSERT_TRUE(player->isDestroyed());
+    ASSERT_FALSE(isInPlay(mine));
+    // The player's blast, then the mine's.
+    ASSERT_EQ(sector->getExplosions().size(), 2u);
+    EXPECT_EQ(sector->getExplosions().front()->getSize(), ExplosionSize::Small);
+    EXPECT_EQ(sector->getExplosions().back()->getSize(), ExplosionSize::Medium);
+}
+
 class EmpTest : public CombatTest {
 protected:
     // Sets the EMP off and runs the player into the next frame, so that the
@@ -299,6 +349,14 @@ TEST_F(EmpTest, StunsAlienShipsStrictlyInsideItsRing) {
     EXPECT_FALSE(centipede->isStunned());
     EXPECT_FALSE(plant->isStunned());
     EXPECT_TRUE(capital->isStunned());
+    // One blast of the EMP's look on each ship it stunned; none again.
+    EXPECT_EQ(sector->getExplosions().size(), 2u);
+    for (const Explosion* blast : sector->getExplosions()) {
+        EXPECT_TRUE(blast->isEmp());
+        EXPECT_EQ(blast->getSize(), ExplosionSize::Small);
+    }
+    playAreaFrame();
+    EXPECT_EQ(sector->getExplosions().size(), 2u);
 }
 
 }  // namespace

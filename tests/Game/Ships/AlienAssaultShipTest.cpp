@@ -8,9 +8,12 @@
 
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Game/Ships/AlienAssaultShip.h"
-#include "RosterTest.h"
+#include "RosterShips.h"
 
 namespace {
+
+const int kFrameMs = 100;
+const double kFrameS = 0.1;
 
 class AlienAssaultShipTest : public RosterTest {};
 
@@ -84,17 +87,13 @@ TEST_F(AlienAssaultShipTest, FourSideGunsFireTogether) {
     ship->setHeading(90);
     ship->setMaxSpeed(0);
     ship->update(0, 0);
-    const std::list<ShpCoord> points(ship->getCollisionPoints());
-    const std::list<ShpCoord> expected = {{2500, 2300, -10}, {2500, 2360, -10}, {2500, 2240, -10},
-                                          {2450, 2300, -10}, {2550, 2300, -10}, {2480, 2300, -10},
-                                          {2520, 2300, -10}};
-    ASSERT_EQ(points.size(), expected.size());
-    for (auto point = points.begin(), want = expected.begin(); point != points.end();
-         ++point, ++want) {
-        EXPECT_NEAR(point->getX(), want->getX(), 1e-9);
-        EXPECT_NEAR(point->getY(), want->getY(), 1e-9);
-        EXPECT_EQ(point->getZ(), -10);
-    }
+    expectPointsAt(ship->getCollisionPoints(), {{2500, 2300},
+                                                {2500, 2360},
+                                                {2500, 2240},
+                                                {2450, 2300},
+                                                {2550, 2300},
+                                                {2480, 2300},
+                                                {2520, 2300}});
 
     std::list<Projectile*> shots;
     ship->setFiring(true);
@@ -131,8 +130,7 @@ TEST_F(AlienAssaultShipTest, TheFireWindowIs600By400) {
         }
         ship->update(kFrameMs, kFrameS);
         EXPECT_EQ(ship->isFiring(), c.fires);
-        sector->getShips().remove(ship);
-        delete ship;
+        discard(ship);
     }
 }
 

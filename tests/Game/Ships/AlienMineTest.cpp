@@ -7,9 +7,12 @@
 
 #include "Base/Gph/GphObject.h"
 #include "Game/Ships/AlienMine.h"
-#include "RosterTest.h"
+#include "RosterShips.h"
 
 namespace {
+
+const int kFrameMs = 100;
+const double kFrameS = 0.1;
 
 class AlienMineTest : public RosterTest {
 protected:
@@ -44,8 +47,7 @@ TEST_F(AlienMineTest, ATargetWithin300OnBothAxesArmsIt) {
             EXPECT_EQ(pictureAngle(mine), 0);
             EXPECT_EQ(mine->getGraphicCoord(), ShpCoord(2500, 2500, -10));
         }
-        sector->getShips().remove(mine);
-        delete mine;
+        discard(mine);
     }
 }
 
@@ -75,8 +77,7 @@ TEST_F(AlienMineTest, ArmedItHomesOnTheNearestTargetHoweverFarAndNeverBreaksAway
 
     // Right on top of the player it still turns toward him.
     placePlayer(mine->getX() + 5, mine->getY());
-    sector->getShips().remove(wingman);
-    delete wingman;
+    discard(wingman);
     const double close = mine->getHeading();
     mine->update(kFrameMs, kFrameS);
     EXPECT_NEAR(mine->getHeading(), close - 8, 1e-9);

@@ -15,26 +15,18 @@
 #include "Base/Gph/GphRect.h"
 #include "Game/Ships/AlienCentipede.h"
 #include "Game/Ships/AlienMillipede.h"
-#include "RosterTest.h"
+#include "RosterShips.h"
 
 namespace {
+
+const int kFrameMs = 100;
+const double kFrameS = 0.1;
 
 const int kShortFrameMs = 20;
 const double kShortFrameS = 0.02;
 
 class SegmentedShipTest : public RosterTest {
 protected:
-    // A head with its segments, all in the sector's list in chain order.
-    template <typename ChainClass>
-    ChainClass* chain(double x, double y, double heading, int segments) {
-        ChainClass* head = makeHead<ChainClass>(x, y);
-        head->setHeading(heading);
-        std::list<Ship*> made;
-        head->spawnSegments(segments, made);
-        sector->getShips().splice(sector->getShips().end(), made);
-        return head;
-    }
-
     // The head and its segments, front to back.
     static std::vector<SegmentedShip*> members(SegmentedShip* head) {
         std::vector<SegmentedShip*> all = {head};
@@ -42,18 +34,19 @@ protected:
         return all;
     }
 
-    // One frame of every ship in list order.
-    void frame(int ms = kShortFrameMs, double seconds = kShortFrameS) {
-        for (Ship* ship : sector->getShips()) {
-            ship->update(ms, seconds);
+    // Frames of every ship in list order.
+    void frames(int count, int ms = kShortFrameMs, double seconds = kShortFrameS) {
+        for (int frame = 0; frame < count; ++frame) {
+            for (Ship* ship : sector->getShips()) {
+                ship->update(ms, seconds);
+            }
         }
     }
 
     // As the sector removes a destroyed member.
     void destroy(SegmentedShip* member) {
         member->detachFromChain();
-        sector->getShips().remove(member);
-        delete member;
+        discard(member);
     }
 
     static unsigned int frameOf(const Ship* ship) {
@@ -108,8 +101,7 @@ TEST_F(SegmentedShipTest, SegmentsStandInALineBehindTheHeadOrAboveIt) {
         for (Ship* ship : made) {
             delete ship;
         }
-        sector->getShips().remove(head);
-        delete head;
+        discard(head);
     }
 }
 
@@ -117,11 +109,11 @@ TEST_F(SegmentedShipTest, SegmentsStandInALineBehindTheHeadOrAboveIt) {
 // chain with the head picture of the same damage and the head's size.
 TEST_F(SegmentedShipTest, WhenTheHeadDiesTheFirstSegmentLeadsTheOthers) {
     placePlayer(2500, 2500);
-    AlienCentipede* head = chain<AlienCentipede>(1000, 1000, 0, 3);
+    AlienCentipede* head = makeChain<AlienCentipede>(1000, 1000, 0, 3);
     const std::vector<SegmentedShip*> chainOf = members(head);
     SegmentedShip* first = chainOf[1];
     first->setHull(15);
-    frame();
+    frames(1);
     ASSERT_EQ(frameOf(first), 10u);
 
     destroy(head);
@@ -137,9 +129,7 @@ TEST_F(SegmentedShipTest, WhenTheHeadDiesTheFirstSegmentLeadsTheOthers) {
     // The graphic is squared: the segment picture is not squeezed.
     EXPECT_EQ(static_cast<const GphRect*>(first->getGraphic())->getLength(), 60);
     EXPECT_EQ(static_cast<const GphRect*>(first->getGraphic())->getWidth(), 60);
-    for (int each = 0; each < 300; ++each) {
-        frame();
-    }
+    frames(300);
     EXPECT_GT(chainOf[3]->getTravelled(), 100);
 }
 
@@ -148,11 +138,9 @@ TEST_F(SegmentedShipTest, WhenTheHeadDiesTheFirstSegmentLeadsTheOthers) {
 // last and keeps no path.
 TEST_F(SegmentedShipTest, AMiddleSegmentsDeathSplitsTheChainInTwo) {
     placePlayer(2500, 4000);
-    AlienCentipede* head = chain<AlienCentipede>(2000, 1500, 0, 4);
+    AlienCentipede* head = makeChain<AlienCentipede>(2000, 1500, 0, 4);
     const std::vector<SegmentedShip*> chainOf = members(head);
-    for (int each = 0; each < 60; ++each) {
-        frame();
-    }
+    frames(60);
     ASSERT_GT(chainOf[1]->getTrailLength(), 0u);
     const double before = chainOf[3]->getHeading();
 
@@ -165,7 +153,7 @@ TEST_F(SegmentedShipTest, AMiddleSegmentsDeathSplitsTheChainInTwo) {
     EXPECT_EQ(chainOf[4]->getLeader(), chainOf[3]);
     EXPECT_EQ(frameOf(chainOf[3]), 0u);
 
-    frame();
+    frames(1);
     EXPECT_EQ(chainOf[1]->getTrailLength(), 0u);
     EXPECT_GT(chainOf[3]->getTrailLength(), 0u);
     const double bearing =
@@ -175,17 +163,15 @@ TEST_F(SegmentedShipTest, AMiddleSegmentsDeathSplitsTheChainInTwo) {
 
 TEST_F(SegmentedShipTest, TheLastSegmentsDeathChangesNothingForTheRest) {
     placePlayer(2500, 2500);
-    AlienMillipede* head = chain<AlienMillipede>(1000, 1000, 90, 3);
+    AlienMillipede* head = makeChain<AlienMillipede>(1000, 1000, 90, 3);
     const std::vector<SegmentedShip*> chainOf = members(head);
-    for (int each = 0; each < 30; ++each) {
-        frame();
-    }
+    frames(30);
     EXPECT_EQ(chainOf[3]->getTrailLength(), 0u);  // the last keeps no path
     ASSERT_GT(chainOf[2]->getTrailLength(), 0u);
     destroy(chainOf[3]);
     EXPECT_EQ(head->getSegments(), (std::list<SegmentedShip*>{chainOf[1], chainOf[2]}));
     EXPECT_EQ(chainOf[2]->getHead(), head);
-    frame();
+    frames(1);
     EXPECT_EQ(chainOf[2]->getTrailLength(), 0u);
 
     // A lone head, or a ship that is not in the chain, splits nothing.
@@ -199,16 +185,39 @@ TEST_F(SegmentedShipTest, TheLastSegmentsDeathChangesNothingForTheRest) {
     EXPECT_TRUE(lone->isHead());
 }
 
+// However a member leaves play it takes itself out of its chain: deleted
+// without a word the chain still splits, and a detached segment is left a
+// head of its own, which a second detach does not change.
+TEST_F(SegmentedShipTest, ADeletedMemberLeavesItsChainWhole) {
+    placePlayer(2500, 2500);
+    AlienMillipede* head = makeChain<AlienMillipede>(1000, 1000, 0, 4);
+    const std::vector<SegmentedShip*> chainOf = members(head);
+    frames(30);
+    discard(chainOf[2]);
+    EXPECT_EQ(head->getSegments(), (std::list<SegmentedShip*>{chainOf[1]}));
+    EXPECT_TRUE(chainOf[3]->isHead());
+    EXPECT_EQ(chainOf[4]->getHead(), chainOf[3]);
+    frames(100);  // nothing follows the deleted member (the address sanitizer watches)
+
+    chainOf[4]->detachFromChain();
+    EXPECT_TRUE(chainOf[4]->isHead());
+    EXPECT_EQ(chainOf[4]->getLeader(), nullptr);
+    EXPECT_TRUE(chainOf[3]->getSegments().empty());
+    chainOf[4]->detachFromChain();
+    EXPECT_TRUE(chainOf[4]->getSegments().empty());
+    frames(10);
+}
+
 // New segments point east and fly on at their own speed until the member
 // ahead has travelled the trail delay; from then on each steps from point
 // to point of that member's recorded path, exactly, one point a frame.
 TEST_F(SegmentedShipTest, SegmentsReplayTheirLeadersPathPointForPoint) {
     placePlayer(3000, 3500);
-    AlienCentipede* head = chain<AlienCentipede>(1000, 1000, 90, 2);
+    AlienCentipede* head = makeChain<AlienCentipede>(1000, 1000, 90, 2);
     const std::vector<SegmentedShip*> chainOf = members(head);
     std::vector<std::vector<ShpCoord>> paths(chainOf.size());
     for (int each = 0; each < 200; ++each) {
-        frame();
+        frames(1);
         for (size_t member = 0; member < chainOf.size(); ++member) {
             paths[member].push_back(chainOf[member]->getGraphicCoord());
         }
@@ -235,10 +244,8 @@ TEST_F(SegmentedShipTest, SegmentsReplayTheirLeadersPathPointForPoint) {
 // grows, so the second starts its replay too, and all stand in a column.
 TEST_F(SegmentedShipTest, AChainFlyingStraightUpStaysInAColumn) {
     placePlayer(1000, 3000);
-    AlienCentipede* head = chain<AlienCentipede>(1000, 1000, 90, 3);
-    for (int each = 0; each < 100; ++each) {
-        frame();
-    }
+    AlienCentipede* head = makeChain<AlienCentipede>(1000, 1000, 90, 3);
+    frames(100);
     for (SegmentedShip* member : members(head)) {
         EXPECT_NEAR(member->getX(), 1000, 1e-6);
         EXPECT_EQ(member->getHeading(), 90);
@@ -250,7 +257,7 @@ TEST_F(SegmentedShipTest, AChainFlyingStraightUpStaysInAColumn) {
 // point and keeps heading north; none jumps back across the play area.
 TEST_F(SegmentedShipTest, AChainCrossesTheSeamWithoutJumping) {
     placePlayer(2500, 1500);
-    AlienMillipede* head = chain<AlienMillipede>(2500, 4900, 90, 4);
+    AlienMillipede* head = makeChain<AlienMillipede>(2500, 4900, 90, 4);
     const std::vector<SegmentedShip*> chainOf = members(head);
     std::vector<ShpCoord> last;
     for (SegmentedShip* member : chainOf) {
@@ -258,7 +265,7 @@ TEST_F(SegmentedShipTest, AChainCrossesTheSeamWithoutJumping) {
     }
     double longestStep = 0;
     for (int each = 0; each < 150; ++each) {
-        frame();
+        frames(1);
         for (size_t member = 1; member < chainOf.size(); ++member) {
             ShpCoord image;
             wrapOffset(last[member], chainOf[member]->getGraphicCoord(), image);
@@ -292,8 +299,7 @@ TEST_F(SegmentedShipTest, TheHeadBreaksAwayWithin200) {
         head->setHeading(10);
         head->update(kFrameMs, kFrameS);
         EXPECT_NEAR(head->getHeading(), c.headingAfter, 1e-9);
-        sector->getShips().remove(head);
-        delete head;
+        discard(head);
     }
     // Before its trail delay of travel it does not steer.
     AlienCentipede* fresh = makeHead<AlienCentipede>(2000, 2500);
@@ -313,8 +319,8 @@ TEST_F(SegmentedShipTest, TheHeadFiresTwoHeavyLasersFromBesideItsNose) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.millipede);
         SegmentedShip* head =
-            c.millipede ? static_cast<SegmentedShip*>(chain<AlienMillipede>(2500, 2300, 90, 2))
-                        : chain<AlienCentipede>(2500, 2300, 90, 2);
+            c.millipede ? static_cast<SegmentedShip*>(makeChain<AlienMillipede>(2500, 2300, 90, 2))
+                        : makeChain<AlienCentipede>(2500, 2300, 90, 2);
         head->setSpeed(0);
         head->update(0, 0);
         std::list<ShpCoord> guns;
@@ -335,15 +341,12 @@ TEST_F(SegmentedShipTest, TheHeadFiresTwoHeavyLasersFromBesideItsNose) {
         freeShots(shots);
 
         for (int each = 0; each < 40; ++each) {
-            frame(50, 0.05);
+            frames(1, 50, 0.05);
             for (SegmentedShip* segment : head->getSegments()) {
                 ASSERT_FALSE(segment->isFiring());
             }
         }
-        for (Ship* ship : sector->getShips()) {
-            delete ship;
-        }
-        sector->getShips().clear();
+        discardAll();
     }
 }
 
@@ -363,15 +366,12 @@ TEST_F(SegmentedShipTest, ShotsHitOnlyInsideTheCircles) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.millipede << c.segment << " " << c.dx << "," << c.dy);
         SegmentedShip* head =
-            c.millipede ? static_cast<SegmentedShip*>(chain<AlienMillipede>(2000, 2000, 0, 1))
-                        : chain<AlienCentipede>(2000, 2000, 0, 1);
+            c.millipede ? static_cast<SegmentedShip*>(makeChain<AlienMillipede>(2000, 2000, 0, 1))
+                        : makeChain<AlienCentipede>(2000, 2000, 0, 1);
         SegmentedShip* target = c.segment ? head->getSegments().front() : head;
         std::unique_ptr<Projectile> shot(earthShotAt(target->getX() + c.dx, target->getY() + c.dy));
         EXPECT_EQ(target->isHitBy(shot.get()), c.hits);
-        for (Ship* ship : sector->getShips()) {
-            delete ship;
-        }
-        sector->getShips().clear();
+        discardAll();
     }
     // Its own side's shots never hit.
     AlienCentipede* head = makeHead<AlienCentipede>(2000, 2000);
@@ -414,24 +414,21 @@ TEST_F(SegmentedShipTest, CentipedesShowTheirDamageAndMillipedesDoNot) {
                  {6, 5, 13},  {5, 6, 14},  {3, 6, 14},  {2, 7, 15},  {0, 7, 15}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hull);
-        AlienCentipede* head = chain<AlienCentipede>(1000, 1000, 0, 1);
+        AlienCentipede* head = makeChain<AlienCentipede>(1000, 1000, 0, 1);
         SegmentedShip* segment = head->getSegments().front();
         head->setHull(c.hull);
         segment->setHull(c.hull);
-        frame();
+        frames(1);
         EXPECT_EQ(frameOf(head), c.headFrame);
         EXPECT_EQ(frameOf(segment), c.segmentFrame);
 
-        AlienMillipede* small = chain<AlienMillipede>(3000, 1000, 0, 1);
+        AlienMillipede* small = makeChain<AlienMillipede>(3000, 1000, 0, 1);
         small->setHull(c.hull);
         small->getSegments().front()->setHull(c.hull);
-        frame();
+        frames(1);
         EXPECT_EQ(frameOf(small), 0u);
         EXPECT_EQ(frameOf(small->getSegments().front()), 1u);
-        for (Ship* ship : sector->getShips()) {
-            delete ship;
-        }
-        sector->getShips().clear();
+        discardAll();
     }
 }
 
@@ -439,13 +436,13 @@ TEST_F(SegmentedShipTest, CentipedesShowTheirDamageAndMillipedesDoNot) {
 // the few points its follower is behind, and the last keeps none.
 TEST_F(SegmentedShipTest, AChainsPathsStayShortOverALongRun) {
     placePlayer(2500, 2500);
-    AlienCentipede* head = chain<AlienCentipede>(1000, 1000, 0, AlienCentipede::kWaveSegments);
+    AlienCentipede* head = makeChain<AlienCentipede>(1000, 1000, 0, AlienCentipede::kWaveSegments);
     const std::vector<SegmentedShip*> chainOf = members(head);
     const int framesPerMinute = 60 * 20;
     size_t longestInFirstMinute = 0;
     size_t longestLater = 0;
     for (int each = 0; each < 10 * framesPerMinute; ++each) {
-        frame(50, 0.05);
+        frames(1, 50, 0.05);
         size_t longest = 0;
         for (SegmentedShip* member : chainOf) {
             longest = std::max(longest, member->getTrailLength());

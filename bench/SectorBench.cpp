@@ -1,0 +1,227 @@
+// The speed of the running play area. A busy sector is built by hand (500
+// asteroids, 100 ships of both sides fighting, a full list of shots) and
+// measured three ways, each over the same frames from the same start: the
+// frame update alone, the update with the drawing, and a bare loop that
+// draws the same textured quads and lit spheres as the sector's drawing
+// shows, at their sizes, straight through OpenGL. The figures are printed
+// beside their goals: the update under 0.5 ms, the update and drawing
+// within 1.3 times the bare loop.
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BareLoop.h"
+#include "Base/Gph/GphWindow.h"
+#include "BenchWindow.h"
+#include "Game/PlayArea/Asteroid.h"
+#include "Game/PlayArea/Explosion.h"
+#include "Game/PlayArea/Player.h"
+#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayArea/Sector.h"
+#include "Game/PlayArea/SectorMap.h"
+#include "Game/Ships/AlienFighterShip.h"
+#include "Game/Ships/EarthShip.h"
+
+namespace {
+
+// The busy sector.
+const int kChapter = 2;
+const int kNormal = 1;
+const int kPlayAreaSize = 5000;
+const int kAsteroids = 500;
+const int kShipsPerSide = 50;
+const int kLoneShots = 300;
+const double kShotSpeed = 300;
+const int kTough = 1000000;
+const unsigned kSeed = 7;
+const int kFrameMs = 16;
+const double kFrameS = 0.016;
+const int kWarmUpFrames = 120;
+const int kTimedFrames = 600;
+// Each figure is measured a few times over from the same start; the median
+// counts, as the machine may be busy with other work.
+const int kRepetitions = 5;
+
+// The goals.
+const double kUpdateGoalMs = 0.5;
+const double kDrawRatioGoal = 1.3;
+
+// A play area as busy as a big battle: ships of both sides fight across a
+// field of rocks, shots fly everywhere.
+class BusySector {
+public:
+    BusySector() : player(nullptr, kNormal) {
+        std::srand(kSeed);
+        sector = std::make_unique<Sector>(nullptr, nullptr, &player, kNormal, kChapter,
+                                          Sector::Content::PlayerOnly);
+        sector->setObjectiveKind(ObjectiveKind::DestroyEnemies);
+        player.setShield(kTough);
+        addAsteroids();
+        addShips();
+        addLoneShots();
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+            update();
+        }
+    }
+
+    void update() {
+        player.update(kFrameMs, kFrameS);
+        sector->update(kFrameMs, kFrameS);
+    }
+    void draw() {
+        GphWindow::getInstance()->clear();
+        sector->draw();
+        glFinish();
+    }
+
+    DrawnShapes shapes() { return DrawnShapes::of(*sector); }
+    std::size_t countShots() const { return sector->getProjectiles().size(); }
+
+private:
+    static double anywhere() { return std::rand() % kPlayAreaSize; }
+
+    void addAsteroids() {
+        for (int i = 0; i < kAsteroids; ++i) {
+            Asteroid* rock =
+                Asteroid::createDrifting(sector.get(), &player, static_cast<int>(anywhere()),
+                                         static_cast<int>(anywhere()), std::rand() % 3, nullptr);
+            sector->getAsteroids().push_back(rock);
+            sector->getSectorMap().addAsteroid(rock);
+        }
+    }
+    void addShips() {
+        for (int i = 0; i < kShipsPerSide; ++i) {
+            addShip(new AlienFighterShip(&player, sector.get(), anywhere(), anywhere()));
+            addShip(new EarthShip(&player, sector.get(), anywhere(), anywhere()));
+        }
+    }
+    void addShip(Ship* ship) {
+        ship->setHull(kTough);
+        sector->getShips().push_back(ship);
+        if (ship->isEarthShip()) {
+            sector->getSectorMap().addAlly(ship);
+        } else {
+            sector->getSectorMap().addEnemy(ship);
+        }
+    }
+    void addLoneShots() {
+        for (int i = 0; i < kLoneShots; ++i) {
+            auto* shot = new Projectile(&player, sector.get(), "laser1.png", anywhere(), anywhere(),
+                                        8, 8, Projectile::kAlienSide, Projectile::kShipShot);
+            shot->setDamage(1);
+            shot->setHeading(std::rand() % 360);
+            shot->setSpeed(kShotSpeed);
+            shot->setLifetime(kTough);
+            sector->getProjectiles().push_back(shot);
+        }
+    }
+
+    Player player;
+    std::unique_ptr<Sector> sector;
+};
+
+// Each figure by benchmark name, in ms per frame, and what was drawn.
+std::map<std::string, double> figures;
+DrawnShapes drawn;
+std::size_t flyingShots = 0;
+
+void BM_SectorUpdate(benchmark::State& state) {
+    BusySector busy;
+    for (auto _ : state) {
+        busy.update();
+    }
+    flyingShots = busy.countShots();
+}
+
+void BM_SectorUpdateAndDraw(benchmark::State& state) {
+    BusySector busy;
+    for (auto _ : state) {
+        busy.update();
+        busy.draw();
+    }
+    drawn = busy.shapes();
+}
+
+// The quads and spheres the sector's drawing showed, drawn by plain OpenGL
+// calls.
+void BM_BareLoop(benchmark::State& state) {
+    BareLoop bare;
+    for (auto _ : state) {
+        bare.draw(drawn);
+    }
+}
+
+BENCHMARK(BM_SectorUpdate)
+    ->Iterations(kTimedFrames)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SectorUpdateAndDraw)
+    ->Iterations(kTimedFrames)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareLoop)
+    ->Iterations(kTimedFrames)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+// The console table, with the median of every figure kept for the summary.
+class FigureReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.aggregate_name == "median") {
+                figures[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+void printSummary() {
+    const double update = figures["BM_SectorUpdate"];
+    const double updateAndDraw = figures["BM_SectorUpdateAndDraw"];
+    const double bare = figures["BM_BareLoop"];
+    std::printf(
+        "\nBusy sector: %d asteroids, %d ships, %zu shots in flight; its drawing shows %zu "
+        "textured quads and %zu lit spheres. Medians of %d runs of %d frames.\n",
+        kAsteroids, 2 * kShipsPerSide, flyingShots, drawn.quads.size(), drawn.sphereRadii.size(),
+        kRepetitions, kTimedFrames);
+    std::printf("%-30s %9s %12s %8s\n", "figure", "measured", "reference", "ratio");
+    std::printf("%-30s %6.3f ms %9.3f ms %8.2f   (goal: below 1)\n", "frame update", update,
+                kUpdateGoalMs, update / kUpdateGoalMs);
+    std::printf("%-30s %6.3f ms %9.3f ms %8.2f   (goal: %.1f at most)\n",
+                "update + draw vs. bare loop", updateAndDraw, bare, updateAndDraw / bare,
+                kDrawRatioGoal);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::unique_ptr<GphWindow> window = openBenchWindow();
+    if (!window) {
+        return 1;
+    }
+    Explosion::initPools();
+    benchmark::Initialize(&argc, argv);
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    printSummary();
+    Explosion::freePools();
+    window.reset();
+    SDL_Quit();
+    return 0;
+}
