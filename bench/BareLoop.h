@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include <GL/glu.h>
@@ -9,23 +8,39 @@
 
 class Sector;
 
-// What one frame of a play area draws, by size: every textured quad (ships,
-// shots, flat rocks, explosion particles, the minimap's icons and the
-// pictures drawn every frame) and every lit sphere (round rocks).
+// What one frame of a play area draws: every textured quad (the backdrop,
+// stars, ground tiles, wormhole, ships, shots, flat rocks, clouds, webs,
+// crystals, power-ups, the comet, explosion particles, the minimap's icons
+// and the pictures drawn every frame) and every lit sphere (planets and
+// round rocks), each with its place on the screen (from its centre), size
+// and picture. The exhaust and smoke puffs are left out.
 struct DrawnShapes {
-    // A quad's length and width.
-    using Size = std::pair<double, double>;
+    // A picture of null stands for one the bare loop chooses; the pictures
+    // belong to the play area, which must outlive the shapes.
+    struct Quad {
+        double x;
+        double y;
+        double length;
+        double width;
+        GphTexture* picture;
+    };
+    struct Sphere {
+        double x;
+        double y;
+        double radius;
+        GphTexture* picture;
+    };
 
-    std::vector<Size> quads;
-    std::vector<double> sphereRadii;
+    std::vector<Quad> quads;
+    std::vector<Sphere> spheres;
 
     // What the play area's drawing shows now.
     static DrawnShapes of(Sector& sector);
 };
 
 // The reference for a play area's drawing: the same quads and spheres, at
-// their sizes, spread over the screen and drawn by plain OpenGL calls,
-// with one picture for the quads and one for the spheres.
+// their places and sizes and with their pictures, drawn by plain OpenGL
+// calls.
 class BareLoop {
 public:
     BareLoop();
@@ -37,6 +52,7 @@ public:
     void draw(const DrawnShapes& shapes);
 
 private:
+    // For the pictures the shapes leave to the loop.
     GphTexture quadPicture;
     GphTexture spherePicture;
     GLUquadric* sphere;  // owned

@@ -3,7 +3,8 @@
 // measured three ways, each over the same frames from the same start: the
 // frame update alone, the update with the drawing, and a bare loop that
 // draws the same textured quads and lit spheres as the sector's drawing
-// shows, at their sizes, straight through OpenGL. The figures are printed
+// shows, at their places and sizes and with their pictures, straight
+// through OpenGL. The figures are printed
 // beside their goals: the update under 0.5 ms, the update and drawing
 // within 1.3 times the bare loop.
 
@@ -12,8 +13,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
-#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -130,8 +129,10 @@ private:
     std::unique_ptr<Sector> sector;
 };
 
-// Each figure by benchmark name, in ms per frame, and what was drawn.
+// Each figure by benchmark name, in ms per frame, and what was drawn; the
+// sector drawn last is kept for the pictures of its shapes.
 std::map<std::string, double> figures;
+std::unique_ptr<BusySector> lastDrawn;
 DrawnShapes drawn;
 std::size_t flyingShots = 0;
 
@@ -144,12 +145,13 @@ void BM_SectorUpdate(benchmark::State& state) {
 }
 
 void BM_SectorUpdateAndDraw(benchmark::State& state) {
-    BusySector busy;
+    auto busy = std::make_unique<BusySector>();
     for (auto _ : state) {
-        busy.update();
-        busy.draw();
+        busy->update();
+        busy->draw();
     }
-    drawn = busy.shapes();
+    drawn = busy->shapes();
+    lastDrawn = std::move(busy);
 }
 
 // The quads and spheres the sector's drawing showed, drawn by plain OpenGL
@@ -197,7 +199,7 @@ void printSummary() {
     std::printf(
         "\nBusy sector: %d asteroids, %d ships, %zu shots in flight; its drawing shows %zu "
         "textured quads and %zu lit spheres. Medians of %d runs of %d frames.\n",
-        kAsteroids, 2 * kShipsPerSide, flyingShots, drawn.quads.size(), drawn.sphereRadii.size(),
+        kAsteroids, 2 * kShipsPerSide, flyingShots, drawn.quads.size(), drawn.spheres.size(),
         kRepetitions, kTimedFrames);
     std::printf("%-30s %9s %12s %8s\n", "figure", "measured", "reference", "ratio");
     std::printf("%-30s %6.3f ms %9.3f ms %8.2f   (goal: below 1)\n", "frame update", update,
@@ -220,6 +222,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     printSummary();
+    lastDrawn.reset();
     Explosion::freePools();
     window.reset();
     SDL_Quit();
