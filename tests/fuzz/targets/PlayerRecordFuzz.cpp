@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -92,6 +93,10 @@ void checkUsable(const Player& ship) {
     FUZZ_CHECK(ship.getShield() >= 0, "a negative shield");
     FUZZ_CHECK(ship.getFireLevel() >= kMinFireLevel && ship.getFireLevel() <= kMaxFireLevel,
                "an unknown fire level");
+    for (const double value : {ship.getHeading(), ship.getSpeed(), ship.getX(), ship.getY(),
+                               ship.getZ(), ship.getWidth(), ship.getLength()}) {
+        FUZZ_CHECK(std::isfinite(value), "a motion, place or size value that is not a number");
+    }
 }
 
 }  // namespace
