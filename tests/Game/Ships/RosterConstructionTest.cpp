@@ -33,10 +33,9 @@ struct Built {
 };
 
 const char* const kAlienLaser = "alien_laser.ogg";
+const char* const kAlienCannon = "alien_cannon.ogg";
 const char* const kEarthLaser = "earth_laser.ogg";
 const char* const kEarthCannon = "earth_cannon.ogg";
-
-const char* const kAlienCannon = "alien_cannon.ogg";
 
 // A command ship's top speed is also raised by the class's offset, read
 // before it is built.
@@ -90,6 +89,37 @@ const Built kBuilt[] = {
     {ShipType::SmallSpider, 0, 200, 1, 100, 150, 300, 500, 20, 20, false, 200, 1, 0, kAlienLaser},
     {ShipType::SmallSpider, 1, 200, 1, 100, 300, 300, 500, 20, 20, false, 200, 1, 0, kAlienLaser},
     {ShipType::SmallSpider, 2, 200, 1, 100, 300, 300, 350, 20, 20, false, 200, 1, 0, kAlienLaser},
+    {ShipType::AlienAssaultShip, 0, 500, 20, 80, 125, 0, 350, 120, 105, false, 0, 11, 0,
+     kAlienLaser},
+    {ShipType::AlienAssaultShip, 1, 500, 20, 80, 250, 0, 350, 120, 105, false, 0, 11, 0,
+     kAlienLaser},
+    {ShipType::AlienAssaultShip, 2, 500, 20, 80, 250, 0, 350, 120, 105, false, 0, 11, 0,
+     kAlienLaser},
+    {ShipType::AlienMine, 0, 100, 3, 80, 75, 0, 1000, 40, 40, false, 1000, 1, 0, kAlienCannon},
+    {ShipType::AlienMine, 1, 100, 3, 80, 150, 0, 1000, 40, 40, false, 1000, 1, 0, kAlienCannon},
+    {ShipType::AlienMine, 2, 100, 3, 80, 150, 0, 1000, 40, 40, false, 1000, 1, 0, kAlienCannon},
+    // A segmented ship built as a head sets out at its top speed.
+    {ShipType::AlienCentipede, 0, 200, 20, 80, 125, 125, 500, 60, 50, false, 1000, 16, 0,
+     kAlienCannon},
+    {ShipType::AlienCentipede, 1, 200, 20, 80, 250, 250, 500, 60, 50, false, 1000, 16, 0,
+     kAlienCannon},
+    {ShipType::AlienCentipede, 2, 200, 20, 80, 250, 250, 350, 60, 50, false, 1000, 16, 0,
+     kAlienCannon},
+    {ShipType::AlienMillipede, 0, 200, 20, 80, 125, 125, 500, 36, 30, false, 1000, 2, 0,
+     kAlienCannon},
+    {ShipType::AlienMillipede, 1, 200, 20, 80, 250, 250, 500, 36, 30, false, 1000, 2, 0,
+     kAlienCannon},
+    {ShipType::AlienMillipede, 2, 200, 20, 80, 250, 250, 350, 36, 30, false, 1000, 2, 0,
+     kAlienCannon},
+    {ShipType::Spider, 0, 500, 200, 100, 100, 0, 250, 130, 100, false, 1000, 22, 0, kAlienCannon},
+    {ShipType::Spider, 1, 500, 200, 100, 200, 0, 250, 130, 100, false, 1000, 22, 0, kAlienCannon},
+    {ShipType::Spider, 2, 500, 200, 100, 200, 0, 250, 130, 100, false, 1000, 22, 0, kAlienCannon},
+    {ShipType::AlienSatellite1, 0, 100, 1, 180, 0, 0, 1000, 40, 40, false, 0, 1, 0, kAlienLaser},
+    {ShipType::AlienSatellite1, 1, 100, 1, 180, 0, 0, 1000, 40, 40, false, 0, 1, 0, kAlienLaser},
+    {ShipType::AlienSatellite1, 2, 100, 1, 180, 0, 0, 1000, 40, 40, false, 0, 1, 0, kAlienLaser},
+    {ShipType::AlienSatellite2, 0, 100, 1, 10, 0, 0, 1000, 40, 40, false, 1000, 1, 0, kAlienCannon},
+    {ShipType::AlienSatellite2, 1, 100, 1, 10, 0, 0, 1000, 40, 40, false, 1000, 1, 0, kAlienCannon},
+    {ShipType::AlienSatellite2, 2, 100, 1, 10, 0, 0, 750, 40, 40, false, 1000, 1, 0, kAlienCannon},
 };
 
 class RosterConstructionTest : public PlayAreaTest {};

@@ -3,9 +3,15 @@
 #include "Game/Ships/AlienAce1.h"
 #include "Game/Ships/AlienAce2.h"
 #include "Game/Ships/AlienAce3.h"
+#include "Game/Ships/AlienAssaultShip.h"
 #include "Game/Ships/AlienBomberShip.h"
+#include "Game/Ships/AlienCentipede.h"
 #include "Game/Ships/AlienFighterShip.h"
+#include "Game/Ships/AlienMillipede.h"
+#include "Game/Ships/AlienMine.h"
 #include "Game/Ships/AlienMotherShip.h"
+#include "Game/Ships/AlienSatellite1.h"
+#include "Game/Ships/AlienSatellite2.h"
 #include "Game/Ships/AlienScoutShip.h"
 #include "Game/Ships/DisabledShip.h"
 #include "Game/Ships/EarthCommandShip.h"
@@ -14,6 +20,7 @@
 #include "Game/Ships/JovianBaseShip.h"
 #include "Game/Ships/JovianShip.h"
 #include "Game/Ships/SmallSpider.h"
+#include "Game/Ships/Spider.h"
 
 Ship* makeRosterShip(ShipType type, Player* player, Sector* sector, double x, double y) {
     switch (type) {
@@ -45,6 +52,20 @@ Ship* makeRosterShip(ShipType type, Player* player, Sector* sector, double x, do
             return new JovianBaseShip(player, sector, x, y, false, false);
         case ShipType::SmallSpider:
             return new SmallSpider(player, sector, x, y);
+        case ShipType::AlienAssaultShip:
+            return new AlienAssaultShip(player, sector, x, y);
+        case ShipType::AlienMine:
+            return new AlienMine(player, sector, x, y);
+        case ShipType::AlienCentipede:
+            return new AlienCentipede(player, sector, x, y, nullptr, nullptr);
+        case ShipType::AlienMillipede:
+            return new AlienMillipede(player, sector, x, y, nullptr, nullptr);
+        case ShipType::Spider:
+            return new Spider(player, sector, x, y);
+        case ShipType::AlienSatellite1:
+            return new AlienSatellite1(player, sector, x, y);
+        case ShipType::AlienSatellite2:
+            return new AlienSatellite2(player, sector, x, y);
         default:
             return nullptr;
     }
@@ -58,4 +79,46 @@ Ship* RosterTest::place(ShipType type, double x, double y, double heading, doubl
     ship->setAge(ageMs);
     sector->getShips().push_back(ship);
     return ship;
+}
+
+void RosterTest::discard(Ship* ship) {
+    sector->getShips().remove(ship);
+    delete ship;
+}
+
+void RosterTest::discardAll() {
+    for (Ship* ship : sector->getShips()) {
+        delete ship;
+    }
+    sector->getShips().clear();
+}
+
+void RosterTest::placePlayer(double x, double y, double heading) {
+    player->setPosition(x, y, -10);
+    player->setHeading(heading);
+    player->update(0, 0);
+}
+
+Projectile* RosterTest::earthShotAt(double x, double y) {
+    return new Projectile(player.get(), sector.get(), "bullet1.png", x, y, 8, 8,
+                          Projectile::kEarthSide, Projectile::kShipShot);
+}
+
+void RosterTest::freeShots(std::list<Projectile*>& shots) {
+    for (Projectile* shot : shots) {
+        delete shot;
+    }
+    shots.clear();
+}
+
+void RosterTest::expectPointsAt(const std::list<ShpCoord>& points,
+                                const std::vector<std::array<double, 2>>& places) {
+    ASSERT_EQ(points.size(), places.size());
+    auto place = places.begin();
+    for (const ShpCoord& point : points) {
+        EXPECT_NEAR(point.getX(), (*place)[0], 1e-9);
+        EXPECT_NEAR(point.getY(), (*place)[1], 1e-9);
+        EXPECT_EQ(point.getZ(), -10);
+        ++place;
+    }
 }
