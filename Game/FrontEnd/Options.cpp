@@ -1,19 +1,18 @@
 #include "Game/FrontEnd/Options.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
 #include "Base/App/JoystickInput.h"
 #include "Base/App/SpecialKey.h"
 #include "Base/Log.h"
+#include "Base/Platform/PlatformFileReplacer.h"
 #include "Base/UserPaths.h"
 
 namespace {
 
 const char* const kSettingsFileName = "game.dat";
 const char* const kBindingsFileName = "controls.dat";
-const char* const kTemporarySuffix = ".tmp";
 
 // No character binding.
 const char kNoKey = 0;
@@ -143,24 +142,6 @@ bool readCode(std::istream& in, int count, int none, int* code) {
     return true;
 }
 
-// Replaces the file at path with the bytes: they go to a temporary file
-// first, which is renamed over the old one only when completely written, so
-// a failed write never loses the previous file.
-bool replaceFile(const std::string& path, const std::string& bytes) {
-    const std::string temporary = path + kTemporarySuffix;
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file.is_open()) {
-        return false;
-    }
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (file.fail() || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 Options::Options()
@@ -241,7 +222,7 @@ int Options::write(bool quiet) const {
     if (!quiet) {
         LOG("Writing options to: ", settingsPath);
     }
-    if (!replaceFile(settingsPath, settingsBytes())) {
+    if (PlatformFileReplacer::replace(settingsPath, settingsBytes()) != 0) {
         if (!quiet) {
             LOG("Failed to write options to ", settingsPath);
         }
@@ -252,7 +233,7 @@ int Options::write(bool quiet) const {
     if (!quiet) {
         LOG("Writing control mappings to: ", bindingsPath);
     }
-    if (!replaceFile(bindingsPath, bindingsBytes())) {
+    if (PlatformFileReplacer::replace(bindingsPath, bindingsBytes()) != 0) {
         if (!quiet) {
             LOG("Failed to write control mappings to ", bindingsPath);
         }

@@ -1,0 +1,97 @@
+#include "Base/Platform/PlatformFileReplacer.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+class PlatformFileReplacerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/jjreplace-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        folder = name;
+        path = folder + "/record.dat";
+    }
+    void TearDown() override {
+        PlatformFileReplacer::setStepHook(nullptr);
+        std::filesystem::remove_all(folder);
+    }
+
+    std::string folder;
+    std::string path;
+};
+
+TEST_F(PlatformFileReplacerTest, NewAndOldFilesGetTheBytesAndNoTemporaryStays) {
+    ASSERT_EQ(PlatformFileReplacer::replace(path, "first"), 0);
+    EXPECT_EQ(readFile(path), "first");
+    const std::string large(100000, 'x');
+    ASSERT_EQ(PlatformFileReplacer::replace(path, large), 0);
+    EXPECT_EQ(readFile(path), large);
+    ASSERT_EQ(PlatformFileReplacer::replace(path, ""), 0);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(readFile(path), "");
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+// At every step of a replacement the file is the old one or the new one,
+// never a mix, and once it is the new one it stays so.
+TEST_F(PlatformFileReplacerTest, EveryStepLeavesTheOldOrTheNewFileWhole) {
+    static std::string watched;
+    static std::vector<std::string> seen;
+    watched = path;
+    seen.clear();
+    ASSERT_EQ(PlatformFileReplacer::replace(path, "old contents"), 0);
+    PlatformFileReplacer::setStepHook([] { seen.push_back(readFile(watched)); });
+    const std::string bytes(70000, 'n');
+    ASSERT_EQ(PlatformFileReplacer::replace(path, bytes), 0);
+
+    // Opening, the writes, flushing, closing, renaming, flushing the folder.
+    ASSERT_GE(seen.size(), 5u);
+    size_t firstNew = 0;
+    while (firstNew < seen.size() && seen[firstNew] == "old contents") {
+        ++firstNew;
+    }
+    EXPECT_GE(firstNew, 3u) << "the old file stays until the new one is complete";
+    EXPECT_LT(firstNew, seen.size()) << "the new file is in place before the last step";
+    for (size_t i = firstNew; i < seen.size(); ++i) {
+        EXPECT_TRUE(seen[i] == bytes) << "step " << i;
+    }
+}
+
+// A replacement that cannot be made keeps the old file and leaves no
+// temporary file behind.
+TEST_F(PlatformFileReplacerTest, FailureKeepsTheOldFile) {
+    ASSERT_EQ(PlatformFileReplacer::replace(path, "old"), 0);
+
+    // The temporary file cannot be made.
+    std::filesystem::create_directory(path + ".tmp");
+    EXPECT_EQ(PlatformFileReplacer::replace(path, "new"), -1);
+    EXPECT_EQ(readFile(path), "old");
+    std::filesystem::remove(path + ".tmp");
+
+    // A folder stands where the file goes: it is not replaced.
+    const std::string folderInPlace = folder + "/taken";
+    std::filesystem::create_directory(folderInPlace);
+    std::ofstream(folderInPlace + "/kept") << "kept";
+    EXPECT_EQ(PlatformFileReplacer::replace(folderInPlace, "new"), -1);
+    EXPECT_EQ(readFile(folderInPlace + "/kept"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(folderInPlace + ".tmp"));
+
+    // No folder to write into.
+    EXPECT_EQ(PlatformFileReplacer::replace(folder + "/missing/record.dat", "new"), -1);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/missing"));
+}
+
+}  // namespace

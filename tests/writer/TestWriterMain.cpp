@@ -1,0 +1,128 @@
+// The program the kill tests stop in the middle of its writes. It writes one
+// kind of the game's files, in one of two known states, with the game's own
+// writer, into the user data folder that XDG_DATA_HOME gives:
+//
+//     jj_test_writer KIND old|new [STEP]   writes the state once; with STEP
+//                                          it kills itself with SIGKILL at
+//                                          that step of the write (1 = the
+//                                          first step), exit code 3 when the
+//                                          write has fewer steps
+//     jj_test_writer KIND loop             writes old and new in turn until
+//                                          it is killed, having created the
+//                                          file "writing" in XDG_DATA_HOME
+//                                          once the first pair is written
+//
+// Exit code 0 after a complete write, 1 when the write failed, 2 for bad
+// arguments. The random filler of a file is drawn after seeding with a fixed
+// value, so each state is written byte for byte the same every time.
+//
+// Another kind of file is one more writing function in the table below.
+
+#include <signal.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "Base/Platform/PlatformFileReplacer.h"
+#include "Base/UserPaths.h"
+#include "Game/FrontEnd/Options.h"
+
+namespace {
+
+const char* const kAppFolderName = "JaxJetley";
+const char* const kReadyFileName = "writing";
+const unsigned kFillerSeed = 1947;
+const int kExitWritten = 0;
+const int kExitFailed = 1;
+const int kExitUsage = 2;
+const int kExitFewerSteps = 3;
+
+int stopAtStep = 0;
+int stepsTaken = 0;
+
+void countStep() {
+    ++stepsTaken;
+    if (stepsTaken == stopAtStep) {
+        raise(SIGKILL);
+    }
+}
+
+// "game.dat" and "controls.dat": the defaults, or every field changed.
+int writeOptions(bool newState) {
+    Options options;
+    if (newState) {
+        options.setFullScreen(false);
+        options.setMusicOn(false);
+        options.setSoundOn(false);
+        options.setMusicVolume(7);
+        options.setSoundVolume(93);
+        const char keys[Options::kBindingCount] = {'W', 'S', 'A', 'D', 'J', 'K', 'L'};
+        for (int i = 0; i < Options::kBindingCount; ++i) {
+            options.keys[i] = keys[i];
+            options.keyCodes[i] = i + 10;
+            options.joystickCodes[i] = Options::kBindingCount - i;
+        }
+    }
+    return options.write(true);
+}
+
+struct Kind {
+    const char* name;
+    int (*write)(bool newState);
+};
+
+const Kind kKinds[] = {
+    {"options", writeOptions},
+};
+
+int writeState(const Kind& kind, bool newState) {
+    std::srand(kFillerSeed);
+    return kind.write(newState);
+}
+
+int loopWriting(const Kind& kind) {
+    if (writeState(kind, false) != 0 || writeState(kind, true) != 0) {
+        return kExitFailed;
+    }
+    std::ofstream(std::string(std::getenv("XDG_DATA_HOME")) + "/" + kReadyFileName) << "ready";
+    for (bool newState = false;; newState = !newState) {
+        if (writeState(kind, newState) != 0) {
+            return kExitFailed;
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || argc > 4 || std::getenv("XDG_DATA_HOME") == nullptr) {
+        std::cerr << "usage: jj_test_writer KIND old|new [STEP] | jj_test_writer KIND loop\n";
+        return kExitUsage;
+    }
+    const Kind* kind = nullptr;
+    for (const Kind& known : kKinds) {
+        if (std::strcmp(known.name, argv[1]) == 0) {
+            kind = &known;
+        }
+    }
+    const std::string state = argv[2];
+    if (kind == nullptr || (state != "old" && state != "new" && state != "loop")) {
+        std::cerr << "jj_test_writer: unknown kind or state\n";
+        return kExitUsage;
+    }
+    UserPaths::getInstance()->setAppFolderName(kAppFolderName);
+    if (state == "loop") {
+        return loopWriting(*kind);
+    }
+    if (argc == 4) {
+        stopAtStep = std::atoi(argv[3]);
+        PlatformFileReplacer::setStepHook(countStep);
+    }
+    if (writeState(*kind, state == "new") != 0) {
+        return kExitFailed;
+    }
+    return argc == 4 ? kExitFewerSteps : kExitWritten;
+}
