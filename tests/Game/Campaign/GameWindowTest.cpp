@@ -479,3 +479,92 @@ TEST_F(GameWindowTest, ProfileChangeReachesTheShipAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole window, row by row from the bottom.
+std::vector<Rgb> wholeScreen() {
+    return readArea(0, 0, 800, 600);
+}
+
+// A black picture, seen from where the camera stands now.
+void clearScreen() {
+    GphCamera* camera = GphWindow::getInstance()->getCamera();
+    const ShpCoord position = *camera->getPosition();
+    TestWindow::clear();
+    camera->setPosition(position);
+}
+
+TEST_F(GameWindowTest, DrawsThePageBetweenChapters) {
+    clearScreen();
+    game->getPageWindow(1)->draw();
+    const std::vector<Rgb> page = wholeScreen();
+    ASSERT_GT(TestWindow::countLitPixels(0, 0, 800, 600), 100000);
+
+    clearScreen();
+    game->draw();
+    EXPECT_EQ(countChanged(wholeScreen(), page), 0);
+
+    // Paused, the page is drawn as it is, without the paused picture.
+    game->onKeyDown('P');
+    clearScreen();
+    game->draw();
+    EXPECT_EQ(countChanged(wholeScreen(), page), 0);
+
+    game->onKeyDown('P');
+    game->nextPage();
+    clearScreen();
+    game->draw();
+    EXPECT_GT(countChanged(wholeScreen(), page), 1000) << "page 2 is not page 1";
+}
+
+TEST_F(GameWindowTest, DrawsThePlayAreaWithOnlyTheFirstVisibleOverlay) {
+    game->startChapter(1);
+    ASSERT_EQ(state(), "briefing");
+    // The results screen shown as well must not be drawn under the briefing.
+    game->getScoreWindow()->show();
+    clearScreen();
+    game->getSector()->draw();
+    game->getBriefingWindow()->draw();
+    const std::vector<Rgb> expected = wholeScreen();
+
+    clearScreen();
+    game->draw();
+    EXPECT_EQ(countChanged(wholeScreen(), expected), 0);
+    game->getScoreWindow()->hide();
+
+    clearScreen();
+    game->getSector()->draw();
+    const std::vector<Rgb> playArea = wholeScreen();
+    EXPECT_GT(countChanged(expected, playArea), 10000) << "the briefing was drawn";
+}
+
+TEST_F(GameWindowTest, PausedPictureIsDrawnOverThePlayAreaAtTheCamera) {
+    startAndFly(1);
+    game->getPlayer()->setPosition(1000, 1700, -10);
+    game->update(kFrameMs);
+    clearScreen();
+    game->draw();
+    const std::vector<Rgb> flying = wholeScreen();
+
+    game->onKeyDown('P');
+    clearScreen();
+    game->draw();
+    const std::vector<Rgb> paused = wholeScreen();
+    // "PAUSED", 512 by 256 around the screen centre, and nothing outside.
+    int changedInside = 0;
+    int changedOutside = 0;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            const size_t at = static_cast<size_t>(y) * 800 + x;
+            const bool inside = x >= 144 && x < 656 && y >= 172 && y < 428;
+            if (colourDistance(flying[at], paused[at]) > 24) {
+                (inside ? changedInside : changedOutside) += 1;
+            }
+        }
+    }
+    EXPECT_GT(changedInside, 2000);
+    EXPECT_EQ(changedOutside, 0);
+}
+
+}  // namespace
