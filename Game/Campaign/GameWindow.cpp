@@ -138,11 +138,15 @@ void GameWindow::clearState() {
     pausedByApp = false;
 }
 
-void GameWindow::deletePlayAreas() {
+void GameWindow::deleteRetiredSectors() {
     for (Sector* retired : retiredSectors) {
         delete retired;
     }
     retiredSectors.clear();
+}
+
+void GameWindow::deletePlayAreas() {
+    deleteRetiredSectors();
     delete sector;
     sector = nullptr;
 }
@@ -383,10 +387,7 @@ UiControl* GameWindow::visibleOverlay() const {
 // ---- The frame ----
 
 void GameWindow::update(int ms) {
-    for (Sector* retired : retiredSectors) {
-        delete retired;
-    }
-    retiredSectors.clear();
+    deleteRetiredSectors();
     if (paused) {
         return;
     }

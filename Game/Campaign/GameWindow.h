@@ -143,6 +143,7 @@ public:
 
 private:
     void createPausedPicture();
+    void deleteRetiredSectors();
     void deletePlayAreas();
     void deleteScreens();
     // Back to no game: no profile, chapter 1, page 1, no pause.
@@ -173,6 +174,19 @@ private:
     int countGoldMedals() const;
 
     // Input and the pause.
+    // Gives the input to the visible overlay; false when none is visible.
+    template <typename... Args>
+    bool passToOverlay(void (UiControl::*handler)(Args...), Args... args);
+    // A key code or joystick press: the overlay's, else during a chapter
+    // the abort binding's or the ship's.
+    void pressShipControl(void (UiControl::*overlayHandler)(int), void (Player::*shipHandler)(int),
+                          int input, bool isAbort);
+    // A release: the overlay's, else during a chapter the ship's.
+    template <typename Input>
+    void releaseShipControl(void (UiControl::*overlayHandler)(Input),
+                            void (Player::*shipHandler)(Input), Input input);
+    // A left button: the overlay's, else between chapters the page's.
+    void clickOverlayOrPage(void (UiControl::*handler)(double, double), double x, double y);
     bool isAbortKey(char upperKey) const;
     bool isAbortKeyCode(int key) const;
     bool isAbortJoystickCode(int input) const;

@@ -37,11 +37,10 @@ char upperCase(char key) {
 
 }  // namespace
 
-// ---- Keys ----
+// ---- Keys, the joystick and the mouse ----
 
 void GameWindow::onKeyDown(char key) {
-    if (UiControl* overlay = visibleOverlay()) {
-        overlay->onKeyDown(key);
+    if (passToOverlay(&UiControl::onKeyDown, key)) {
         return;
     }
     const char upper = upperCase(key);
@@ -65,56 +64,25 @@ void GameWindow::onKeyDown(char key) {
 }
 
 void GameWindow::onKeyUp(char key) {
-    if (UiControl* overlay = visibleOverlay()) {
-        overlay->onKeyUp(key);
-    } else if (sector != nullptr) {
-        player->onKeyUp(key);
-    }
+    releaseShipControl(&UiControl::onKeyUp, &Player::onKeyUp, key);
 }
 
 void GameWindow::onSpecialKeyDown(int key) {
-    if (UiControl* overlay = visibleOverlay()) {
-        overlay->onSpecialKeyDown(key);
-    } else if (sector == nullptr) {
-        return;
-    } else if (isAbortKeyCode(key)) {
-        abandonChapter();
-    } else {
-        player->onSpecialKeyDown(key);
-    }
+    pressShipControl(&UiControl::onSpecialKeyDown, &Player::onSpecialKeyDown, key,
+                     isAbortKeyCode(key));
 }
 
 void GameWindow::onSpecialKeyUp(int key) {
-    if (UiControl* overlay = visibleOverlay()) {
-        overlay->onSpecialKeyUp(key);
-    } else if (sector != nullptr) {
-        player->onSpecialKeyUp(key);
-    }
+    releaseShipControl(&UiControl::onSpecialKeyUp, &Player::onSpecialKeyUp, key);
 }
 
-// ---- The joystick ----
-
 void GameWindow::onJoyDown(int input) {
-    if (UiControl* overlay = visibleOverlay()) {
-        overlay->onJoyDown(input);
-    } else if (sector == nullptr) {
-        return;
-    } else if (isAbortJoystickCode(input)) {
-        abandonChapter();
-    } else {
-        player->onJoyDown(input);
-    }
+    pressShipControl(&UiControl::onJoyDown, &Player::onJoyDown, input, isAbortJoystickCode(input));
 }
 
 void GameWindow::onJoyUp(int input) {
-    if (UiControl* overlay = visibleOverlay()) {
-        overlay->onJoyUp(input);
-    } else if (sector != nullptr) {
-        player->onJoyUp(input);
-    }
+    releaseShipControl(&UiControl::onJoyUp, &Player::onJoyUp, input);
 }
-
-// ---- The mouse: only the overlays and the page take it ----
 
 void GameWindow::onMouseMove(double x, double y) {
     if (sector != nullptr) {
@@ -126,22 +94,50 @@ void GameWindow::onMouseMove(double x, double y) {
 }
 
 void GameWindow::onLeftDown(double x, double y) {
-    if (UiControl* overlay = visibleOverlay()) {
-        overlay->onLeftDown(x, y);
-    } else if (sector != nullptr) {
-        return;
-    } else if (PageWindow* shown = currentPage()) {
-        shown->onLeftDown(x, y);
-    }
+    clickOverlayOrPage(&UiControl::onLeftDown, x, y);
 }
 
 void GameWindow::onLeftUp(double x, double y) {
-    if (UiControl* overlay = visibleOverlay()) {
-        overlay->onLeftUp(x, y);
-    } else if (sector != nullptr) {
+    clickOverlayOrPage(&UiControl::onLeftUp, x, y);
+}
+
+template <typename... Args>
+bool GameWindow::passToOverlay(void (UiControl::*handler)(Args...), Args... args) {
+    UiControl* overlay = visibleOverlay();
+    if (overlay == nullptr) {
+        return false;
+    }
+    (overlay->*handler)(args...);
+    return true;
+}
+
+void GameWindow::pressShipControl(void (UiControl::*overlayHandler)(int),
+                                  void (Player::*shipHandler)(int), int input, bool isAbort) {
+    if (passToOverlay(overlayHandler, input) || sector == nullptr) {
         return;
-    } else if (PageWindow* shown = currentPage()) {
-        shown->onLeftUp(x, y);
+    }
+    if (isAbort) {
+        abandonChapter();
+    } else {
+        (player->*shipHandler)(input);
+    }
+}
+
+template <typename Input>
+void GameWindow::releaseShipControl(void (UiControl::*overlayHandler)(Input),
+                                    void (Player::*shipHandler)(Input), Input input) {
+    if (!passToOverlay(overlayHandler, input) && sector != nullptr) {
+        (player->*shipHandler)(input);
+    }
+}
+
+void GameWindow::clickOverlayOrPage(void (UiControl::*handler)(double, double), double x,
+                                    double y) {
+    if (passToOverlay(handler, x, y) || sector != nullptr) {
+        return;
+    }
+    if (PageWindow* shown = currentPage()) {
+        (shown->*handler)(x, y);
     }
 }
 

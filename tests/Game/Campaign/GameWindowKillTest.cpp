@@ -3,28 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 
 #include "Game/Campaign/GameWindow.h"
 #include "Game/PlayArea/Player.h"
 #include "GameWindowBench.h"
+#include "support/FileBytes.h"
 #include "support/KillDuringWrite.h"
 
 namespace {
 
 using Outcome = KillDuringWrite::Outcome;
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // The writer saves a new game as the old state, and a game on page 2 with
 // a score of 3120 as the new one (tests/writer).
@@ -34,9 +24,9 @@ protected:
         GameWindowTest::SetUp();
         writer = KillDuringWrite("savegame", dataHome);
         ASSERT_TRUE(writer.write("new"));
-        newFile = readFile(savePath());
+        newFile = FileBytes::read(savePath());
         ASSERT_TRUE(writer.write("old"));
-        oldFile = readFile(savePath());
+        oldFile = FileBytes::read(savePath());
         ASSERT_NE(oldFile, newFile);
         ASSERT_FALSE(oldFile.empty());
     }
@@ -44,7 +34,7 @@ protected:
     // The file is the old or the new one, whole, and the game loads it;
     // true when it is the new one.
     bool expectWholeFile() {
-        const std::string found = readFile(savePath());
+        const std::string found = FileBytes::read(savePath());
         const bool isNew = found == newFile;
         EXPECT_TRUE(isNew || found == oldFile) << "neither file, " << found.size() << " bytes";
         game->discardGame();
@@ -66,7 +56,7 @@ TEST_F(GameWindowKillTest, KillAtEveryStepOfTheSaveLeavesAWholeFile) {
     int step = 1;
     for (;; ++step) {
         SCOPED_TRACE(step);
-        writeFile(savePath(), oldFile);
+        FileBytes::write(savePath(), oldFile);
         const Outcome outcome = writer.writeStoppedAt("new", step);
         ASSERT_NE(outcome, Outcome::Failed);
         if (outcome == Outcome::Finished) {
@@ -78,7 +68,7 @@ TEST_F(GameWindowKillTest, KillAtEveryStepOfTheSaveLeavesAWholeFile) {
     EXPECT_GE(step - 1, 6);
     EXPECT_GE(killedWithNewFile, 1) << "killed after the rename";
     EXPECT_LT(killedWithNewFile, step - 1) << "killed before the rename";
-    EXPECT_EQ(readFile(savePath()), newFile);
+    EXPECT_EQ(FileBytes::read(savePath()), newFile);
 }
 
 // Kills at moments no step names, while the game is saved over and over.

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,17 +9,9 @@
 #include "Game/Campaign/PageWindow.h"
 #include "Game/PlayArea/Player.h"
 #include "GameWindowBench.h"
+#include "support/FileBytes.h"
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 std::string zeros(int count) {
     std::string text;
@@ -91,16 +81,16 @@ protected:
 TEST_F(GameWindowSaveTest, SavedGameIsWrittenByteForByte) {
     playSomeChapters();
     ASSERT_EQ(game->saveGame(&profile), 0);
-    EXPECT_EQ(readFile(savePath()), expectedFile());
+    EXPECT_EQ(FileBytes::read(savePath()), expectedFile());
     EXPECT_TRUE(log.contains("GameWindowSave.cpp"));
     EXPECT_TRUE(log.contains("Writing save game file: " + savePath()));
     EXPECT_TRUE(log.contains("Saved game file written."));
     EXPECT_FALSE(std::filesystem::exists(savePath() + ".tmp"));
 
     // Saving again replaces the file whole with the same bytes.
-    writeFile(savePath(), expectedFile() + std::string(500, 'x'));
+    FileBytes::write(savePath(), expectedFile() + std::string(500, 'x'));
     ASSERT_EQ(game->saveGame(&profile), 0);
-    EXPECT_EQ(readFile(savePath()), expectedFile());
+    EXPECT_EQ(FileBytes::read(savePath()), expectedFile());
 }
 
 TEST_F(GameWindowSaveTest, LoadedGameIsTakenUpOnItsPageWithTheShipRestarted) {
@@ -161,7 +151,7 @@ TEST_F(GameWindowSaveTest, LineFeedsAndSpacesMayBeExchanged) {
     for (char& c : text) {
         c = c == ' ' ? '\n' : (c == '\n' ? ' ' : c);
     }
-    writeFile(savePath(), "\t" + text + "\n\n");
+    FileBytes::write(savePath(), "\t" + text + "\n\n");
     game->discardGame();
     ASSERT_EQ(game->loadGame(&profile), 0);
     EXPECT_EQ(game->getPage(), 2);
@@ -189,7 +179,7 @@ struct DamageCase {
 TEST_F(GameWindowSaveTest, DamagedFileIsRefusedAndTheScreenStaysAsItWas) {
     playSomeChapters();
     ASSERT_EQ(game->saveGame(&profile), 0);
-    const std::string good = readFile(savePath());
+    const std::string good = FileBytes::read(savePath());
     // Word 0 is the page, 2 to 18 the ship's values, 20 to 25 its sprite's
     // values, 28 to 123 the pages' medals and totals.
     const DamageCase replaced[] = {
@@ -231,7 +221,7 @@ TEST_F(GameWindowSaveTest, DamagedFileIsRefusedAndTheScreenStaysAsItWas) {
         const std::string before = screenState();
         for (const auto& [what, bytes] : files) {
             SCOPED_TRACE(what);
-            writeFile(savePath(), bytes);
+            FileBytes::write(savePath(), bytes);
             log.clear();
             EXPECT_EQ(game->loadGame(&profile), -1);
             EXPECT_TRUE(log.contains("Save game file is damaged")) << "no line for the refusal";
@@ -251,12 +241,12 @@ TEST_F(GameWindowSaveTest, MissingFileLeavesTheScreenWithoutAGame) {
 
 TEST_F(GameWindowSaveTest, FailedWriteKeepsTheOldFileAndReportsIt) {
     playSomeChapters();
-    writeFile(savePath(), "the old game");
+    FileBytes::write(savePath(), "the old game");
     // A folder where the temporary file would go: nothing can be written.
     std::filesystem::create_directory(savePath() + ".tmp");
     log.clear();
     EXPECT_EQ(game->saveGame(&profile), -1);
-    EXPECT_EQ(readFile(savePath()), "the old game");
+    EXPECT_EQ(FileBytes::read(savePath()), "the old game");
     EXPECT_TRUE(log.contains("Failed to write save game file"));
     EXPECT_FALSE(log.contains("Saved game file written."));
 
@@ -264,7 +254,7 @@ TEST_F(GameWindowSaveTest, FailedWriteKeepsTheOldFileAndReportsIt) {
     std::filesystem::remove(savePath() + ".tmp");
     game->discardGame();
     EXPECT_EQ(game->saveGame(&profile), -1);
-    EXPECT_EQ(readFile(savePath()), "the old game");
+    EXPECT_EQ(FileBytes::read(savePath()), "the old game");
 }
 
 }  // namespace
