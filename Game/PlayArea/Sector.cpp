@@ -31,6 +31,7 @@
 #include "Game/PlayArea/Web.h"
 #include "Game/PlayArea/WorldWrap.h"
 #include "Game/PlayArea/Wormhole.h"
+#include "Game/Ships/AlienSatellite2.h"
 #include "Game/Ships/DisabledShip.h"
 #include "Game/Ships/Ship.h"
 
@@ -398,6 +399,15 @@ Ship* Sector::findNearestRescueTarget(double& bearing) const {
         search.consider(ship);
     }
     return search.resultWithBearing(bearing);
+}
+
+Ship* Sector::findNearestUncapturedSatellite(double& bearing) const {
+    return findNearestShipFromPlayer(bearing, [](const Ship* ship) {
+        const auto* satellite = ship->getType() == ShipType::AlienSatellite2
+                                    ? dynamic_cast<const AlienSatellite2*>(ship)
+                                    : nullptr;
+        return satellite != nullptr && !satellite->isCaptured();
+    });
 }
 
 Asteroid* Sector::findNearestAsteroid(double& bearing) const {

@@ -183,6 +183,7 @@ public:
     Asteroid* findNearestAsteroid(double& bearing) const;
     Asteroid* findNearestAsteroidBase(double& bearing) const;
     Crystal* findNearestCrystal(double& bearing) const;
+    Ship* findNearestUncapturedSatellite(double& bearing) const;
 
 private:
     // Fills the play area with the chapter's content; the constructor's
@@ -253,6 +254,9 @@ private:
     void fireShip(Ship* ship);
     // The first rock the ship touches breaks and costs it a hull point.
     void collideWithAsteroid(Ship* ship);
+    // The wreck's step of a ship whose hull is gone; true when nothing else
+    // of its step is left (the iterator is past it).
+    bool burnOut(std::list<Ship*>::iterator& at, int hullAtStart);
     // The next blast of a wreck burning out; true once its last has gone.
     bool blastWreck(Ship* ship);
     void endWreck(std::list<Ship*>::iterator& at);
@@ -262,8 +266,12 @@ private:
     bool isAnyShipInTow() const;
     void ram(Ship* ship);
     void applyEmp(Ship* ship);
-    // A ship destroyed in the ship phase; true when it stays in the list.
-    bool killInShipPhase(Ship* ship, int hullAtStart);
+    // A touch, a capture or the EMP; true for a captured satellite that
+    // has faded out.
+    bool meetPlayer(Ship* ship);
+    // A ship destroyed in the ship phase, or a satellite gone; a wreck stays
+    // in the list to burn out. The iterator is left on the next ship.
+    void killInShipPhase(std::list<Ship*>::iterator& at, int hullAtStart);
     // A carrier ready to launch puts its new ship at the front of the list.
     void launchFrom(Ship* ship);
     // A towed ship touching a carrier is handed over; true once a disabled
@@ -298,11 +306,15 @@ private:
     bool ignoresShots(const Ship* ship) const;
     void killByShot(std::list<Ship*>::iterator at, const Projectile* shot);
     void leaveObjectiveItem(const Ship* base);
+    void leaveSmallSpiders(const Ship& spider);
 
     // Waves.
     int countFightingAliens() const;
     void enterWave(std::list<Ship*>& wave);
     void placeWaveShip(Ship* ship, double& xOffset, double& yOffset);
+    // A centipede or millipede head enters half the play area above the
+    // player with its segments behind it.
+    void enterChain(Ship* head, double x, int segments);
     void addShipIcon(const Ship* ship);
 
     // Objective outcomes.

@@ -28,11 +28,14 @@
 #include "Game/PlayArea/WorldWrap.h"
 #include "Game/PlayArea/Wormhole.h"
 #include "Game/Ships/AlienMotherShip.h"
+#include "Game/Ships/AlienSatellite2.h"
 #include "Game/Ships/DisabledShip.h"
 #include "Game/Ships/EarthCommandShip.h"
 #include "Game/Ships/EarthStation.h"
 #include "Game/Ships/JovianBaseShip.h"
+#include "Game/Ships/SegmentedShip.h"
 #include "Game/Ships/Ship.h"
+#include "Game/Ships/SmallSpider.h"
 #include "Game/Ships/WreckSequence.h"
 
 namespace {
@@ -45,8 +48,17 @@ const double kShipDepth = -10;
 // half the play area away from the player, this far apart along a side.
 const int kWaveGateAliens = 2;
 const double kWaveSpacing = 500;
+// Chains enter across the middle of the play area, half of it above the
+// player; a second centipede of a wave at the far side.
+const double kChainX = 2500;
+const double kSecondCentipedeX = 4999;
+const int kCentipedeSegments = 20;
+const int kMillipedeSegments = 40;
 const int kWaveSides = 4;
 enum WaveSide { Below = 0, Left = 1, Right = 2, Above = 3 };
+
+// A destroyed spider leaves this many small ones.
+const int kSmallSpiders = 30;
 
 // Points for an asteroid by its size, smallest first.
 const int kAsteroidPoints[] = {50, 25, 10};
@@ -126,6 +138,25 @@ bool isFightingAlien(const Ship* ship) {
 // The ship as a disabled ship, when it is one.
 DisabledShip* asDisabledShip(Ship* ship) {
     return ship->getType() == ShipType::DisabledShip ? dynamic_cast<DisabledShip*>(ship) : nullptr;
+}
+
+// The ship as a member of a chain, when it is one.
+SegmentedShip* asChainMember(Ship* ship) {
+    return isShipTypeOneOf(ship->getType(), {ShipType::AlienCentipede, ShipType::AlienMillipede})
+               ? dynamic_cast<SegmentedShip*>(ship)
+               : nullptr;
+}
+
+AlienSatellite2* asCapturableSatellite(Ship* ship) {
+    return ship->getType() == ShipType::AlienSatellite2 ? dynamic_cast<AlienSatellite2*>(ship)
+                                                        : nullptr;
+}
+
+// A member of a chain that is being destroyed leaves it; the chain splits.
+void detachFromChain(Ship* ship) {
+    if (SegmentedShip* member = asChainMember(ship)) {
+        member->detachFromChain();
+    }
 }
 
 // A launch from the carrier when it is of the class and ready; else null.
@@ -377,26 +408,12 @@ void Sector::stepShip(std::list<Ship*>::iterator& at, int ms, double seconds) {
         fireShip(ship);
     }
     collideWithAsteroid(ship);
-    if (ship->getHull() <= 0) {
-        if (blastWreck(ship)) {
-            endWreck(at);
-            return;
-        }
-        if (isWreckType(ship) && hullAtStart <= 0) {  // burning out: nothing else
-            ++at;
-            return;
-        }
-    } else {
-        if (!touchPlayer(ship) && player->isEmpActive()) {
-            applyEmp(ship);
-        }
+    if (ship->getHull() <= 0 && isWreckType(ship) && burnOut(at, hullAtStart)) {
+        return;
     }
-    if (ship->getHull() <= 0) {
-        if (killInShipPhase(ship, hullAtStart)) {
-            ++at;
-        } else {
-            eraseShip(at);
-        }
+    const bool gone = ship->getHull() > 0 && meetPlayer(ship);
+    if (ship->getHull() <= 0 || gone) {
+        killInShipPhase(at, hullAtStart);
         return;
     }
     launchFrom(ship);
@@ -406,6 +423,29 @@ void Sector::stepShip(std::list<Ship*>::iterator& at, int ms, double seconds) {
         return;
     }
     ++at;
+}
+
+bool Sector::burnOut(std::list<Ship*>::iterator& at, int hullAtStart) {
+    if (blastWreck(*at)) {
+        endWreck(at);
+        return true;
+    }
+    if (hullAtStart <= 0) {
+        ++at;  // its kill came in an earlier frame
+        return true;
+    }
+    return false;
+}
+
+bool Sector::meetPlayer(Ship* ship) {
+    const bool touched = touchPlayer(ship);
+    if (const AlienSatellite2* satellite = asCapturableSatellite(ship)) {
+        return satellite->isGone();
+    }
+    if (!touched && player->isEmpActive()) {
+        applyEmp(ship);
+    }
+    return false;
 }
 
 void Sector::fireShip(Ship* ship) {
@@ -454,6 +494,8 @@ bool Sector::touchPlayer(Ship* ship) {
         if (!isAnyShipInTow()) {
             disabled->engageTractorBeam();
         }
+    } else if (AlienSatellite2* satellite = asCapturableSatellite(ship)) {
+        satellite->capture();
     } else if (ship->getType() == ShipType::AlienFreighter &&
                objectiveKind == ObjectiveKind::BoardFreighter && ships.size() == 1) {
         winAtOnce();
@@ -497,7 +539,9 @@ void Sector::applyEmp(Ship* ship) {
     }
 }
 
-bool Sector::killInShipPhase(Ship* ship, int hullAtStart) {
+void Sector::killInShipPhase(std::list<Ship*>::iterator& at, int hullAtStart) {
+    Ship* ship = *at;
+    detachFromChain(ship);
     if (!isWreckType(ship) && ship->getType() != ShipType::AlienSatellite2) {
         const bool mine = ship->getType() == ShipType::AlienMine;
         explode(ship->getGraphicCoord(), 0, mine ? ExplosionSize::Medium : ExplosionSize::Small,
@@ -507,7 +551,11 @@ bool Sector::killInShipPhase(Ship* ship, int hullAtStart) {
     if (hullAtStart > 0 && ship->getHull() <= 0) {
         score(ship->getPoints());
     }
-    return isWreckType(ship);
+    if (isWreckType(ship)) {
+        ++at;  // it burns out from the next frame on
+    } else {
+        eraseShip(at);
+    }
 }
 
 void Sector::launchFrom(Ship* ship) {
@@ -705,6 +753,10 @@ void Sector::killByShot(std::list<Ship*>::iterator at, const Projectile* shot) {
     if (shot->isPlayerShot()) {
         score(ship->getPoints());
     }
+    detachFromChain(ship);
+    if (ship->getType() == ShipType::Spider) {
+        leaveSmallSpiders(*ship);
+    }
     const ShpCoord point = ship->getGraphicCoord();
     leaveObjectiveItem(ship);
     if (!ship->isEarthShip() && shot->isPlayerShot() && objectiveItem == nullptr) {
@@ -713,6 +765,14 @@ void Sector::killByShot(std::list<Ship*>::iterator at, const Projectile* shot) {
     removeShipIcon(ship);
     if (!isWreckType(ship)) {
         eraseShip(at);
+    }
+}
+
+void Sector::leaveSmallSpiders(const Ship& spider) {
+    for (int count = 0; count < kSmallSpiders; ++count) {
+        Ship* small = new SmallSpider(player, this, spider.getX(), spider.getY());
+        ships.push_back(small);
+        sectorMap->addEnemy(small);
     }
 }
 
@@ -768,10 +828,35 @@ void Sector::releaseWaves(int ms) {
 void Sector::enterWave(std::list<Ship*>& wave) {
     double xOffset = 0;
     double yOffset = 0;
+    bool centipedeEntered = false;
     for (Ship* ship : wave) {
-        placeWaveShip(ship, xOffset, yOffset);
+        if (ship->getType() == ShipType::AlienCentipede) {
+            enterChain(ship, centipedeEntered ? kSecondCentipedeX : kChainX, kCentipedeSegments);
+            centipedeEntered = true;
+        } else if (ship->getType() == ShipType::AlienMillipede) {
+            enterChain(ship, kChainX, kMillipedeSegments);
+        } else {
+            placeWaveShip(ship, xOffset, yOffset);
+        }
     }
     wave.clear();
+}
+
+void Sector::enterChain(Ship* head, double x, int segments) {
+    head->setPosition(wrappedInto(x, width), wrappedInto(player->getY() + halfHeight, height),
+                      kShipDepth);
+    ships.push_back(head);
+    sectorMap->addEnemy(head);
+    SegmentedShip* chain = asChainMember(head);
+    if (chain == nullptr) {
+        return;
+    }
+    std::list<Ship*> followers;
+    chain->spawnSegments(segments, followers);
+    for (const Ship* follower : followers) {
+        sectorMap->addEnemy(follower);
+    }
+    ships.splice(ships.end(), followers);
 }
 
 void Sector::placeWaveShip(Ship* ship, double& xOffset, double& yOffset) {

@@ -62,6 +62,8 @@ void Sector::checkObjective(int ms) {
         case K::CaptureSatellites:
             if (!hasShipOfType(ShipType::AlienSatellite2)) {
                 winAtOnce();
+            } else {
+                aimArrowAtNearest(&Sector::findNearestUncapturedSatellite);
             }
             break;
         case K::DestroyBasesCollectItem:

@@ -19,6 +19,7 @@
 #include "Game/PlayArea/Projectile.h"
 #include "Game/PlayArea/SectorMap.h"
 #include "Game/PlayArea/Wormhole.h"
+#include "Game/Ships/AlienSatellite2.h"
 #include "Game/Ships/DisabledShip.h"
 #include "support/PlayAreaTest.h"
 
@@ -69,6 +70,10 @@ public:
     void crystal(double dx, double dy) {
         sector->getCrystals().push_back(
             new Crystal(player.get(), Crystal::kDilithium, kCentre + dx, kCentre + dy));
+    }
+    void satellite(double dx, double dy) {
+        sector->getShips().push_back(
+            new AlienSatellite2(player.get(), sector.get(), kCentre + dx, kCentre + dy));
     }
     void pendingWave() {
         sector->getWaves()[1].push_back(new TestShip(
@@ -166,6 +171,12 @@ TEST_F(ObjectiveTest, EveryKindFailsIsMetAndPointsTheArrowAsItShould) {
         {"planet: far off", K::ReachPlanet, [](T& t) { t.planet(kCentre, kCentre + 1500, 100); },
          Outcome::Open, 90},
         {"satellites: none left", K::CaptureSatellites, [](T&) {}, Outcome::AtOnce, kHidden},
+        {"satellites: the nearest not captured", K::CaptureSatellites,
+         [](T& t) {
+             t.satellite(0, 0);  // touched: captured in this frame
+             t.satellite(0, kFar);
+         },
+         Outcome::Open, 90},
         {"bases: none left", K::DestroyBasesCollectItem, [](T&) {}, Outcome::Countdown, kHidden},
         {"bases: one left", K::DestroyBasesCollectItem,
          [](T& t) { t.ship(ShipType::AlienBase, kFar, 0); }, Outcome::Open, 0},

@@ -7,7 +7,12 @@
 
 #include <vector>
 
+#include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphBillboard.h"
+#include "Base/Gph/GphTexture.h"
+#include "Game/PlayArea/Asteroid.h"
+#include "Game/PlayArea/Comet.h"
+#include "Game/PlayArea/Planet.h"
 #include "Game/PlayArea/Powerup.h"
 #include "support/PlayAreaTest.h"
 
@@ -202,6 +207,83 @@ TEST_F(SectorMapTest, ClearForgetsEveryIconAndThePlayer) {
     icons.draw();
     // The player's icon is gone, the map itself still shows.
     EXPECT_GT(TestWindow::countLitPixels(kMapCentreX - 50, kMapCentreY - 50, 100, 100), 0);
+}
+
+}  // namespace
+
+// ---- Scenery on the map ----
+
+namespace {
+
+class SceneryMapTest : public SectorMapTest {
+protected:
+    // The picture an icon shows.
+    static const GphImage* pictureOf(const GphBillboard* icon) {
+        return icon->getTexture()->getCurrentTexture()->getImage();
+    }
+};
+
+TEST_F(SceneryMapTest, RocksAreEnemiesInTheFirstChapterAndBasesAlways) {
+    for (int chapter : {1, 2}) {
+        SCOPED_TRACE(chapter);
+        Sector built(nullptr, nullptr, player.get(), kNormal, chapter);
+        SectorMap icons(&built);
+        icons.setPlayer(player.get());
+        TestShip enemy(player.get(), &built, ShipType::AlienScoutShip, Ship::kAlienSide, 0, 0);
+        icons.addEnemy(&enemy);
+        std::unique_ptr<Asteroid> drifting(
+            Asteroid::createDrifting(&built, player.get(), 100, 100, 1, nullptr));
+        std::unique_ptr<Asteroid> orbiting(Asteroid::createOrbiting(&built, player.get(), 1, 0, 0));
+        std::unique_ptr<Asteroid> base(Asteroid::createBase(&built, player.get(), 200, 200));
+        for (const Asteroid* rock : {drifting.get(), orbiting.get(), base.get()}) {
+            icons.addAsteroid(rock);
+            EXPECT_DOUBLE_EQ(icons.findIcon(rock)->getLength(), 2);
+        }
+        const GphImage* enemyPicture = pictureOf(icons.findIcon(&enemy));
+        EXPECT_EQ(pictureOf(icons.findIcon(drifting.get())) == enemyPicture, chapter == 1);
+        EXPECT_NE(pictureOf(icons.findIcon(orbiting.get())), enemyPicture);
+        EXPECT_EQ(pictureOf(icons.findIcon(base.get())), enemyPicture);
+        icons.removeShip(&enemy);
+        icons.clear();
+    }
+}
+
+TEST_F(SceneryMapTest, PlanetsAreAsBigAsTheyAreAndTheCometIsMarked) {
+    Sector first(nullptr, nullptr, player.get(), kNormal, 1);
+    SectorMap icons(&first);
+    icons.setPlayer(player.get());
+    Planet planet(player.get(), 1500 + 600, 1500, 150, 0, 0, 0, 1, 0, 0, "earth.png");
+    icons.addPlanet(&planet);
+    const GphBillboard* icon = icons.findIcon(&planet);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NEAR(icon->getLength(), 10, 1e-9);  // 300 across at 1/30
+    EXPECT_NEAR(icon->getOffsetX(), 341 + 20, 1e-9);
+    Comet comet(player.get(), 300, 600);
+    icons.setComet(&comet);
+    ASSERT_NE(icons.getCometIcon(), nullptr);
+    EXPECT_DOUBLE_EQ(icons.getCometIcon()->getLength(), 6);
+    EXPECT_NEAR(icons.getCometIcon()->getOffsetX(), 290 + 10, 1e-9);
+    icons.update();
+    EXPECT_NEAR(icons.getCometIcon()->getOffsetX(), 341 - 40, 1e-9);
+    icons.clear();
+}
+
+TEST_F(SceneryMapTest, IconsAreCutAtTheMapsEdgeButThePlayerAndTheFrameAreNot) {
+    lookAt(kCentre, kCentre);
+    SectorMap& icons = ownMap();
+    // A planet 2400 to the right, 2000 across: 40 map units wide around
+    // 48 right of the middle, reaching 13 past the square.
+    Planet planet(player.get(), static_cast<int>(kCentre + 2400), static_cast<int>(kCentre), 1000,
+                  0, 0, 0, 1, 0, 0, "earth.png");
+    icons.addPlanet(&planet);
+    icons.update();
+    icons.draw();
+    const int right = kMapCentreX - 1 + 55;  // the square's right edge on the screen
+    EXPECT_GT(TestWindow::countLitPixels(right - 8, kMapCentreY - 5, 6, 10), 0);
+    EXPECT_EQ(TestWindow::countLitPixels(right + 2, kMapCentreY - 5, 10, 10), 0);
+    // The player's icon in the middle.
+    EXPECT_GT(TestWindow::countLitPixels(kMapCentreX - 2, kMapCentreY - 2, 4, 4), 0);
+    icons.clear();
 }
 
 }  // namespace

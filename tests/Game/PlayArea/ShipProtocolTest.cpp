@@ -13,11 +13,16 @@
 #include "Game/PlayArea/SectorMap.h"
 #include "Game/Ships/AlienCapitalShip1.h"
 #include "Game/Ships/AlienConstructionBay1.h"
+#include "Game/Ships/AlienMillipede.h"
 #include "Game/Ships/AlienMotherShip.h"
+#include "Game/Ships/AlienSatellite2.h"
 #include "Game/Ships/DisabledShip.h"
 #include "Game/Ships/EarthCommandShip.h"
 #include "Game/Ships/EarthStation.h"
 #include "Game/Ships/JovianBaseShip.h"
+#include "Game/Ships/SegmentedShip.h"
+#include "Game/Ships/SmallSpider.h"
+#include "Game/Ships/Spider.h"
 #include "support/PlayAreaTest.h"
 
 namespace {
@@ -148,6 +153,77 @@ TEST_F(ShipProtocolTest, LaunchedShipsGoToTheFrontWithTheirIcons) {
         }
     }
     EXPECT_EQ(launched.size(), 3u);
+}
+
+TEST_F(ShipProtocolTest, CapturedSatelliteLeavesWithoutABlastOrPoints) {
+    sector->setObjectiveKind(ObjectiveKind::CaptureSatellites);
+    auto* captured = place<AlienSatellite2>(kCentre, kCentre);
+    auto* other = place<AlienSatellite2>(kCentre + kCentre, kCentre);
+    sector->getSectorMap().addEnemy(captured);
+    sector->getSectorMap().addEnemy(other);
+    frame(kFrameMs);
+    ASSERT_TRUE(captured->isCaptured());
+    EXPECT_FALSE(other->isCaptured());
+    int frames = 0;
+    while (isInPlay(captured) && frames < 200) {
+        frame(kFrameMs);
+        ++frames;
+    }
+    EXPECT_FALSE(isInPlay(captured));
+    EXPECT_GT(frames, 30);  // it swelled and faded first
+    EXPECT_TRUE(sector->getExplosions().empty());
+    EXPECT_EQ(sector->getChapterPoints(), 0);
+    EXPECT_EQ(sector->getSectorMap().getIconCount(), 1u);
+    EXPECT_EQ(sector->getWinTimer(), 0);  // one is still out there
+}
+
+TEST_F(ShipProtocolTest, SpiderShotDownLeavesThirtySmallSpidersAfterTheOtherShips) {
+    auto* spider = place<Spider>(2700, 2500);
+    spider->setActive(false);
+    auto* other = addShip(ShipType::AlienScoutShip, Ship::kAlienSide, 500, 500);
+    spider->setHull(1);
+    shoot(2700, 2500, 1);
+    frame(kFrameMs);
+    ASSERT_FALSE(isInPlay(spider));
+    const std::vector<Ship*> ships(sector->getShips().begin(), sector->getShips().end());
+    ASSERT_EQ(ships.size(), 31u);
+    EXPECT_EQ(ships.front(), other);
+    for (size_t i = 1; i < ships.size(); ++i) {
+        EXPECT_EQ(ships[i]->getType(), ShipType::SmallSpider);
+        // Where the spider was when it went (it had just begun to move).
+        EXPECT_EQ(ships[i]->getGraphicCoord(), ships[1]->getGraphicCoord());
+        EXPECT_NEAR(ships[i]->getX(), 2700, 1);
+        EXPECT_NEAR(ships[i]->getY(), 2500, 1);
+        EXPECT_EQ(ships[i]->getAge(), SmallSpider::kStartAgeMs);  // not stepped yet
+        EXPECT_NE(sector->getSectorMap().findIcon(ships[i]), nullptr);
+    }
+    EXPECT_EQ(sector->getChapterPoints(), Spider::kPoints);
+}
+
+TEST_F(ShipProtocolTest, ChainSplitsWhereAMemberIsShotDown) {
+    auto* head = place<AlienMillipede>(1000, 1000, nullptr, nullptr);
+    std::list<Ship*> segments;
+    head->spawnSegments(4, segments);
+    const std::vector<Ship*> members(segments.begin(), segments.end());
+    sector->getShips().splice(sector->getShips().end(), segments);
+    auto* second = dynamic_cast<SegmentedShip*>(members[1]);
+    auto* third = dynamic_cast<SegmentedShip*>(members[2]);
+    ASSERT_NE(third, nullptr);
+    ASSERT_EQ(third->getLeader(), second);
+    second->setHull(1);
+    auto* shot =
+        new Projectile(player.get(), sector.get(), "bullet1.png", second->getX(), second->getY(), 8,
+                       8, Projectile::kEarthSide, Projectile::kShipShot);
+    shot->setDamage(1);
+    shot->setLifetime(1000);
+    sector->getProjectiles().push_back(shot);
+    frame(kFrameMs);
+    ASSERT_FALSE(isInPlay(second));
+    EXPECT_TRUE(third->isHead());
+    EXPECT_EQ(head->getSegments().size(), 1u);
+    for (int count = 0; count < 30; ++count) {
+        frame(kFrameMs);  // nothing follows the member that went
+    }
 }
 
 class TowTest : public ShipProtocolTest {

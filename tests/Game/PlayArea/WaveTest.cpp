@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <list>
 #include <vector>
 
 #include "Base/Gph/GphBillboard.h"
 #include "Game/PlayArea/ObjectiveArrow.h"
 #include "Game/PlayArea/SectorMap.h"
+#include "Game/Ships/AlienCentipede.h"
+#include "Game/Ships/AlienMillipede.h"
 #include "support/PlayAreaTest.h"
 
 namespace {
@@ -167,6 +170,38 @@ TEST_F(WaveTest, MotherShipsGoToTheFrontOthersToTheBackAllOnTheMinimap) {
     EXPECT_NE(map.findIcon(jovian), nullptr);
     EXPECT_NE(map.findIcon(ally), nullptr);
     EXPECT_TRUE(sector->getWaves().empty());
+}
+
+TEST_F(WaveTest, CentipedesEnterAcrossTheMiddleWithTheirChains) {
+    player->setPosition(1000, 4000, -10);
+    std::list<Ship*>& wave = sector->getWaves()[1];
+    for (int i = 0; i < 2; ++i) {
+        wave.push_back(new AlienCentipede(player.get(), sector.get(), 0, 0, nullptr, nullptr));
+    }
+    frame(kFrameMs);
+    const std::vector<Ship*> ships(sector->getShips().begin(), sector->getShips().end());
+    ASSERT_EQ(ships.size(), 42u);
+    EXPECT_EQ(sector->getSectorMap().getIconCount(), 42u);
+    // Half the play area above the player, brought back inside it.
+    EXPECT_EQ(ships[0]->getGraphicCoord(), ShpCoord(2500, 1500, -10));
+    EXPECT_EQ(ships[21]->getGraphicCoord(), ShpCoord(4999, 1500, -10));
+    for (int i : {1, 20, 22, 41}) {
+        EXPECT_EQ(ships[i]->getType(), ShipType::AlienCentipede);
+        EXPECT_FALSE(dynamic_cast<SegmentedShip*>(ships[i])->isHead());
+    }
+}
+
+TEST_F(WaveTest, MillipedeEntersWithFortySegmentsInsideTheSmallestPlayArea) {
+    sector.reset();
+    sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, 1);  // 3000 wide
+    sector->setObjectiveKind(ObjectiveKind::DestroyEnemies);
+    player->setPosition(1500, 2000, -10);
+    sector->getWaves()[1].push_back(
+        new AlienMillipede(player.get(), sector.get(), 0, 0, nullptr, nullptr));
+    frame(kFrameMs);
+    ASSERT_EQ(sector->getShips().size(), 41u);
+    // 2000 + 1500 lies past the top edge: brought back to 500.
+    EXPECT_EQ(sector->getShips().front()->getGraphicCoord(), ShpCoord(2500, 500, -10));
 }
 
 TEST_F(WaveTest, PendingWaveKeepsTheEnemiesObjectiveOpenUntilItHasBeenBeaten) {
