@@ -27,6 +27,7 @@ int SndSoundEffect::nextId = 0;
 std::map<int, SndSoundEffect*>* SndSoundEffect::registry = nullptr;
 std::list<SndSoundEffect*>* SndSoundEffect::playingList = nullptr;
 bool SndSoundEffect::enabled = true;
+int SndSoundEffect::volumeAll = MIX_MAX_VOLUME;
 double SndSoundEffect::nearDistance = 0.0;
 double SndSoundEffect::farDistance = 1000.0;
 
@@ -84,7 +85,7 @@ bool SndSoundEffect::unregister(const SndSoundEffect* effect) {
 }
 
 SndSoundEffect::SndSoundEffect(const std::string& path)
-    : id(nextId++), sound(SndSound::load(path)), name(path), volume(MIX_MAX_VOLUME) {}
+    : id(nextId++), sound(SndSound::load(path)), name(path), volume(volumeAll) {}
 
 // An effect played twice is listed twice; no entry may outlive it.
 SndSoundEffect::~SndSoundEffect() {
@@ -159,6 +160,10 @@ void SndSoundEffect::setVolumeFactor(double factor) {
 }
 
 void SndSoundEffect::setVolumeAll(int newVolume) {
+    if (newVolume < 0 || newVolume > MIX_MAX_VOLUME) {
+        return;
+    }
+    volumeAll = newVolume;
     if (registry == nullptr) {
         return;
     }

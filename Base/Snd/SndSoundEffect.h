@@ -53,7 +53,11 @@ public:
 
     static void setEnabled(bool on) { enabled = on; }
     static bool isEnabled() { return enabled; }
+    // Sets the volume of every live effect and of the effects created from
+    // now on; a volume outside 0 to 128 is ignored.
     static void setVolumeAll(int newVolume);
+    // The volume a new effect starts at: 128 until setVolumeAll.
+    static int getVolumeAll() { return volumeAll; }
     // Once per main-loop pass: marks effects whose sample has ended as
     // stopped, freeing their channels.
     static void updateAll();
@@ -87,6 +91,7 @@ private:
     // Effects started on a channel (not owned; an effect may appear twice).
     static std::list<SndSoundEffect*>* playingList;
     static bool enabled;
+    static int volumeAll;
     static double nearDistance;
     static double farDistance;
 };

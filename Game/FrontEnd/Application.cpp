@@ -3,14 +3,25 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "Base/FatalError.h"
 #include "Base/Gph/GphCamera.h"
 #include "Base/Gph/GphWindow.h"
 #include "Base/Log.h"
 #include "Base/Shp/ShpCoord.h"
 #include "Base/Snd/SndManager.h"
-#include "Base/Ui/UiWindow.h"
 #include "Base/UserPaths.h"
+#include "Game/Campaign/Profile.h"
+#include "Game/FrontEnd/ControlsWindow.h"
+#include "Game/FrontEnd/GameScreen.h"
+#include "Game/FrontEnd/HighScoreWindow.h"
+#include "Game/FrontEnd/MainMenuWindow.h"
+#include "Game/FrontEnd/MusicPlayer.h"
+#include "Game/FrontEnd/OptionWindow.h"
 #include "Game/FrontEnd/Options.h"
+#include "Game/FrontEnd/ProfileWindow.h"
+#include "Game/FrontEnd/TitleWindow.h"
+#include "Game/FrontEnd/TutorialWindow.h"
+#include "Game/FrontEnd/UserFile.h"
 
 namespace {
 
@@ -31,13 +42,32 @@ const char* const kCaption = "The Vuvozudezo of Jax Jetley";
 
 const int kMixingChannels = 64;
 
+// Deletes the object and clears the pointer.
+template <typename T>
+void destroy(T** object) {
+    delete *object;
+    *object = nullptr;
+}
+
 }  // namespace
 
 Application::~Application() {
-    delete options;
+    if (musicPlayer != nullptr) {
+        musicPlayer->stop(0);
+        destroy(&musicPlayer);
+    }
+    destroy(&profileWindow);
+    destroy(&highScoreWindow);
+    destroy(&tutorialWindow);
+    destroy(&gameScreen);
+    destroy(&controlsWindow);
+    destroy(&optionWindow);
+    destroy(&mainMenu);
+    destroy(&titleWindow);
+    destroy(&options);
     if (soundManager != nullptr) {
         soundManager->close();
-        delete soundManager;
+        destroy(&soundManager);
     }
 }
 
@@ -45,10 +75,10 @@ void Application::onInit() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
     // Missing or damaged files leave the defaults.
-    options = new Options();
+    options = NEW_OR_EXIT(Options());
     options->read();
-
-    if (isDesktopTooSmall()) {
+    const bool fullScreenForced = isDesktopTooSmall();
+    if (fullScreenForced) {
         options->setFullScreen(true);
     }
 
@@ -66,23 +96,264 @@ void Application::onInit() {
     centreCamera();
 
     // Without an audio device the game runs silent.
-    soundManager = new SndManager();
+    soundManager = NEW_OR_EXIT(SndManager());
     soundManager->open(kMixingChannels);
+
+    // The title is on screen while the other screens load their pictures.
+    titleWindow = NEW_OR_EXIT(TitleWindow(this));
+    setCurrentWindow(titleWindow);
+    onFrame(0);
+    createScreens();
+    if (fullScreenForced) {
+        optionWindow->lockFullScreen();
+    }
+    if (gameScreen != nullptr) {
+        gameScreen->setControls(options);
+    }
+    currentProfile = profileWindow->getProfile();
+    mainMenu->setPlayer(currentProfile);
     applySoundSettings();
 
+    musicPlayer = NEW_OR_EXIT(MusicPlayer(this));
+    musicPlayer->playTitle();
+    titleWindow->showContinueButton();
     LOG("Initialized.");
 }
 
+void Application::createScreens() {
+    gameScreen = createGameScreen();
+    mainMenu = NEW_OR_EXIT(MainMenuWindow(this));
+    tutorialWindow = NEW_OR_EXIT(TutorialWindow(this));
+    highScoreWindow = NEW_OR_EXIT(HighScoreWindow(this));
+    optionWindow = NEW_OR_EXIT(OptionWindow(this));
+    controlsWindow = NEW_OR_EXIT(ControlsWindow(this));
+    profileWindow = NEW_OR_EXIT(ProfileWindow(this));
+}
+
+GameScreen* Application::createGameScreen() {
+    return nullptr;
+}
+
 void Application::onFrame(unsigned ms) {
-    UiWindow* screen = getCurrentWindow();
-    if (screen != nullptr) {
+    if (UiWindow* screen = getCurrentWindow()) {
         screen->update(static_cast<int>(ms));
     }
+    if (musicPlayer != nullptr) {
+        musicPlayer->update();
+    }
     getWindow()->clear();
+    // A screen may have handed over to another during its update.
+    UiWindow* screen = getCurrentWindow();
+    drawScreensBehind(screen);
     if (screen != nullptr) {
         screen->draw();
     }
     getWindow()->swapBuffers();
+}
+
+void Application::drawScreensBehind(const UiWindow* screen) {
+    if (screen == optionWindow || screen == profileWindow || screen == controlsWindow) {
+        mainMenu->draw();
+    }
+    if (screen == controlsWindow) {
+        optionWindow->draw();
+    }
+}
+
+void Application::onShutdown() {
+    saveGameInProgress();
+    if (gameScreen != nullptr) {
+        gameScreen->reset(false);
+    }
+}
+
+bool Application::getMinFrameTime(unsigned* ms) {
+    if (gameScreen != nullptr && getCurrentWindow() == gameScreen) {
+        return gameScreen->getMinFrameTime(ms);
+    }
+    return false;
+}
+
+void Application::showMainMenu() {
+    setCurrentWindow(mainMenu);
+}
+
+void Application::play() {
+    if (gameScreen == nullptr) {
+        LOG("ERROR! This program has no game screen to play on.");
+        return;
+    }
+    if (gameScreen->isGameInProgress()) {
+        setCurrentWindow(gameScreen);
+        gameScreen->resume();
+        return;
+    }
+    if (UserPaths::fileExists(UserFile::path(currentProfile->getSaveFileName()))) {
+        // A saved game that does not load leaves the main menu on screen.
+        if (gameScreen->loadGame(currentProfile) == 0) {
+            setCurrentWindow(gameScreen);
+        }
+        return;
+    }
+    gameScreen->newGame(currentProfile);
+    setCurrentWindow(gameScreen);
+}
+
+void Application::changePlayer() {
+    if (isGameInProgress()) {
+        gameScreen->saveGame(currentProfile);
+        gameScreen->discardGame();
+    }
+    setCurrentWindow(profileWindow);
+}
+
+void Application::selectProfile(Profile* profile) {
+    currentProfile = profile;
+    mainMenu->setPlayer(profile);
+    if (gameScreen != nullptr) {
+        gameScreen->reset(true);
+    }
+    setCurrentWindow(mainMenu);
+}
+
+void Application::showOptions() {
+    optionWindow->setOptions(options, currentProfile);
+    setCurrentWindow(optionWindow);
+}
+
+void Application::showControls() {
+    controlsWindow->setOptions(options);
+    setCurrentWindow(controlsWindow);
+}
+
+void Application::backToOptions() {
+    setCurrentWindow(optionWindow);
+}
+
+void Application::closeOptions() {
+    setCurrentWindow(mainMenu);
+    options->write(false);
+    if (gameScreen != nullptr) {
+        gameScreen->setControls(options);
+    }
+    if (isGameInProgress()) {
+        gameScreen->setProfile(currentProfile);
+    }
+}
+
+void Application::showTutorial() {
+    setCurrentWindow(tutorialWindow);
+}
+
+void Application::closeTutorial() {
+    setCurrentWindow(mainMenu);
+}
+
+void Application::showHighScores() {
+    setCurrentWindow(highScoreWindow);
+}
+
+void Application::leaveHighScores(bool discardGame) {
+    if (discardGame && gameScreen != nullptr) {
+        gameScreen->discardGame();
+    }
+    setCurrentWindow(mainMenu);
+}
+
+void Application::pauseToMainMenu() {
+    centreCamera();
+    setCurrentWindow(mainMenu);
+}
+
+void Application::gameOver(Score* score) {
+    highScoreWindow->addScore(score);
+    setCurrentWindow(highScoreWindow);
+}
+
+void Application::quitGame() {
+    quit();
+}
+
+bool Application::isGameInProgress() const {
+    return gameScreen != nullptr && gameScreen->isGameInProgress();
+}
+
+void Application::getChapterStatus(bool* running, int* chapter, int* smallShips, int* largeShips,
+                                   int* pendingWaves, bool* boss, bool* nearlyWon) const {
+    if (gameScreen != nullptr && getCurrentWindow() == gameScreen) {
+        gameScreen->getChapterStatus(running, chapter, smallShips, largeShips, pendingWaves, boss,
+                                     nearlyWon);
+        return;
+    }
+    *running = false;
+}
+
+void Application::pauseMusic() {
+    if (musicPlayer != nullptr) {
+        musicPlayer->pause();
+    }
+}
+
+void Application::resumeMusic() {
+    if (musicPlayer != nullptr) {
+        musicPlayer->resume();
+    }
+}
+
+void Application::resetMusic() {
+    musicPlayer->resetForChapter();
+}
+
+void Application::playAccomplishedMusic() {
+    musicPlayer->playAccomplished();
+}
+
+void Application::playEndingMusic() {
+    musicPlayer->playEnding();
+}
+
+void Application::setFullScreen(bool on) {
+    if (getWindow()->isFullScreen() != on) {
+        getWindow()->toggleFullScreen();
+    }
+    // A mode the display refused leaves the one in force.
+    options->setFullScreen(getWindow()->isFullScreen());
+    centreCamera();
+}
+
+void Application::setMusicEnabled(bool on) {
+    options->setMusicOn(on);
+    if (on) {
+        soundManager->setMusicEnabled(true);
+        musicPlayer->playTitle();
+    } else {
+        musicPlayer->stop(0);
+        soundManager->setMusicEnabled(false);
+    }
+}
+
+void Application::setSoundEnabled(bool on) {
+    options->setSoundOn(on);
+    soundManager->setEffectsEnabled(on);
+}
+
+void Application::setMusicVolume(int volume) {
+    options->setMusicVolume(volume);
+    soundManager->setMusicVolume(volume);
+}
+
+void Application::setSoundVolume(int volume) {
+    options->setSoundVolume(volume);
+    soundManager->setEffectsVolume(volume);
+}
+
+void Application::setDifficulty(int difficulty) {
+    currentProfile->setDifficulty(difficulty);
+    profileWindow->saveIfChanged();
+}
+
+void Application::redraw() {
+    onFrame(0);
 }
 
 bool Application::isDesktopTooSmall() {
@@ -104,4 +375,10 @@ void Application::applySoundSettings() {
     soundManager->setMusicVolume(options->getMusicVolume());
     soundManager->setEffectsEnabled(options->isSoundOn());
     soundManager->setEffectsVolume(options->getSoundVolume());
+}
+
+void Application::saveGameInProgress() {
+    if (isGameInProgress()) {
+        gameScreen->saveGame(currentProfile);
+    }
 }

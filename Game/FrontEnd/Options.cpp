@@ -6,8 +6,7 @@
 #include "Base/App/JoystickInput.h"
 #include "Base/App/SpecialKey.h"
 #include "Base/Log.h"
-#include "Base/Platform/PlatformFileReplacer.h"
-#include "Base/UserPaths.h"
+#include "Game/FrontEnd/UserFile.h"
 
 namespace {
 
@@ -33,7 +32,6 @@ const int kDefaultJoystickCodes[Options::kBindingCount] = {
 // then trailing filler. Filler bytes are random values below 255.
 const int kLeadingFillerSize = 1257;
 const int kTrailingFillerSize = 6813;
-const int kFillerRange = 255;
 const char kFlagOn = 1;
 const char kFlagOff = 0;
 // The longest decimal form of an int; a longer length byte means damage.
@@ -46,17 +44,6 @@ const int kDefaultVolume = kMaxVolume;
 // "controls.dat": the seven keys, then the low bytes of the seven key codes
 // and of the seven joystick codes. Codes the engine does not know are
 // refused when read.
-
-std::string userFilePath(const char* name) {
-    return UserPaths::getInstance()->getUserDataFolder() + UserPaths::getPathSeparator() + name;
-}
-
-// Appends filler bytes drawn from the C random generator.
-void appendFiller(std::string* bytes, int count) {
-    for (int i = 0; i < count; ++i) {
-        bytes->push_back(static_cast<char>(std::rand() % kFillerRange));
-    }
-}
 
 void appendVolume(std::string* bytes, int volume) {
     const std::string digits = std::to_string(volume);
@@ -158,13 +145,13 @@ Options::Options()
 }
 
 int Options::read() {
-    const std::string settingsPath = userFilePath(kSettingsFileName);
+    const std::string settingsPath = UserFile::path(kSettingsFileName);
     LOG("Reading options from: ", settingsPath);
     const int settingsResult = readSettings(settingsPath);
 
     // The bindings are read even when the settings could not be, so that
     // they survive the loss of the other file.
-    const std::string bindingsPath = userFilePath(kBindingsFileName);
+    const std::string bindingsPath = UserFile::path(kBindingsFileName);
     LOG("Reading options from: ", bindingsPath);
     const int bindingsResult = readBindings(bindingsPath);
 
@@ -218,22 +205,22 @@ int Options::readBindings(const std::string& path) {
 }
 
 int Options::write(bool quiet) const {
-    const std::string settingsPath = userFilePath(kSettingsFileName);
+    const std::string settingsPath = UserFile::path(kSettingsFileName);
     if (!quiet) {
         LOG("Writing options to: ", settingsPath);
     }
-    if (PlatformFileReplacer::replace(settingsPath, settingsBytes()) != 0) {
+    if (!UserFile::replace(settingsPath, settingsBytes())) {
         if (!quiet) {
             LOG("Failed to write options to ", settingsPath);
         }
         return -1;
     }
 
-    const std::string bindingsPath = userFilePath(kBindingsFileName);
+    const std::string bindingsPath = UserFile::path(kBindingsFileName);
     if (!quiet) {
         LOG("Writing control mappings to: ", bindingsPath);
     }
-    if (PlatformFileReplacer::replace(bindingsPath, bindingsBytes()) != 0) {
+    if (!UserFile::replace(bindingsPath, bindingsBytes())) {
         if (!quiet) {
             LOG("Failed to write control mappings to ", bindingsPath);
         }
@@ -244,9 +231,9 @@ int Options::write(bool quiet) const {
 
 std::string Options::settingsBytes() const {
     std::string leading;
-    appendFiller(&leading, kLeadingFillerSize);
+    UserFile::appendFiller(&leading, kLeadingFillerSize);
     std::string trailing;
-    appendFiller(&trailing, kTrailingFillerSize);
+    UserFile::appendFiller(&trailing, kTrailingFillerSize);
 
     std::string bytes = leading;
     bytes.push_back(fullScreen ? kFlagOn : kFlagOff);

@@ -2,9 +2,7 @@
 
 AlienBase::AlienBase(Player* player, Sector* sector, double x, double y)
     : GunStructure(player, sector, kPoints, kHull, kFireIntervalMs, ShipType::AlienBase) {
-    applyHardFireInterval(kHardFireIntervalMs);
-    finishConstruction(x, y, kLength, kWidth);
-    setAge(kStartAgeMs);
+    finishStructure(x, y, kLength, kWidth, kHardFireIntervalMs);
 }
 
 void AlienBase::loadImages() {

@@ -44,4 +44,4 @@ const CapitalShip::Layout& AlienCapitalShip1::layout() {
 AlienCapitalShip1::AlienCapitalShip1(Player* player, Sector* sector, double x, double y)
     : CapitalShip(player, sector, x, y,
                   {kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs, kLength, kWidth},
-                  kEasyMaxSpeed, ShipType::AlienCapitalShip1, layout()) {}
+                  ShipType::AlienCapitalShip1, layout()) {}

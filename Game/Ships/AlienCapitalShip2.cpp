@@ -53,7 +53,7 @@ const CapitalShip::Layout& AlienCapitalShip2::layout() {
 AlienCapitalShip2::AlienCapitalShip2(Player* player, Sector* sector, double x, double y)
     : CapitalShip(player, sector, x, y,
                   {kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs, kLength, kWidth},
-                  kEasyMaxSpeed, ShipType::AlienCapitalShip2, layout()) {}
+                  ShipType::AlienCapitalShip2, layout()) {}
 
 void AlienCapitalShip2::fire(std::list<Projectile*>& projectiles) {
     std::list<Projectile*> volley;

@@ -10,10 +10,7 @@ class AlienCapitalShip2 : public CapitalShip {
 public:
     static constexpr int kPoints = 1000;
     static constexpr int kHull = 200;
-    static constexpr double kTurnRateDegPerS = 10;
-    static constexpr double kMaxSpeed = 100;
     static constexpr int kFireIntervalMs = 500;
-    static constexpr double kEasyMaxSpeed = 50;
     static constexpr double kLength = 400;
     static constexpr double kWidth = 254;
 

@@ -46,4 +46,4 @@ const CapitalShip::Layout& AlienCapitalShip3::layout() {
 AlienCapitalShip3::AlienCapitalShip3(Player* player, Sector* sector, double x, double y)
     : CapitalShip(player, sector, x, y,
                   {kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs, kLength, kWidth},
-                  kEasyMaxSpeed, ShipType::AlienCapitalShip3, layout()) {}
+                  ShipType::AlienCapitalShip3, layout()) {}

@@ -8,10 +8,7 @@ class AlienCapitalShip3 : public CapitalShip {
 public:
     static constexpr int kPoints = 3000;
     static constexpr int kHull = 900;
-    static constexpr double kTurnRateDegPerS = 10;
-    static constexpr double kMaxSpeed = 100;
     static constexpr int kFireIntervalMs = 300;
-    static constexpr double kEasyMaxSpeed = 50;
     static constexpr double kLength = 400;
     static constexpr double kWidth = 300;
 

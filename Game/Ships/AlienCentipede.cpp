@@ -10,9 +10,10 @@ const SegmentedShip::Layout& AlienCentipede::layout() {
         kHeadWidth,
         kSegmentSize,
         damagePictureNames("centipede_head1.png", "centipede_head1_damaged", kDamagePictures),
-        {0, 0, kHeadLength, kHeadWidth},
+        kHeadLength,
+        kHeadWidth,
         damagePictureNames("centipede_section1.png", "centipede_section1_damaged", kDamagePictures),
-        {0, 0, kSegmentSize, kSegmentSize},
+        kSegmentSize,
         // Picture 1 at 18 and 19, one more every 3 down to 7 below 3.
         {20, 18, 15, 12, 9, 6, 3},
         kSpacing,

@@ -25,9 +25,7 @@ const GunPort kPorts[] = {{60, 0, {310, 50}},   {30, 47, {10, 110}},    {-30, 47
 
 AlienComTower::AlienComTower(Player* player, Sector* sector, double x, double y)
     : GunStructure(player, sector, kPoints, kHull, kFireIntervalMs, ShipType::AlienComTower) {
-    applyHardFireInterval(kHardFireIntervalMs);
-    finishConstruction(x, y, kLength, kWidth);
-    setAge(kStartAgeMs);
+    finishStructure(x, y, kLength, kWidth, kHardFireIntervalMs);
 }
 
 void AlienComTower::loadImages() {

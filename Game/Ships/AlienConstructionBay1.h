@@ -8,9 +8,6 @@ class AlienConstructionBay1 : public WreckingStructure {
 public:
     static constexpr int kPoints = 500;
     static constexpr int kHull = 200;
-    static constexpr double kTurnRateDegPerS = 50;
-    static constexpr double kMaxSpeed = 100;
-    static constexpr int kFireIntervalMs = 1000;
     static constexpr double kLength = 200;
     static constexpr double kWidth = 160;
 

@@ -9,9 +9,6 @@ class AlienConstructionBay2 : public WreckingStructure {
 public:
     static constexpr int kPoints = 750;
     static constexpr int kHull = 300;
-    static constexpr double kTurnRateDegPerS = 50;
-    static constexpr double kMaxSpeed = 100;
-    static constexpr int kFireIntervalMs = 1000;
     static constexpr double kLength = 400;
     static constexpr double kWidth = 300;
     static constexpr int kSmokeBelowHull = 200;

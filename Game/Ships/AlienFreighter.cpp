@@ -5,7 +5,6 @@
 
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Projectile.h"
-#include "Game/PlayArea/Smoke.h"
 #include "Game/PlayArea/WorldWrap.h"
 #include "Game/Ships/HitCircle.h"
 #include "Game/Ships/HullLimits.h"
@@ -24,15 +23,14 @@ const double kDockReachY = 20;
 
 AlienFreighter::AlienFreighter(Player* player, Sector* sector, double x, double y)
     : Ship(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs, kAlienSide,
-           ShipType::AlienFreighter) {
+           ShipType::AlienFreighter),
+      smoke(player, this) {
     applyEasyMaxSpeed(kEasyMaxSpeed);
     finishConstruction(x, y, kLength, kWidth);
     setAge(kStartAgeMs);
     setSpeed(kCruiseSpeed);
     placePoints(getGraphicCoord());
 }
-
-AlienFreighter::~AlienFreighter() = default;
 
 void AlienFreighter::loadImages() {
     addFrames(damagePictureNames("freighter.png", "freighter_damaged", kDamagePictures),
@@ -42,17 +40,15 @@ void AlienFreighter::loadImages() {
 void AlienFreighter::update(int, double seconds) {
     // Picture 1 below 40, one more every 4 down to 10 below 4.
     static const std::vector<int> kDamageHullLimits = steppedHullLimits(40, 4, 4);
-    if (showDamageFrameForHull(kDamageHullLimits) && smoke == nullptr) {
-        smoke = std::make_unique<Smoke>(getPlayer(), this, Smoke::kAlongHeading);
+    if (showDamageFrameForHull(kDamageHullLimits)) {
+        smoke.start();
     }
     if (!updateStun(seconds)) {
         accelerate(seconds);
     }
     moveAlongHeading(seconds);
     const ShpCoord centre = wrapIntoPlayArea();
-    if (smoke != nullptr) {
-        smoke->update(seconds);
-    }
+    smoke.update(seconds);
     placePoints(centre);
 }
 
@@ -82,9 +78,7 @@ bool AlienFreighter::isHitBy(const Projectile* projectile) const {
 }
 
 void AlienFreighter::drawExtra() {
-    if (smoke != nullptr) {
-        smoke->draw();
-    }
+    smoke.draw();
 }
 
 void AlienFreighter::getGunPositions(std::list<ShpCoord>&) const {}

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <list>
-#include <memory>
 
+#include "Game/Ships/DamageSmoke.h"
 #include "Game/Ships/Ship.h"
-
-class Smoke;
 
 // An unarmed alien transport, 110 by 100: it flies straight on along the
 // heading it was placed with, back up to its top speed after anything slowed
@@ -23,7 +21,6 @@ public:
     static constexpr double kWidth = 100;
 
     AlienFreighter(Player* player, Sector* sector, double x, double y);
-    ~AlienFreighter() override;
 
     // One of the player's points strictly within 30 along x and 20 along y
     // of the centre, at any age, while his ship is intact.
@@ -36,7 +33,7 @@ public:
     // The freighter has no guns.
     void getGunPositions(std::list<ShpCoord>& positions) const override;
 
-    bool isSmoking() const { return smoke != nullptr; }
+    bool isSmoking() const { return smoke.isSmoking(); }
 
 protected:
     void loadImages() override;
@@ -45,7 +42,7 @@ private:
     // The rear and front points, which are its collision points.
     void placePoints(const ShpCoord& centre);
 
-    std::unique_ptr<Smoke> smoke;  // made at the first loss of hull
+    DamageSmoke smoke;  // from the first loss of hull
     ShpCoord rearPoint;
     ShpCoord frontPoint;
 };

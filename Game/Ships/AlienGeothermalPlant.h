@@ -8,9 +8,6 @@ class AlienGeothermalPlant : public WreckingStructure {
 public:
     static constexpr int kPoints = 5000;
     static constexpr int kHull = 400;
-    static constexpr double kTurnRateDegPerS = 50;
-    static constexpr double kMaxSpeed = 100;
-    static constexpr int kFireIntervalMs = 1000;
     static constexpr double kLength = 200;
     static constexpr double kWidth = 200;
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "Game/PlayArea/Projectile.h"
-#include "Game/PlayArea/Smoke.h"
 #include "Game/Ships/HitCircle.h"
 #include "Game/Ships/HullLimits.h"
 
@@ -17,16 +16,13 @@ const double kHitSquaredRadius = 190 * 190;
 AlienSpaceStation::AlienSpaceStation(Player* player, Sector* sector, int variant, double x,
                                      double y)
     : GunStructure(player, sector, kPoints, kHull, kFireIntervalMs, ShipType::AlienSpaceStation),
-      variant(variant) {
-    applyHardFireInterval(kHardFireIntervalMs);
-    finishConstruction(x, y, kLength, kWidth);
+      variant(variant),
+      smoke(player, this) {
+    finishStructure(x, y, kLength, kWidth, kHardFireIntervalMs);
     if (variant == kPlainLook) {
         showFrame(kPlainLookFrame);
     }
-    setAge(kStartAgeMs);
 }
-
-AlienSpaceStation::~AlienSpaceStation() = default;
 
 void AlienSpaceStation::loadImages() {
     std::vector<std::string> pictures =
@@ -42,14 +38,11 @@ void AlienSpaceStation::update(int ms, double seconds) {
     static const std::vector<int> kNoLimits;
     const bool plain = variant == kPlainLook;
     if (showDamageFrameForHull(plain ? kNoLimits : kDamageHullLimits,
-                               plain ? kPlainLookFrame : 0) &&
-        smoke == nullptr) {
-        smoke = std::make_unique<Smoke>(getPlayer(), this, Smoke::kAlongHeading);
+                               plain ? kPlainLookFrame : 0)) {
+        smoke.start();
     }
     aimAtTarget(ms, seconds);
-    if (smoke != nullptr) {
-        smoke->update(seconds);
-    }
+    smoke.update(seconds);
 }
 
 bool AlienSpaceStation::isHitBy(const Projectile* projectile) const {
@@ -58,9 +51,7 @@ bool AlienSpaceStation::isHitBy(const Projectile* projectile) const {
 }
 
 void AlienSpaceStation::drawExtra() {
-    if (smoke != nullptr) {
-        smoke->draw();
-    }
+    smoke.draw();
 }
 
 void AlienSpaceStation::getGunPositions(std::list<ShpCoord>& positions) const {

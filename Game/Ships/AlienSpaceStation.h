@@ -1,11 +1,9 @@
 #pragma once
 
 #include <list>
-#include <memory>
 
+#include "Game/Ships/DamageSmoke.h"
 #include "Game/Ships/GunStructure.h"
-
-class Smoke;
 
 // An alien space station, 200 by 200, firing heavy lasers from its centre.
 // It has two looks: the first shows its damage, the second keeps its one
@@ -23,7 +21,6 @@ public:
     static constexpr int kPlainLook = 1;
 
     AlienSpaceStation(Player* player, Sector* sector, int variant, double x, double y);
-    ~AlienSpaceStation() override;
 
     bool isHitBy(const Projectile* projectile) const override;
     // Shows its damage, aims, steps its smoke.
@@ -34,12 +31,12 @@ public:
     void getGunPositions(std::list<ShpCoord>& positions) const override;
 
     int getVariant() const { return variant; }
-    bool isSmoking() const { return smoke != nullptr; }
+    bool isSmoking() const { return smoke.isSmoking(); }
 
 protected:
     void loadImages() override;
 
 private:
     int variant;
-    std::unique_ptr<Smoke> smoke;  // made at the first loss of hull
+    DamageSmoke smoke;  // from the first loss of hull
 };

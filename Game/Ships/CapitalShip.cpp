@@ -3,7 +3,6 @@
 #include "Game/PlayArea/Angles.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Projectile.h"
-#include "Game/PlayArea/Smoke.h"
 #include "Game/Ships/HitCircle.h"
 
 namespace {
@@ -20,34 +19,28 @@ const Ship::ShotStyle CapitalShip::kHeavyTurretShot = {"laser2.png", 16, 3};
 const Ship::ShotStyle CapitalShip::kLightTurretShot = {"laser1.png", 8, 1};
 
 CapitalShip::CapitalShip(Player* player, Sector* sector, double x, double y,
-                         const ShipConstants& constants, double easyMaxSpeed, ShipType type,
-                         const Layout& layout)
-    : Ship(player, sector, constants.points, constants.hull, constants.turnRateDegPerS,
-           constants.maxSpeed, constants.fireIntervalMs, kAlienSide, type),
-      WreckSequence(*this, layout.blastPoints, kBlastsInSequence),
+                         const ShipConstants& constants, ShipType type, const Layout& layout)
+    : WreckingShip(player, sector, constants, type, layout.blastPoints, kBlastsInSequence),
       layout(layout),
-      constants(constants),
       turretPoints(layout.turrets.size()) {
-    applyEasyMaxSpeed(easyMaxSpeed);
-    finishConstruction(x, y, constants.length, constants.width);
+    applyEasyMaxSpeed(kEasyMaxSpeed);
+    finishWreckingShip(x, y);
     setSpeed(kCruiseSpeed);
     placePoints(getGraphicCoord());
 }
 
-CapitalShip::~CapitalShip() = default;
-
 void CapitalShip::loadImages() {
     addFrames(
         damagePictureNames(layout.intactPicture, layout.damagedPictureStem, layout.damagedPictures),
-        static_cast<int>(constants.length), static_cast<int>(constants.width));
+        static_cast<int>(getConstants().length), static_cast<int>(getConstants().width));
 }
 
 // ---- Update ----
 
 void CapitalShip::update(int ms, double seconds) {
     addAge(ms);
-    if (showDamageFrameForHull(layout.damageHullLimits) && smoke == nullptr) {
-        smoke = std::make_unique<Smoke>(getPlayer(), this, Smoke::kAlongHeading);
+    if (showDamageFrameForHull(layout.damageHullLimits)) {
+        startSmoke();
     }
     reduceCollisionCooldown(-ms);
     const std::optional<Aim> aim = steer(ms, seconds);
@@ -56,9 +49,7 @@ void CapitalShip::update(int ms, double seconds) {
         requestFire(aim->target, ms);
     }
     const ShpCoord centre = wrapIntoPlayArea();
-    if (smoke != nullptr) {
-        smoke->update(seconds);
-    }
+    updateSmoke(seconds);
     placePoints(centre);
     firingTurrets.clear();
     if (aim && isFiring()) {
@@ -142,10 +133,4 @@ bool CapitalShip::isHitBy(const Projectile* projectile) const {
             {pointAlongHeading(getGraphicCoord(), circle.ahead, 0), circle.squaredRadius});
     }
     return liesInAnyCircle(projectile->getGraphicCoord(), circles);
-}
-
-void CapitalShip::drawExtra() {
-    if (smoke != nullptr) {
-        smoke->draw();
-    }
 }

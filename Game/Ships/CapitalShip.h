@@ -1,19 +1,14 @@
 #pragma once
 
 #include <list>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Game/Ships/BearingArc.h"
 #include "Game/Ships/HullOffset.h"
-#include "Game/Ships/Ship.h"
-#include "Game/Ships/ShipConstants.h"
 #include "Game/Ships/TargetSighting.h"
-#include "Game/Ships/WreckSequence.h"
-
-class Smoke;
+#include "Game/Ships/WreckingShip.h"
 
 // The behaviour the alien capital ships share; each class gives its numbers
 // and its layout. A capital ship cruises at 100 and never speeds up; it
@@ -23,10 +18,8 @@ class Smoke;
 // along the bearing. It shows its damage pictures and trails smoke from its
 // rear point once hit. Shots hit it only inside circles on its axis. With
 // its hull gone it coasts to a stop and breaks up in six blasts.
-class CapitalShip : public Ship, public WreckSequence {
+class CapitalShip : public WreckingShip {
 public:
-    ~CapitalShip() override;
-
     // The rear point: where the smoke comes out and the last explosion goes.
     const ShpCoord& getFocusPoint() const override { return rearPoint; }
     // The turrets chosen by the update fire, wherever the ship is; heavy
@@ -35,8 +28,6 @@ public:
     // Inside the box, then inside one of the class's circles.
     bool isHitBy(const Projectile* projectile) const override;
     void update(int ms, double seconds) override;
-    // The smoke.
-    void drawExtra() override;
     // The turrets chosen to fire by the last update, in the order tested.
     void getGunPositions(std::list<ShpCoord>& positions) const override;
 
@@ -45,9 +36,13 @@ public:
     const ShpCoord& getInnerPoint() const { return innerPoint; }
     // In the class's turret order, as the last update placed them.
     const std::vector<ShpCoord>& getTurretPoints() const { return turretPoints; }
-    bool isSmoking() const { return smoke != nullptr; }
 
 protected:
+    // The handling every capital ship shares.
+    static constexpr double kTurnRateDegPerS = 10;
+    static constexpr double kMaxSpeed = 100;
+    static constexpr double kEasyMaxSpeed = 50;
+
     struct Turret {
         HullOffset place;
         // The relative bearings it covers, both ends included.
@@ -84,7 +79,7 @@ protected:
 
     // The layout must outlive the ship (the class's static table).
     CapitalShip(Player* player, Sector* sector, double x, double y, const ShipConstants& constants,
-                double easyMaxSpeed, ShipType type, const Layout& layout);
+                ShipType type, const Layout& layout);
 
     void loadImages() override;
 
@@ -110,8 +105,6 @@ private:
     void chooseTurrets(double relativeBearing);
 
     const Layout& layout;
-    const ShipConstants constants;
-    std::unique_ptr<Smoke> smoke;  // made at the first loss of hull
     double aimBearing = 0;
     ShpCoord rearPoint;
     ShpCoord innerPoint;

@@ -6,12 +6,20 @@
 namespace {
 const double kReachX = 400;
 const double kReachY = 300;
+const int kStartAgeMs = 1000;
 }  // namespace
 
 GunStructure::GunStructure(Player* player, Sector* sector, int points, int hull, int fireIntervalMs,
                            ShipType type)
     : Ship(player, sector, points, hull, kTurnRateDegPerS, kMaxSpeed, fireIntervalMs, kAlienSide,
            type) {}
+
+void GunStructure::finishStructure(double x, double y, double length, double width,
+                                   int hardFireIntervalMs) {
+    applyHardFireInterval(hardFireIntervalMs);
+    finishConstruction(x, y, length, width);
+    setAge(kStartAgeMs);
+}
 
 std::optional<double> GunStructure::aimAtTarget(int ms, double seconds) {
     std::optional<double> aimed;

@@ -12,10 +12,13 @@ protected:
     // Structures neither turn nor move.
     static constexpr double kTurnRateDegPerS = 0;
     static constexpr double kMaxSpeed = 0;
-    static constexpr int kStartAgeMs = 1000;
 
     GunStructure(Player* player, Sector* sector, int points, int hull, int fireIntervalMs,
                  ShipType type);
+
+    // The closing steps of construction: the hard fire interval, the place
+    // and size over the class's pictures, and an age of 1000 ms.
+    void finishStructure(double x, double y, double length, double width, int hardFireIntervalMs);
 
     // Sits out a stun; otherwise heads for the target, and asks to fire once
     // the interval has passed and the target lies strictly within 400 along

@@ -37,12 +37,12 @@ SegmentedShip::SegmentedShip(Player* player, Sector* sector, double x, double y,
 }
 
 SegmentedShip::~SegmentedShip() {
-    segments.clear();
+    detachFromChain();
 }
 
 void SegmentedShip::loadImages() {
-    addFrames(layout.headPictures, layout.headRegion.length, layout.headRegion.width);
-    addFrames(layout.segmentPictures, layout.segmentRegion.length, layout.segmentRegion.width);
+    addFrames(layout.headPictures, layout.headPictureLength, layout.headPictureWidth);
+    addFrames(layout.segmentPictures, layout.segmentPictureSize, layout.segmentPictureSize);
 }
 
 unsigned int SegmentedShip::firstFrameOfKind() const {
@@ -93,6 +93,8 @@ void SegmentedShip::split(SegmentedShip* member) {
         if (found == segments.end()) {
             return;
         }
+        member->head = nullptr;
+        member->leader = nullptr;
         newHead = segments.erase(found);
         if (newHead == segments.end()) {
             return;

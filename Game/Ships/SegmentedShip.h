@@ -18,8 +18,8 @@
 //
 // The sector's side: it asks a new head for its segments (spawnSegments)
 // and puts them in its list after the head; it calls detachFromChain on a
-// member whose hull is gone before it deletes it. Nothing else in a chain
-// ever points at a detached member.
+// member whose hull is gone before it deletes it. A member deleted without
+// that detaches itself, so no member ever points at a deleted one.
 class SegmentedShip : public PursuitShip {
 public:
     // Every member of a chain, of either class, has these.
@@ -34,7 +34,8 @@ public:
     static constexpr FireWindow kFireWindow = {600, 400};
     static constexpr int kStartAgeMs = 1000;
 
-    // Forgets its segments; they belong to the sector.
+    // Leaves its chain, which splits here; the segments belong to the
+    // sector.
     ~SegmentedShip() override;
 
     // On a head: count new segments standing one spacing apart behind it
@@ -46,7 +47,7 @@ public:
     void detachFromChain();
     // On a head: takes the member (the head itself or one of its segments)
     // out of the chain; the member behind it becomes the head of those that
-    // follow it.
+    // follow it. A segment taken out is left a head of its own.
     void split(SegmentedShip* member);
     // This segment leads the members from now on, with a head's picture and
     // size; its path so far, heading and speed stay.
@@ -80,11 +81,13 @@ protected:
         double headLength;
         double headWidth;
         double segmentSize;  // square
-        // Frames of the head, then of a segment, each over its region.
+        // Frames of the head, then of a segment, each over the pixels
+        // (0, 0) to its picture size.
         std::vector<std::string> headPictures;
-        PictureRegion headRegion;
+        int headPictureLength;
+        int headPictureWidth;
         std::vector<std::string> segmentPictures;
-        PictureRegion segmentRegion;
+        int segmentPictureSize;  // square
         // The hull values below which the next damage picture shows; none
         // for a class without damage pictures.
         std::vector<int> damageHullLimits;

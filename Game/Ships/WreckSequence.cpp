@@ -22,7 +22,9 @@ bool WreckSequence::armDeathBlast() {
 
 void WreckSequence::countDownDeathBlast(int ms) {
     blastTimerMs -= ms;
-    if (blastTimerMs < 0) {
+    // Reaching 0 is running out: a countdown that stopped there would be
+    // armed again at the same step, for ever with frames that divide it.
+    if (blastTimerMs <= 0) {
         blastTimerMs = 0;
         ++blastCount;
     }

@@ -16,9 +16,8 @@ class Ship;
 // centre and one at its focus point.
 //
 // The ship's update counts the armed blast down with countDownDeathBlast
-// while its hull is gone; each time the countdown passes below 0 the series
-// steps on to the next hull point. A countdown that lands exactly on 0 does
-// not step: the next blast goes off at the same point.
+// while its hull is gone; each time the countdown runs out (reaches 0) the
+// series steps on to the next hull point.
 class WreckSequence {
 public:
     static constexpr int kBlastIntervalMs = 250;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Game/PlayArea/Projectile.h"
-#include "Game/PlayArea/Smoke.h"
 #include "Game/PlayArea/WorldWrap.h"
 
 namespace {
@@ -14,38 +13,30 @@ const int kStartAgeMs = 1000;
 WreckingStructure::WreckingStructure(Player* player, Sector* sector, double x, double y,
                                      const ShipConstants& constants, ShipType type,
                                      const Layout& layout)
-    : Ship(player, sector, constants.points, constants.hull, constants.turnRateDegPerS,
-           constants.maxSpeed, constants.fireIntervalMs, kAlienSide, type),
-      WreckSequence(*this, layout.blastPoints, kBlastsInSequence),
+    : WreckingShip(player, sector, constants, type, layout.blastPoints, kBlastsInSequence),
       layout(layout),
-      constants(constants),
       lastHull(layout.smokeBelowHull) {
-    finishConstruction(x, y, constants.length, constants.width);
+    finishWreckingShip(x, y);
     setAge(kStartAgeMs);
 }
 
-WreckingStructure::~WreckingStructure() = default;
-
 void WreckingStructure::loadImages() {
-    loadPictureRegion(layout.picture,
-                      {0, 0, static_cast<int>(constants.length), static_cast<int>(constants.width)},
-                      layout.transparency);
+    loadPictureRegion(
+        layout.picture,
+        {0, 0, static_cast<int>(getConstants().length), static_cast<int>(getConstants().width)},
+        layout.transparency);
 }
 
 void WreckingStructure::update(int ms, double seconds) {
     if (getHull() < lastHull) {
-        if (smoke == nullptr) {
-            smoke = std::make_unique<Smoke>(getPlayer(), this, Smoke::kAlongHeading);
-        }
+        startSmoke();
         lastHull = getHull();
     }
     if (getHull() < 1) {
         countDownDeathBlast(ms);
     }
     wrapIntoPlayArea();
-    if (smoke != nullptr) {
-        smoke->update(seconds);
-    }
+    updateSmoke(seconds);
     setCollisionPoints({});
 }
 
@@ -63,12 +54,6 @@ bool WreckingStructure::liesInInnerBox(const ShpCoord& point) const {
     const double dx = image.getX() - getX();
     return -layout.innerLeft < dx && dx < layout.innerRight &&
            std::fabs(image.getY() - getY()) < layout.innerHalfHeight;
-}
-
-void WreckingStructure::drawExtra() {
-    if (smoke != nullptr) {
-        smoke->draw();
-    }
 }
 
 void WreckingStructure::getGunPositions(std::list<ShpCoord>&) const {}

@@ -1,38 +1,33 @@
 #pragma once
 
 #include <list>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "Game/Ships/HullOffset.h"
-#include "Game/Ships/Ship.h"
-#include "Game/Ships/ShipConstants.h"
-#include "Game/Ships/WreckSequence.h"
-
-class Smoke;
+#include "Game/Ships/WreckingShip.h"
 
 // The behaviour the alien structures that are only targets share; each
 // class gives its numbers and its layout. Such a structure never moves,
 // turns or fires, and the player's ship never touches it; it smokes once its
 // hull has fallen below a mark, takes shots only inside an inner box, and
 // with its hull gone breaks up in four blasts.
-class WreckingStructure : public Ship, public WreckSequence {
+class WreckingStructure : public WreckingShip {
 public:
-    ~WreckingStructure() override;
-
     bool collidesWithPlayer(const Player* player) const override;
     // Inside the box, then strictly inside the inner box.
     bool isHitBy(const Projectile* projectile) const override;
     void update(int ms, double seconds) override;
-    // The smoke.
-    void drawExtra() override;
     // A structure has no guns.
     void getGunPositions(std::list<ShpCoord>& positions) const override;
 
-    bool isSmoking() const { return smoke != nullptr; }
-
 protected:
+    // Numbers every structure shares, though nothing turns, moves or fires
+    // one.
+    static constexpr double kTurnRateDegPerS = 50;
+    static constexpr double kMaxSpeed = 100;
+    static constexpr int kFireIntervalMs = 1000;
+
     // What tells the structures apart.
     struct Layout {
         std::string picture;
@@ -58,7 +53,5 @@ private:
     bool liesInInnerBox(const ShpCoord& point) const;
 
     const Layout& layout;
-    const ShipConstants constants;
-    std::unique_ptr<Smoke> smoke;  // made once the hull falls below the mark
     int lastHull;
 };

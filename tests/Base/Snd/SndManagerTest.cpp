@@ -132,12 +132,13 @@ TEST_F(SndManagerTest, ForwardsTheSoundSettings) {
     manager->setEffectsVolume(70);
     EXPECT_EQ(before->getVolume(), 70);
 
-    // The effects volume reaches the effects that exist; later ones start full.
+    // The effects volume reaches the effects that exist and those made later.
     SndSoundEffect* after = SndSoundEffect::create("beep.wav");
     ASSERT_NE(after, nullptr);
-    EXPECT_EQ(after->getVolume(), MIX_MAX_VOLUME);
+    EXPECT_EQ(after->getVolume(), 70);
     SndSoundEffect::destroy(&before);
     SndSoundEffect::destroy(&after);
+    manager->setEffectsVolume(MIX_MAX_VOLUME);
 }
 
 TEST_F(SndManagerTest, ListenerLivesUntilTheManagerIsDestroyed) {

@@ -34,6 +34,7 @@ protected:
         for (SndSoundEffect** held : {&beep, &hum, &spare}) {
             SndSoundEffect::destroy(held);
         }
+        SndSoundEffect::setVolumeAll(MIX_MAX_VOLUME);
         SndDeviceTest::TearDown();
     }
     void createEffects() {
@@ -162,6 +163,25 @@ TEST_F(SndSoundEffectTest, VolumeChangesReachThePlayingChannel) {
     hum->setVolume(100);
     EXPECT_EQ(channelVolume(channel), 25);
     EXPECT_EQ(hum->getVolume(), 100);
+}
+
+// The effects volume is a setting: effects made after it changed (the next
+// chapter's ships, say) play at it too.
+TEST_F(SndSoundEffectTest, EffectsCreatedLaterStartAtTheVolumeSetForAll) {
+    createEffects();
+    SndSoundEffect::setVolumeAll(30);
+    spare = SndSoundEffect::create("beep.wav");
+    ASSERT_NE(spare, nullptr);
+    EXPECT_EQ(spare->getVolume(), 30);
+    spare->play();
+    EXPECT_EQ(channelVolume(spare->getChannel()), 30);
+
+    // A volume out of range changes neither the effects nor the setting.
+    SndSoundEffect::setVolumeAll(129);
+    SndSoundEffect::destroy(&spare);
+    spare = SndSoundEffect::create("hum.wav");
+    EXPECT_EQ(spare->getVolume(), 30);
+    EXPECT_EQ(beep->getVolume(), 30);
 }
 
 TEST_F(SndSoundEffectTest, OneShotEndsAtTheNextPassAfterItsSample) {

@@ -20,9 +20,11 @@
 #include "Base/Snd/SndManager.h"
 #include "Base/Ui/UiWindow.h"
 #include "Base/UserPaths.h"
-#include "support/ChildProcess.h"
+#include "FrontEndTest.h"
 #include "Game/FrontEnd/Options.h"
-#include "support/LogCapture.h"
+#include "support/ChildProcess.h"
+#include "support/GraphicsDriver.h"
+#include "support/SdlEvents.h"
 
 namespace {
 
@@ -97,7 +99,7 @@ private:
 };
 
 // Stored options that ask for a window, music at volume 40 and no sound.
-void storeWindowedOptions() {
+void storeQuietWindowedOptions() {
     Options options;
     options.setFullScreen(false);
     options.setMusicVolume(40);
@@ -107,45 +109,29 @@ void storeWindowedOptions() {
     ASSERT_EQ(options.write(true), 0);
 }
 
-// Each test starts SDL afresh with its own user data folder, so that the
-// display and the files of one test do not reach the next.
-class ApplicationTest : public ::testing::Test {
+// The front-end fixture, which gives each test a fresh SDL and its own user
+// data folder, with the tests' own application objects and the display put
+// back after each test.
+class ApplicationTest : public FrontEndTest {
 protected:
     void SetUp() override {
-        SDL_Quit();
         const char* display = std::getenv("DISPLAY");
         savedDisplay = display != nullptr ? display : "";
-        char name[] = "/tmp/jjapplication-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dataHome = name;
-        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        UserPaths::getInstance()->setAppFolderName("JaxJetley");
-        UserPaths::getInstance()->setBaseFolder("./");
+        FrontEndTest::SetUp();
     }
     void TearDown() override {
-        SDL_Quit();
+        FrontEndTest::TearDown();
         setenv("DISPLAY", savedDisplay.c_str(), 1);
-        UserPaths::destroyInstance();
-        std::filesystem::remove_all(dataHome);
     }
 
-    std::string logText() const {
-        std::string text;
-        for (const std::string& line : log.lines()) {
-            text += line + "\n";
-        }
-        return text;
-    }
-
-    LogCapture log;
     std::string savedDisplay;
-    std::string dataHome;
 };
 
 TEST_F(ApplicationTest, StartUpOpensTheWindowAndTheSoundDeviceAndShutDownReleasesThem) {
     {
         Application application;
         ASSERT_EQ(application.initialize(), 0) << logText();
+        GraphicsDriver::keepLoaded();
         GphWindow* window = application.getWindow();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->getCaption(), "The Vuvozudezo of Jax Jetley");
@@ -178,9 +164,10 @@ TEST_F(ApplicationTest, StartUpOpensTheWindowAndTheSoundDeviceAndShutDownRelease
 }
 
 TEST_F(ApplicationTest, StoredOptionsReachTheWindowAndTheSoundDevice) {
-    storeWindowedOptions();
+    storeQuietWindowedOptions();
     Application application;
     ASSERT_EQ(application.initialize(), 0) << logText();
+    GraphicsDriver::keepLoaded();
     const Options* options = application.getOptions();
     EXPECT_FALSE(options->isFullScreen()) << "the test display is 1024 by 768";
     EXPECT_FALSE(application.getWindow()->isFullScreen());
@@ -228,9 +215,10 @@ private:
 };
 
 TEST_F(ApplicationTest, EachFrameUpdatesThenDrawsTheCurrentScreenOnACleanScreen) {
-    storeWindowedOptions();
+    storeQuietWindowedOptions();
     Application application;
     ASSERT_EQ(application.initialize(), 0) << logText();
+    GraphicsDriver::keepLoaded();
     FrameProbe probe(&application);
     application.setCurrentWindow(&probe);
     EXPECT_EQ(application.run(), 0);
@@ -257,19 +245,38 @@ struct DesktopCase {
 class DesktopSizeTest : public ApplicationTest,
                         public ::testing::WithParamInterface<DesktopCase> {};
 
+// Clicks the options dialog's full-screen box.
+void clickFullScreenBox(Application* application) {
+    const int x = 260;
+    const int y = 600 - 243;
+    SdlEvents::push(SdlEvents::mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y));
+    SdlEvents::push(SdlEvents::mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, x, y));
+    application->processEvents();
+}
+
 // Unless the desktop is larger than the window both ways, the stored choice
-// of a window is overruled.
+// of a window is overruled, and the options dialog cannot change it.
 TEST_P(DesktopSizeTest, FullScreenIsForcedUnlessTheDesktopIsLarger) {
     PrivateDisplay display(GetParam().size);
     ASSERT_FALSE(display.getName().empty()) << "Xvfb did not start";
     setenv("DISPLAY", display.getName().c_str(), 1);
-    storeWindowedOptions();
+    storeQuietWindowedOptions();
 
     {
         Application application;
         ASSERT_EQ(application.initialize(), 0) << logText();
+        GraphicsDriver::keepLoaded();
         EXPECT_EQ(application.getOptions()->isFullScreen(), GetParam().fullScreenForced);
         EXPECT_EQ(application.getWindow()->isFullScreen(), GetParam().fullScreenForced);
+
+        application.showOptions();
+        clickFullScreenBox(&application);
+        EXPECT_TRUE(application.getOptions()->isFullScreen());
+        EXPECT_TRUE(application.getWindow()->isFullScreen());
+        if (GetParam().fullScreenForced) {
+            clickFullScreenBox(&application);
+            EXPECT_TRUE(application.getWindow()->isFullScreen()) << "the box is locked";
+        }
         application.shutdown();
     }
     SDL_Quit();  // before the display goes away

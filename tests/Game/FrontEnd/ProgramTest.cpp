@@ -37,7 +37,11 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dataHome); }
 
     std::vector<std::string> environment(const std::vector<std::string>& extra) const {
-        std::vector<std::string> entries = {"SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dataHome};
+        // The display driver is unloaded at exit, after which the leak
+        // checker can no longer tell its leftovers from ours: the program's
+        // own memory is checked in process by the application tests.
+        std::vector<std::string> entries = {"SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dataHome,
+                                            "ASAN_OPTIONS=detect_leaks=0"};
         entries.insert(entries.end(), extra.begin(), extra.end());
         return ChildProcess::environmentWith(entries);
     }
@@ -90,7 +94,8 @@ TEST_F(ProgramTest, StartsRunsUntilClosedAndExitsWithZero) {
     runUntilClosed();
 
     const std::string log = logText();
-    EXPECT_EQ(log.find("Game/FrontEnd/Options.cpp : "), 0u) << "the options are read first:\n" << log;
+    EXPECT_EQ(log.find("Game/FrontEnd/Options.cpp : "), 0u) << "the options are read first:\n"
+                                                            << log;
     EXPECT_NE(log.find("Reading options from: " + userFolder + "/game.dat"), std::string::npos);
     EXPECT_EQ(log.find("ERROR!"), std::string::npos) << log;
     EXPECT_EQ(log.find("earlier run"), std::string::npos) << log;

@@ -1,205 +1,222 @@
-// The second half of the roster in play: a hand-built play area with one
-// ship of each class, earth wingmen and the player fights for half a minute
-// and is drawn; a stun lasts eight seconds of play for each; and ten
-// minutes of play leave the memory where the first minute left it.
+// The big alien ships and structures in a hand-built sector, fighting earth
+// gunners under the test window, and a sector holding one of each running
+// for ten minutes of play. The frame is driven by BattleLoop, a stand-in for
+// the play area's own.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
-#include <list>
+#include <cstddef>
+#include <memory>
+#include <vector>
 
-#include "Base/Gph/GphAnimatedTexture.h"
-#include "Game/Ships/AlienAssaultShip.h"
-#include "Game/Ships/AlienCentipede.h"
-#include "Game/Ships/AlienMillipede.h"
-#include "Game/Ships/AlienMine.h"
-#include "Game/Ships/AlienSatellite1.h"
-#include "Game/Ships/AlienSatellite2.h"
-#include "Game/Ships/EarthShip.h"
-#include "Game/Ships/Spider.h"
-#include "RosterBattle.h"
+#include "BattleLoop.h"
+#include "Game/Ships/AlienBase.h"
+#include "Game/Ships/AlienCapitalShip1.h"
+#include "Game/Ships/AlienCapitalShip2.h"
+#include "Game/Ships/AlienCapitalShip3.h"
+#include "Game/Ships/AlienComTower.h"
+#include "Game/Ships/AlienConstructionBay1.h"
+#include "Game/Ships/AlienConstructionBay2.h"
+#include "Game/Ships/AlienFreighter.h"
+#include "Game/Ships/AlienGeothermalPlant.h"
+#include "Game/Ships/AlienSpaceStation.h"
 #include "RosterShips.h"
-#include "support/TestWindow.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-// The address sanitizer's count of the bytes the program holds now.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
 #endif
 
 namespace {
 
-const int kFrameMs = 100;
-const double kFrameS = 0.1;
+const int kFrameMs = 16;
+// Gunners are never destroyed.
+const int kGunnerHull = 1000000;
 
-const int kBattleFrameMs = 20;
+// The bytes the program holds on the heap now.
+size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+template <class ShipClass, class... Extra>
+Maker<Ship> maker(Extra... extra) {
+    return makerOf<Ship, ShipClass>(extra...);
+}
+
+struct ClassRow {
+    const char* what;
+    Maker<Ship> make;
+    // Its heading when the battle starts.
+    double headingDeg;
+    // Its heading follows its target.
+    bool aims;
+    bool fires;
+    bool smokes;
+    bool showsDamage;
+    int blasts;
+};
+
+const std::vector<ClassRow>& everyClass() {
+    static const std::vector<ClassRow> kRows = {
+        {"capital ship 1", maker<AlienCapitalShip1>(), 90, true, true, true, true, 6},
+        {"capital ship 2", maker<AlienCapitalShip2>(), 180, false, true, true, true, 6},
+        {"capital ship 3", maker<AlienCapitalShip3>(), 90, true, true, true, true, 6},
+        {"freighter", maker<AlienFreighter>(), 180, false, false, true, true, 0},
+        {"base", maker<AlienBase>(), 0, true, true, false, false, 0},
+        {"com tower", maker<AlienComTower>(), 0, true, true, false, false, 0},
+        {"station, damaged look", maker<AlienSpaceStation>(AlienSpaceStation::kDamagedLook), 0,
+         true, true, true, true, 0},
+        {"station, plain look", maker<AlienSpaceStation>(AlienSpaceStation::kPlainLook), 0, true,
+         true, true, false, 0},
+        {"construction bay 1", maker<AlienConstructionBay1>(), 180, false, false, true, false, 4},
+        {"construction bay 2", maker<AlienConstructionBay2>(), 180, false, false, true, false, 4},
+        {"geothermal plant", maker<AlienGeothermalPlant>(), 0, false, false, true, false, 4},
+    };
+    return kRows;
+}
 
 class RosterBattleTest : public RosterTest {
 protected:
-    template <typename ChainClass>
-    void chain(double x, double y, int segments) {
-        ChainClass* head = makeHead<ChainClass>(x, y);
-        std::list<Ship*> made;
-        head->spawnSegments(segments, made);
-        sector->getShips().splice(sector->getShips().end(), made);
+    // An earth gunner at a point, in the sector.
+    Ship* addGunner(double x, double y) {
+        Ship* gunner = addShip(ShipType::EarthShip, Ship::kEarthSide, x, y);
+        gunner->setHull(kGunnerHull);
+        return gunner;
     }
 
-    // One of each class around the player at the centre; a satellite to
-    // capture touches him.
-    void buildAliens(int centipedeSegments, int millipedeSegments) {
-        make<AlienAssaultShip>(2200, 2500);
-        make<AlienMine>(2700, 2400);
-        chain<AlienCentipede>(1800, 2200, centipedeSegments);
-        chain<AlienMillipede>(2900, 2700, millipedeSegments);
-        make<Spider>(2900, 2100);
-        make<AlienSatellite1>(2350, 2350);
-        make<AlienSatellite2>(2530, 2500);
+    Ship* addAlien(const Maker<Ship>& make, double x, double y) {
+        Ship* ship = make(player.get(), sector.get(), x, y);
+        sector->getShips().push_back(ship);
+        return ship;
     }
 
-    int countOf(ShipType type) const {
-        int count = 0;
-        for (const Ship* ship : sector->getShips()) {
-            count += ship->getType() == type ? 1 : 0;
-        }
-        return count;
-    }
-
-    template <typename ShipClass>
-    ShipClass* first() const {
-        for (Ship* ship : sector->getShips()) {
-            if (auto* found = dynamic_cast<ShipClass*>(ship)) {
-                return found;
-            }
-        }
-        return nullptr;
+    // The screen rectangle of a ship seen from the player.
+    int litPixelsOf(const Ship& ship) const {
+        return TestWindow::countLitPixels(screenX(ship.getLeft()), screenY(ship.getBottom()),
+                                          static_cast<int>(ship.getLength()),
+                                          static_cast<int>(ship.getWidth()));
     }
 };
 
-// A minute of play against six wingmen and the player: every gun fires and
-// hits, the mine rams, the satellite is captured and fades; then the spider
-// and a middle member of the centipede are shot down, small spiders swarm
-// out and the chain fights on in two parts. Drawn, every ship on screen
-// shows.
-TEST_F(RosterBattleTest, EveryClassFightsInAHandBuiltPlayArea) {
-    placePlayer(2500, 2500);
-    buildAliens(6, 8);
-    for (int wingman = 0; wingman < 6; ++wingman) {
-        EarthShip* ship = make<EarthShip>(2000 + 200 * wingman, 3000);
-        ship->setAge(1000);
-        ship->setSpeed(100);
-    }
-    const double assaultStart = first<AlienAssaultShip>()->getX();
-    RosterBattle battle(*sector, *player);
-    for (int frame = 0; frame < 3000; ++frame) {
-        battle.frame(kBattleFrameMs);
-    }
-    for (ShipType type : {ShipType::AlienAssaultShip, ShipType::AlienCentipede,
-                          ShipType::AlienMillipede, ShipType::Spider, ShipType::AlienSatellite1}) {
-        SCOPED_TRACE(static_cast<int>(type));
-        EXPECT_GT(battle.getShotsBy(type), 0);
-        EXPECT_GT(battle.getHitsOn(type), 0);
-    }
-    EXPECT_GT(battle.getHitsOnPlayer(), 0);
-    EXPECT_EQ(battle.getKillsOf(ShipType::AlienMine), 1);  // it rammed the player
-    EXPECT_EQ(countOf(ShipType::AlienSatellite2), 0);      // captured and faded
-    EXPECT_EQ(battle.getKillsOf(ShipType::AlienSatellite2), 0);
-    AlienAssaultShip* assault = first<AlienAssaultShip>();
-    ASSERT_NE(assault, nullptr);
-    EXPECT_GT(assault->getGraphicTexture()->getCurrentFrame(), 0u);
-    EXPECT_NE(assault->getX(), assaultStart);
-    ASSERT_TRUE(first<Spider>()->isSmoking());
+// Each class against three gunners, nearer to it than the player, whose
+// shots take a tenth of its hull: it aims and fires (where it has guns), is
+// hit, shows its damage and smokes, and is destroyed, a wreck after its
+// blasts. Half-way through, the view shows it and its smoke.
+TEST_F(RosterBattleTest, EveryClassFightsAndFallsInAHandBuiltSector) {
+    for (const ClassRow& row : everyClass()) {
+        SCOPED_TRACE(row.what);
+        sector = std::make_unique<Sector>(nullptr, nullptr, player.get(), kNormal, kChapter);
+        const double x = kCentre + 250;
+        const double y = kCentre + 100;
+        Ship* alien = addAlien(row.make, x, y);
+        alien->setHeading(row.headingDeg);
+        const double startHeading = alien->getHeading();
+        const unsigned int startFrame = shownFrame(*alien);
+        const std::vector<Ship*> gunners = {addGunner(x - 170, y), addGunner(x, y + 200),
+                                            addGunner(x + 200, y - 150)};
+        BattleLoop loop(*sector, *player, std::max(1, alien->getMaxHull() / 10));
 
-    first<Spider>()->setHull(0);
-    AlienCentipede* head = first<AlienCentipede>();
-    ASSERT_EQ(head->getSegments().size(), 6u);
-    SegmentedShip* middle = *std::next(head->getSegments().begin(), 2);
-    middle->setHull(0);
-    for (int frame = 0; frame < 500; ++frame) {
-        battle.frame(kBattleFrameMs);
+        // Until two seconds after it went: its last shots fly on.
+        bool seenHalfWay = false;
+        int afterMs = 0;
+        for (int clockMs = 0; clockMs < 30000 && afterMs < 2000; clockMs += kFrameMs) {
+            loop.frame(kFrameMs);
+            if (loop.getRemoved() > 0) {
+                afterMs += kFrameMs;  // the alien is gone
+                continue;
+            }
+            if (seenHalfWay || alien->getHull() > alien->getMaxHull() / 2 ||
+                alien->getHull() <= 0) {
+                continue;
+            }
+            seenHalfWay = true;
+            EXPECT_EQ(alien->getHeading() != startHeading, row.aims);
+            EXPECT_EQ(shownFrame(*alien) != startFrame, row.showsDamage);
+            TestWindow::clear();
+            lookAt(player->getX(), player->getY());
+            loop.draw();
+            EXPECT_GT(litPixelsOf(*alien), 1000);
+            TestWindow::clear();
+            lookAt(player->getX(), player->getY());
+            alien->drawExtra();
+            const int smokePixels =
+                TestWindow::countLitPixels(0, 0, TestWindow::kWidth, TestWindow::kHeight);
+            EXPECT_EQ(smokePixels > 0, row.smokes);
+        }
+        EXPECT_TRUE(seenHalfWay);
+        EXPECT_EQ(loop.getRemoved(), 1);
+        EXPECT_EQ(loop.getBlasts(), row.blasts);
+        EXPECT_GT(loop.getEarthShots(), 0);
+        EXPECT_EQ(loop.getAlienShots() > 0, row.fires);
+        EXPECT_EQ(sector->getShips().size(), gunners.size());
     }
-    EXPECT_EQ(battle.getKillsOf(ShipType::Spider), 1);
-    EXPECT_GT(countOf(ShipType::SmallSpider), 0);
-    EXPECT_GT(battle.getShotsBy(ShipType::SmallSpider), 0);
-    int heads = 0;
-    for (Ship* ship : sector->getShips()) {
-        if (auto* member = dynamic_cast<AlienCentipede*>(ship)) {
-            heads += member->isHead() ? 1 : 0;
+}
+
+// One of each class around the player and three gunners, ten minutes of
+// 16 ms frames: the ships fight on (their hull is topped up when it runs
+// low), their smoke and shots come and go, and the heap does not grow.
+// Drawing is left to the battle above: the software GL driver's own caches
+// would blur the measure. Then every alien ship is destroyed and all of them
+// leave the sector.
+TEST_F(RosterBattleTest, OneOfEachRunsTenMinutesWithFlatMemory) {
+    const double places[][2] = {{-600, 300}, {0, 400},     {600, 300}, {-700, 0},
+                                {700, 0},    {-600, -300}, {0, -450},  {600, -300},
+                                {-300, 150}, {300, -150},  {300, 150}};
+    std::vector<Ship*> aliens;
+    size_t place = 0;
+    for (const ClassRow& row : everyClass()) {
+        aliens.push_back(
+            addAlien(row.make, kCentre + places[place][0], kCentre + places[place][1]));
+        aliens.back()->setHeading(row.headingDeg);
+        ++place;
+    }
+    addGunner(kCentre - 150, kCentre);
+    addGunner(kCentre + 150, kCentre);
+    addGunner(kCentre, kCentre + 150);
+    BattleLoop loop(*sector, *player, 5);
+
+    const int framesPerMinute = 60000 / kFrameMs;
+    size_t heapAfterFirstMinute = 0;
+    size_t mostShots = 0;
+    for (int frame = 1; frame <= 10 * framesPerMinute; ++frame) {
+        loop.frame(kFrameMs);
+        for (Ship* alien : aliens) {
+            if (alien->getHull() < alien->getMaxHull() / 4) {
+                alien->setHull(alien->getMaxHull());
+            }
+        }
+        mostShots = std::max(mostShots, sector->getProjectiles().size());
+        if (frame == framesPerMinute) {
+            heapAfterFirstMinute = heapInUse();
         }
     }
-    EXPECT_EQ(heads, 2);
+    const size_t heapAtTheEnd = heapInUse();
+    EXPECT_EQ(loop.getRemoved(), 0);
+    EXPECT_GT(loop.getAlienShots(), 1000);
+    EXPECT_GT(loop.getEarthShots(), 1000);
+    EXPECT_LT(mostShots, 200u);
+    EXPECT_LT(heapAtTheEnd, heapAfterFirstMinute + 256 * 1024)
+        << "after one minute " << heapAfterFirstMinute << ", after ten " << heapAtTheEnd;
 
     TestWindow::clear();
     lookAt(player->getX(), player->getY());
-    battle.draw();
-    int shown = 0;
-    for (const Ship* ship : sector->getShips()) {
-        const int x = screenX(ship->getX());
-        const int y = screenY(ship->getY());
-        if (x > 20 && x < 780 && y > 20 && y < 580) {
-            EXPECT_GT(TestWindow::countLitPixels(x - 8, y - 8, 16, 16), 0)
-                << static_cast<int>(ship->getType());
-            ++shown;
-        }
-    }
-    EXPECT_GT(shown, 5);
-}
+    loop.draw();
+    EXPECT_GT(TestWindow::countLitPixels(0, 0, TestWindow::kWidth, TestWindow::kHeight), 10000);
 
-// Each class stunned by the EMP sits it out for 8 seconds of play, frames
-// of 16 ms: it neither turns nor fires and slows to a stop; then it turns
-// for its target again.
-TEST_F(RosterBattleTest, AStunLastsEightSecondsOfPlay) {
-    placePlayer(2500, 2500);
-    AlienMine* mine = make<AlienMine>(2300, 2500);
-    mine->update(kFrameMs, kFrameS);  // armed
-    std::list<Ship*> stunned = {make<AlienAssaultShip>(2200, 2300), make<Spider>(2800, 2200),
-                                make<AlienSatellite1>(2400, 2600), mine};
-    for (Ship* ship : stunned) {
-        ship->setHeading(200);
-        ship->setSpeed(std::min(100.0, ship->getMaxSpeed()));
-        ship->stun();
+    for (Ship* alien : aliens) {
+        alien->setHull(0);
     }
-    for (Ship* ship : stunned) {
-        SCOPED_TRACE(static_cast<int>(ship->getType()));
-        int frames = 0;
-        while (ship->isStunned() && frames < 1000) {
-            ship->update(16, 0.016);
-            ++frames;
-            ASSERT_EQ(ship->getHeading(), 200);
-            ASSERT_FALSE(ship->isFiring());
-        }
-        EXPECT_EQ(frames, 500);
-        EXPECT_EQ(ship->getSpeed(), 0);
-        ship->update(16, 0.016);
-        EXPECT_NE(ship->getHeading(), 200);
+    for (int frame = 0; frame < 200; ++frame) {
+        loop.frame(kFrameMs);
     }
-}
-
-// One ship of each class, full-length chains among them, hunt the player
-// for ten minutes in frames of 20 ms (he takes no harm and stays put). After
-// the first minute the ships hold no more memory than then, but for the
-// shots in flight (a path kept a frame too long would hold megabytes).
-TEST_F(RosterBattleTest, TenMinutesOfPlayKeepTheMemoryFlat) {
-#if defined(__SANITIZE_ADDRESS__)
-    placePlayer(2500, 2500);
-    buildAliens(AlienCentipede::kWaveSegments, AlienMillipede::kWaveSegments);
-    RosterBattle battle(*sector, *player);
-    const int framesPerMinute = 60 * 1000 / kBattleFrameMs;
-    const size_t allowanceBytes = 64 * 1024;
-    size_t afterFirstMinute = 0;
-    for (int frame = 1; frame <= 10 * framesPerMinute; ++frame) {
-        battle.frame(kBattleFrameMs);
-        if (frame == framesPerMinute) {
-            afterFirstMinute = __sanitizer_get_current_allocated_bytes();
-        } else if (frame % framesPerMinute == 0) {
-            ASSERT_LT(__sanitizer_get_current_allocated_bytes(), afterFirstMinute + allowanceBytes)
-                << "minute " << frame / framesPerMinute;
-        }
-    }
-    EXPECT_GT(battle.getShotsBy(ShipType::AlienMillipede), 0);
-    EXPECT_GT(battle.getHitsOnPlayer(), 0);
-#else
-    GTEST_SKIP() << "the memory is counted by the address sanitizer";
-#endif
+    EXPECT_EQ(loop.getRemoved(), static_cast<int>(aliens.size()));
+    EXPECT_EQ(loop.getBlasts(), 3 * 6 + 3 * 4);
+    EXPECT_EQ(sector->getShips().size(), 3u);
 }
 
 }  // namespace

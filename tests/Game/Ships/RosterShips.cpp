@@ -3,6 +3,17 @@
 #include "Game/Ships/AlienAce1.h"
 #include "Game/Ships/AlienAce2.h"
 #include "Game/Ships/AlienAce3.h"
+#include "Game/Ships/AlienBase.h"
+#include "Game/Ships/AlienBomberShip.h"
+#include "Game/Ships/AlienCapitalShip1.h"
+#include "Game/Ships/AlienCapitalShip2.h"
+#include "Game/Ships/AlienCapitalShip3.h"
+#include "Game/Ships/AlienComTower.h"
+#include "Game/Ships/AlienConstructionBay1.h"
+#include "Game/Ships/AlienConstructionBay2.h"
+#include "Game/Ships/AlienFighterShip.h"
+#include "Game/Ships/AlienFreighter.h"
+#include "Game/Ships/AlienGeothermalPlant.h"
 #include "Game/Ships/AlienAssaultShip.h"
 #include "Game/Ships/AlienBomberShip.h"
 #include "Game/Ships/AlienCentipede.h"
@@ -13,6 +24,7 @@
 #include "Game/Ships/AlienSatellite1.h"
 #include "Game/Ships/AlienSatellite2.h"
 #include "Game/Ships/AlienScoutShip.h"
+#include "Game/Ships/AlienSpaceStation.h"
 #include "Game/Ships/DisabledShip.h"
 #include "Game/Ships/EarthCommandShip.h"
 #include "Game/Ships/EarthShip.h"
@@ -52,6 +64,26 @@ Ship* makeRosterShip(ShipType type, Player* player, Sector* sector, double x, do
             return new JovianBaseShip(player, sector, x, y, false, false);
         case ShipType::SmallSpider:
             return new SmallSpider(player, sector, x, y);
+        case ShipType::AlienFreighter:
+            return new AlienFreighter(player, sector, x, y);
+        case ShipType::AlienCapitalShip1:
+            return new AlienCapitalShip1(player, sector, x, y);
+        case ShipType::AlienCapitalShip2:
+            return new AlienCapitalShip2(player, sector, x, y);
+        case ShipType::AlienCapitalShip3:
+            return new AlienCapitalShip3(player, sector, x, y);
+        case ShipType::AlienSpaceStation:
+            return new AlienSpaceStation(player, sector, AlienSpaceStation::kDamagedLook, x, y);
+        case ShipType::AlienBase:
+            return new AlienBase(player, sector, x, y);
+        case ShipType::AlienComTower:
+            return new AlienComTower(player, sector, x, y);
+        case ShipType::AlienConstructionBay1:
+            return new AlienConstructionBay1(player, sector, x, y);
+        case ShipType::AlienConstructionBay2:
+            return new AlienConstructionBay2(player, sector, x, y);
+        case ShipType::AlienGeothermalPlant:
+            return new AlienGeothermalPlant(player, sector, x, y);
         case ShipType::AlienAssaultShip:
             return new AlienAssaultShip(player, sector, x, y);
         case ShipType::AlienMine:
@@ -93,22 +125,9 @@ void RosterTest::discardAll() {
     sector->getShips().clear();
 }
 
-void RosterTest::placePlayer(double x, double y, double heading) {
-    player->setPosition(x, y, -10);
-    player->setHeading(heading);
-    player->update(0, 0);
-}
-
 Projectile* RosterTest::earthShotAt(double x, double y) {
     return new Projectile(player.get(), sector.get(), "bullet1.png", x, y, 8, 8,
                           Projectile::kEarthSide, Projectile::kShipShot);
-}
-
-void RosterTest::freeShots(std::list<Projectile*>& shots) {
-    for (Projectile* shot : shots) {
-        delete shot;
-    }
-    shots.clear();
 }
 
 void RosterTest::expectPointsAt(const std::list<ShpCoord>& points,

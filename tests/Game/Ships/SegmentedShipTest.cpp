@@ -27,17 +27,6 @@ const double kShortFrameS = 0.02;
 
 class SegmentedShipTest : public RosterTest {
 protected:
-    // A head with its segments, all in the sector's list in chain order.
-    template <typename ChainClass>
-    ChainClass* chain(double x, double y, double heading, int segments) {
-        ChainClass* head = makeHead<ChainClass>(x, y);
-        head->setHeading(heading);
-        std::list<Ship*> made;
-        head->spawnSegments(segments, made);
-        sector->getShips().splice(sector->getShips().end(), made);
-        return head;
-    }
-
     // The head and its segments, front to back.
     static std::vector<SegmentedShip*> members(SegmentedShip* head) {
         std::vector<SegmentedShip*> all = {head};
@@ -120,7 +109,7 @@ TEST_F(SegmentedShipTest, SegmentsStandInALineBehindTheHeadOrAboveIt) {
 // chain with the head picture of the same damage and the head's size.
 TEST_F(SegmentedShipTest, WhenTheHeadDiesTheFirstSegmentLeadsTheOthers) {
     placePlayer(2500, 2500);
-    AlienCentipede* head = chain<AlienCentipede>(1000, 1000, 0, 3);
+    AlienCentipede* head = makeChain<AlienCentipede>(1000, 1000, 0, 3);
     const std::vector<SegmentedShip*> chainOf = members(head);
     SegmentedShip* first = chainOf[1];
     first->setHull(15);
@@ -149,7 +138,7 @@ TEST_F(SegmentedShipTest, WhenTheHeadDiesTheFirstSegmentLeadsTheOthers) {
 // last and keeps no path.
 TEST_F(SegmentedShipTest, AMiddleSegmentsDeathSplitsTheChainInTwo) {
     placePlayer(2500, 4000);
-    AlienCentipede* head = chain<AlienCentipede>(2000, 1500, 0, 4);
+    AlienCentipede* head = makeChain<AlienCentipede>(2000, 1500, 0, 4);
     const std::vector<SegmentedShip*> chainOf = members(head);
     frames(60);
     ASSERT_GT(chainOf[1]->getTrailLength(), 0u);
@@ -174,7 +163,7 @@ TEST_F(SegmentedShipTest, AMiddleSegmentsDeathSplitsTheChainInTwo) {
 
 TEST_F(SegmentedShipTest, TheLastSegmentsDeathChangesNothingForTheRest) {
     placePlayer(2500, 2500);
-    AlienMillipede* head = chain<AlienMillipede>(1000, 1000, 90, 3);
+    AlienMillipede* head = makeChain<AlienMillipede>(1000, 1000, 90, 3);
     const std::vector<SegmentedShip*> chainOf = members(head);
     frames(30);
     EXPECT_EQ(chainOf[3]->getTrailLength(), 0u);  // the last keeps no path
@@ -196,12 +185,35 @@ TEST_F(SegmentedShipTest, TheLastSegmentsDeathChangesNothingForTheRest) {
     EXPECT_TRUE(lone->isHead());
 }
 
+// However a member leaves play it takes itself out of its chain: deleted
+// without a word the chain still splits, and a detached segment is left a
+// head of its own, which a second detach does not change.
+TEST_F(SegmentedShipTest, ADeletedMemberLeavesItsChainWhole) {
+    placePlayer(2500, 2500);
+    AlienMillipede* head = makeChain<AlienMillipede>(1000, 1000, 0, 4);
+    const std::vector<SegmentedShip*> chainOf = members(head);
+    frames(30);
+    discard(chainOf[2]);
+    EXPECT_EQ(head->getSegments(), (std::list<SegmentedShip*>{chainOf[1]}));
+    EXPECT_TRUE(chainOf[3]->isHead());
+    EXPECT_EQ(chainOf[4]->getHead(), chainOf[3]);
+    frames(100);  // nothing follows the deleted member (the address sanitizer watches)
+
+    chainOf[4]->detachFromChain();
+    EXPECT_TRUE(chainOf[4]->isHead());
+    EXPECT_EQ(chainOf[4]->getLeader(), nullptr);
+    EXPECT_TRUE(chainOf[3]->getSegments().empty());
+    chainOf[4]->detachFromChain();
+    EXPECT_TRUE(chainOf[4]->getSegments().empty());
+    frames(10);
+}
+
 // New segments point east and fly on at their own speed until the member
 // ahead has travelled the trail delay; from then on each steps from point
 // to point of that member's recorded path, exactly, one point a frame.
 TEST_F(SegmentedShipTest, SegmentsReplayTheirLeadersPathPointForPoint) {
     placePlayer(3000, 3500);
-    AlienCentipede* head = chain<AlienCentipede>(1000, 1000, 90, 2);
+    AlienCentipede* head = makeChain<AlienCentipede>(1000, 1000, 90, 2);
     const std::vector<SegmentedShip*> chainOf = members(head);
     std::vector<std::vector<ShpCoord>> paths(chainOf.size());
     for (int each = 0; each < 200; ++each) {
@@ -232,7 +244,7 @@ TEST_F(SegmentedShipTest, SegmentsReplayTheirLeadersPathPointForPoint) {
 // grows, so the second starts its replay too, and all stand in a column.
 TEST_F(SegmentedShipTest, AChainFlyingStraightUpStaysInAColumn) {
     placePlayer(1000, 3000);
-    AlienCentipede* head = chain<AlienCentipede>(1000, 1000, 90, 3);
+    AlienCentipede* head = makeChain<AlienCentipede>(1000, 1000, 90, 3);
     frames(100);
     for (SegmentedShip* member : members(head)) {
         EXPECT_NEAR(member->getX(), 1000, 1e-6);
@@ -245,7 +257,7 @@ TEST_F(SegmentedShipTest, AChainFlyingStraightUpStaysInAColumn) {
 // point and keeps heading north; none jumps back across the play area.
 TEST_F(SegmentedShipTest, AChainCrossesTheSeamWithoutJumping) {
     placePlayer(2500, 1500);
-    AlienMillipede* head = chain<AlienMillipede>(2500, 4900, 90, 4);
+    AlienMillipede* head = makeChain<AlienMillipede>(2500, 4900, 90, 4);
     const std::vector<SegmentedShip*> chainOf = members(head);
     std::vector<ShpCoord> last;
     for (SegmentedShip* member : chainOf) {
@@ -307,8 +319,8 @@ TEST_F(SegmentedShipTest, TheHeadFiresTwoHeavyLasersFromBesideItsNose) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.millipede);
         SegmentedShip* head =
-            c.millipede ? static_cast<SegmentedShip*>(chain<AlienMillipede>(2500, 2300, 90, 2))
-                        : chain<AlienCentipede>(2500, 2300, 90, 2);
+            c.millipede ? static_cast<SegmentedShip*>(makeChain<AlienMillipede>(2500, 2300, 90, 2))
+                        : makeChain<AlienCentipede>(2500, 2300, 90, 2);
         head->setSpeed(0);
         head->update(0, 0);
         std::list<ShpCoord> guns;
@@ -354,8 +366,8 @@ TEST_F(SegmentedShipTest, ShotsHitOnlyInsideTheCircles) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.millipede << c.segment << " " << c.dx << "," << c.dy);
         SegmentedShip* head =
-            c.millipede ? static_cast<SegmentedShip*>(chain<AlienMillipede>(2000, 2000, 0, 1))
-                        : chain<AlienCentipede>(2000, 2000, 0, 1);
+            c.millipede ? static_cast<SegmentedShip*>(makeChain<AlienMillipede>(2000, 2000, 0, 1))
+                        : makeChain<AlienCentipede>(2000, 2000, 0, 1);
         SegmentedShip* target = c.segment ? head->getSegments().front() : head;
         std::unique_ptr<Projectile> shot(earthShotAt(target->getX() + c.dx, target->getY() + c.dy));
         EXPECT_EQ(target->isHitBy(shot.get()), c.hits);
@@ -402,7 +414,7 @@ TEST_F(SegmentedShipTest, CentipedesShowTheirDamageAndMillipedesDoNot) {
                  {6, 5, 13},  {5, 6, 14},  {3, 6, 14},  {2, 7, 15},  {0, 7, 15}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hull);
-        AlienCentipede* head = chain<AlienCentipede>(1000, 1000, 0, 1);
+        AlienCentipede* head = makeChain<AlienCentipede>(1000, 1000, 0, 1);
         SegmentedShip* segment = head->getSegments().front();
         head->setHull(c.hull);
         segment->setHull(c.hull);
@@ -410,7 +422,7 @@ TEST_F(SegmentedShipTest, CentipedesShowTheirDamageAndMillipedesDoNot) {
         EXPECT_EQ(frameOf(head), c.headFrame);
         EXPECT_EQ(frameOf(segment), c.segmentFrame);
 
-        AlienMillipede* small = chain<AlienMillipede>(3000, 1000, 0, 1);
+        AlienMillipede* small = makeChain<AlienMillipede>(3000, 1000, 0, 1);
         small->setHull(c.hull);
         small->getSegments().front()->setHull(c.hull);
         frames(1);
@@ -424,7 +436,7 @@ TEST_F(SegmentedShipTest, CentipedesShowTheirDamageAndMillipedesDoNot) {
 // the few points its follower is behind, and the last keeps none.
 TEST_F(SegmentedShipTest, AChainsPathsStayShortOverALongRun) {
     placePlayer(2500, 2500);
-    AlienCentipede* head = chain<AlienCentipede>(1000, 1000, 0, AlienCentipede::kWaveSegments);
+    AlienCentipede* head = makeChain<AlienCentipede>(1000, 1000, 0, AlienCentipede::kWaveSegments);
     const std::vector<SegmentedShip*> chainOf = members(head);
     const int framesPerMinute = 60 * 20;
     size_t longestInFirstMinute = 0;
