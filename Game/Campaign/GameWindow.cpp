@@ -69,7 +69,7 @@ const int kBaseFireLevel = 1;
 }  // namespace
 
 GameWindow::GameWindow(AppBase* owner, CampaignHost* host)
-    : UiWindow(owner, kWindowId, kWindowFlag), host(host) {
+    : GameScreen(owner, kWindowId, kWindowFlag), host(host) {
     for (int action = 0; action < kBindingCount; ++action) {
         keys[action] = kDefaultKeys[action];
         keyCodes[action] = kDefaultKeyCodes[action];
@@ -188,7 +188,7 @@ void GameWindow::setProfile(Profile* newProfile) {
 }
 
 void GameWindow::getChapterStatus(bool* running, int* chapterOut, int* smallShips, int* largeShips,
-                                  int* pendingWaves, bool* boss, bool* nearlyWon) const {
+                                  int* pendingWaves, bool* boss, bool* nearlyWon) {
     *running = sector != nullptr;
     if (sector == nullptr) {
         return;
@@ -197,7 +197,7 @@ void GameWindow::getChapterStatus(bool* running, int* chapterOut, int* smallShip
     sector->getBattleStatus(*smallShips, *largeShips, *pendingWaves, *boss, *nearlyWon);
 }
 
-bool GameWindow::getMinFrameTime(unsigned* ms) const {
+bool GameWindow::getMinFrameTime(unsigned* ms) {
     (void)ms;
     return false;
 }

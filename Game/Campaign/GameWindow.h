@@ -2,11 +2,10 @@
 
 #include <array>
 #include <list>
-#include <string>
 #include <vector>
 
-#include "Base/Ui/UiWindow.h"
 #include "Game/Campaign/CampaignFlow.h"
+#include "Game/FrontEnd/GameScreen.h"
 #include "Game/PlayArea/ChapterListener.h"
 #include "Game/PlayArea/PowerupKind.h"
 
@@ -31,7 +30,7 @@ class Sector;
 // pause and the key bindings, and writes and reads a profile's saved game.
 // A play area is never deleted from inside its own update: it is retired
 // and deleted at the start of the next frame.
-class GameWindow : public UiWindow, public CampaignFlow, public ChapterListener {
+class GameWindow : public GameScreen, public CampaignFlow, public ChapterListener {
 public:
     static constexpr int kBindingCount = 7;
     static constexpr int kPageCount = 6;
@@ -50,38 +49,38 @@ public:
     int load();
     // Drops the game: the play areas, the ship and everything load made; with
     // reload the screen is built again, fresh and without a game.
-    void reset(bool reload);
-    void discardGame() { reset(true); }
+    void reset(bool reload) override;
+    void discardGame() override { reset(true); }
 
     // A new game for the profile: page 1, chapter 1, a new ship at the
     // profile's difficulty with the bindings. The pages are left as they are.
-    void newGame(Profile* profile);
+    void newGame(Profile* profile) override;
     // Takes up the profile's saved game on its page, with the ship restarted.
     // The whole file is read before anything is taken over; a file that
     // cannot be opened or is damaged gives -1 with a log line and leaves the
     // screen as it was.
-    int loadGame(Profile* profile);
+    int loadGame(Profile* profile) override;
     // Writes the game in progress to the profile's saved game, replacing the
     // old file only once the new one is complete; -1, logged, when there is
     // no game or the file could not be written.
-    int saveGame(Profile* profile);
+    int saveGame(Profile* profile) override;
     // The profile of the game in progress changed; its difficulty reaches
     // the ship at once.
-    void setProfile(Profile* profile);
+    void setProfile(Profile* profile) override;
     // Takes the seven bindings of the options and gives the ship its six.
-    void setControls(const Options* options);
+    void setControls(const Options* options) override;
     void applyControlsToPlayer();
     // Back from the main menu: the pause ends, and a running chapter gets its
     // camera back, its alarm resumed and the cursor hidden.
-    void resume();
-    bool isGameInProgress() const { return gameInProgress; }
+    void resume() override;
+    bool isGameInProgress() const override { return gameInProgress; }
     // Whether a chapter runs; if so its number and the battle in its play
     // area, for the music. Nothing but running is written without one.
     void getChapterStatus(bool* running, int* chapter, int* smallShips, int* largeShips,
-                          int* pendingWaves, bool* boss, bool* nearlyWon) const;
+                          int* pendingWaves, bool* boss, bool* nearlyWon) override;
     // The main loop never waits for this screen: always false, the minimum
     // left unwritten.
-    bool getMinFrameTime(unsigned* ms) const;
+    bool getMinFrameTime(unsigned* ms) override;
 
     // The chapter flow, as the pages, dialogues and results screen call it.
     void startChapter(int chapter) override;
@@ -201,9 +200,6 @@ private:
     // The application's window and its camera; null without them.
     GphWindow* ownerWindow() const;
     GphCamera* ownerCamera() const;
-
-    // The saved game.
-    std::string saveFilePath(const Profile& profile) const;
 
     CampaignHost* host;                              // not owned; the application
     Profile* profile = nullptr;                      // not owned; the profile dialog owns it

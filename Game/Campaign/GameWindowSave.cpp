@@ -11,12 +11,11 @@
 #include <sstream>
 
 #include "Base/Log.h"
-#include "Base/Platform/PlatformFileReplacer.h"
-#include "Base/UserPaths.h"
 #include "Game/Campaign/GameWindow.h"
 #include "Game/Campaign/PageRecord.h"
 #include "Game/Campaign/PageWindow.h"
 #include "Game/Campaign/Profile.h"
+#include "Game/FrontEnd/UserFile.h"
 #include "Game/PlayArea/Player.h"
 
 namespace {
@@ -52,17 +51,12 @@ bool readSavedGame(std::istream& in, SavedGame& saved) {
 
 }  // namespace
 
-std::string GameWindow::saveFilePath(const Profile& owner) const {
-    return UserPaths::getInstance()->getUserDataFolder() + UserPaths::getPathSeparator() +
-           owner.getSaveFileName();
-}
-
 int GameWindow::saveGame(Profile* owner) {
     if (player == nullptr || owner == nullptr) {
         LOG("ERROR! No game in progress, nothing saved.");
         return -1;
     }
-    const std::string path = saveFilePath(*owner);
+    const std::string path = UserFile::path(owner->getSaveFileName());
     LOG("Writing save game file: ", path);
     std::ostringstream text;
     text << page << ' ';
@@ -70,7 +64,7 @@ int GameWindow::saveGame(Profile* owner) {
     for (const PageWindow* each : pages) {
         result = result == 0 ? each->write(text) : result;
     }
-    if (result != 0 || PlatformFileReplacer::replace(path, text.str()) != 0) {
+    if (result != 0 || !UserFile::replace(path, text.str())) {
         LOG("ERROR! Failed to write save game file, the old one is kept: ", path);
         return -1;
     }
@@ -79,7 +73,7 @@ int GameWindow::saveGame(Profile* owner) {
 }
 
 int GameWindow::loadGame(Profile* owner) {
-    const std::string path = saveFilePath(*owner);
+    const std::string path = UserFile::path(owner->getSaveFileName());
     std::ifstream file(path, std::ios::binary);
     if (!file.is_open()) {
         LOG("Failed to open save game file for read: ", path);
