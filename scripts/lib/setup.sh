@@ -6,27 +6,44 @@ JJ_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 JJ_PACKAGES=(
     cmake g++ make pkg-config
-    libsdl1.2-dev libsdl-mixer1.2-dev libfreeimage-dev
+    libsdl-mixer1.2-dev libfreeimage-dev
     libgl-dev libglu1-mesa-dev libgl1-mesa-dri libgtest-dev
     xvfb xauth
     libcairo2-dev fonts-dejavu-core
     libvorbis-dev libfluidsynth-dev musescore-general-soundfont-small
 )
 
-jj_install_packages() {
-    local missing=()
+# SDL 1.2 comes in two flavours that conflict with each other: the classic
+# library and sdl12-compat (the same interface over SDL2). The game runs on
+# either; the classic one is installed only where neither is, and an
+# installed flavour is never swapped for the other.
+JJ_SDL_FLAVOURS=(libsdl1.2-dev libsdl1.2-compat-dev)
+
+jj_is_installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
+jj_missing_packages() {
     local package
     for package in "${JJ_PACKAGES[@]}"; do
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-            missing+=("$package")
-        fi
+        jj_is_installed "$package" || echo "$package"
     done
+    for package in "${JJ_SDL_FLAVOURS[@]}"; do
+        jj_is_installed "$package" && return 0
+    done
+    echo "${JJ_SDL_FLAVOURS[0]}"
+}
+
+jj_install_packages() {
+    local missing
+    mapfile -t missing < <(jj_missing_packages)
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing missing packages: ${missing[*]}"
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
     $sudo apt-get update -q || return 1
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+    # --no-remove: stop rather than remove anything already installed.
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends --no-remove "${missing[@]}"
 }
 
 jj_setup() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 // The OpenGL driver the display loads while a window is open.
 namespace GraphicsDriver {
 
@@ -9,5 +12,12 @@ namespace GraphicsDriver {
 // reachable from it (or named by the suppressions). Call it while a window
 // is open; it does nothing when no driver is loaded.
 void keepLoaded();
+
+// The environment entries that keep the software driver loaded in a child
+// program from its start to its exit (preloaded), so that the leak checker
+// at the child's exit still names the driver's own leftovers and the
+// suppressions apply; with no software driver found, leak checking is
+// switched off in the child instead.
+std::vector<std::string> childEnvironment();
 
 }  // namespace GraphicsDriver

@@ -33,6 +33,16 @@ std::unique_ptr<GphWindow> openedWindow;
 const int kConnectAttempts = 50;
 const Uint32 kConnectPauseMs = 100;
 
+// The virtual display's one pointer is shared by every test process, and
+// windows of other tests come and go over it, so its motion and focus changes
+// reach this window at any moment (with SDL over SDL2 even well after the
+// window opened). Tests place the pointer with pushed events, which still
+// arrive; the display's own are dropped.
+void ignoreTheDisplaysPointer() {
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    SDL_EventState(SDL_ACTIVEEVENT, SDL_IGNORE);
+}
+
 bool startVideo() {
     for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
         if (SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
@@ -65,6 +75,7 @@ GphWindow* TestWindow::open() {
         return nullptr;
     }
     openedWindow.reset(window);
+    ignoreTheDisplaysPointer();
     clear();
     return window;
 }

@@ -10,8 +10,10 @@ class GphWindow;
 // depths between z = -1 and z = -10000, so draw at z = -10 as the game's
 // overlay pictures are. It is opened once per test process (SDL video
 // started on demand) and closed when the process ends; tests must not
-// delete it, unless they take it over with handOver. Run tests under a
-// virtual display with GLX, e.g. `Xvfb :NN -screen 0 1024x768x24 +extension GLX`.
+// delete it, unless they take it over with handOver. The display's own
+// pointer motion and focus events are ignored; pushed events arrive as usual.
+// Run tests under a virtual display with GLX, e.g.
+// `Xvfb :NN -screen 0 1024x768x24 +extension GLX`.
 //
 // Typical use:
 //     GphWindow* window = TestWindow::open();

@@ -3,11 +3,14 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphCamera.h"
 #include "Base/Gph/GphCursor.h"
 #include "Base/Gph/GphObject.h"
+#include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphViewport.h"
 #include "Base/Gph/GphViewportOrthogonal.h"
+#include "GphTestPictures.h"
 #include "support/DrawingTest.h"
 #include "support/TestWindow.h"
 
@@ -109,6 +112,26 @@ TEST_F(GphWindowTest, FullScreenToggleRenewsCameraAndStateCache) {
     ASSERT_EQ(window->toggleFullScreen(), 0);
     EXPECT_FALSE(window->isFullScreen());
     EXPECT_EQ(SDL_GetVideoSurface()->flags & SDL_FULLSCREEN, 0u);
+}
+
+// Classic SDL keeps the OpenGL context across the switch; SDL 1.2 over SDL2
+// makes a new one, which knows none of the old texture names. Either way the
+// pictures loaded before the switch must draw after it.
+TEST_F(GphWindowTest, TexturesLoadedBeforeTheFullScreenToggleStillDraw) {
+    GphTestPictures pictures;
+    pictures.write("red.png", 8, 8, 24, GphTestPictures::solid(255, 0, 0));
+    GphAnimatedTexture red("red.png", false, false);
+    const ShpCoord centre(400, 300, -10);
+    GphRect rect(100, 100, &centre, &red, false, GphObjectType::Rect);
+
+    ASSERT_EQ(window->toggleFullScreen(), 0);
+    ASSERT_EQ(window->toggleFullScreen(), 0);
+    TestWindow::clear();
+    ASSERT_EQ(rect.draw(), 0);
+    const TestWindow::Pixel centrePixel = TestWindow::readPixel(400, 300);
+    EXPECT_EQ(centrePixel.red, 255);
+    EXPECT_EQ(centrePixel.green, 0);
+    EXPECT_EQ(centrePixel.blue, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Base/Snd/SndSoundEffect.h"
 
+#include <SDL/SDL_audio.h>
 #include <SDL/SDL_mixer.h>
 
 #include <chrono>
@@ -186,11 +187,17 @@ TEST_F(SndSoundEffectTest, EffectsCreatedLaterStartAtTheVolumeSetForAll) {
 
 TEST_F(SndSoundEffectTest, OneShotEndsAtTheNextPassAfterItsSample) {
     createEffects();
+    // Held, the mixer cannot play the short sample through before the first
+    // pass, however late this thread runs (the dummy device of classic SDL
+    // mixes its first buffers at once).
+    SDL_LockAudio();
     beep->play();
     const int channel = beep->getChannel();
-    ASSERT_NE(channel, -1);
     SndSoundEffect::updateAll();
-    EXPECT_TRUE(beep->isPlaying());
+    const bool playingAfterFirstPass = beep->isPlaying();
+    SDL_UnlockAudio();
+    ASSERT_NE(channel, -1);
+    EXPECT_TRUE(playingAfterFirstPass);
 
     ASSERT_TRUE(waitFor([channel] { return Mix_Playing(channel) == 0; }, 2000));
     EXPECT_TRUE(beep->isPlaying());

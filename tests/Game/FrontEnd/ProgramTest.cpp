@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "support/ChildProcess.h"
+#include "support/GraphicsDriver.h"
 
 namespace {
 
@@ -37,11 +38,9 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dataHome); }
 
     std::vector<std::string> environment(const std::vector<std::string>& extra) const {
-        // The display driver is unloaded at exit, after which the leak
-        // checker can no longer tell its leftovers from ours: the program's
-        // own memory is checked in process by the application tests.
-        std::vector<std::string> entries = {"SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dataHome,
-                                            "ASAN_OPTIONS=detect_leaks=0"};
+        std::vector<std::string> entries = GraphicsDriver::childEnvironment();
+        entries.push_back("SDL_AUDIODRIVER=dummy");
+        entries.push_back("XDG_DATA_HOME=" + dataHome);
         entries.insert(entries.end(), extra.begin(), extra.end());
         return ChildProcess::environmentWith(entries);
     }
