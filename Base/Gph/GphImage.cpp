@@ -232,6 +232,11 @@ int GphImage::decode(int format, bool convertTo24Bits) {
     if (checkNameNotEmpty() != 0 || checkHeader(format) != 0) {
         return -1;
     }
+    if (!hasWholePixelData()) {
+        LOG(kReadFailed, fileName);
+        LOG("       Its pixel data is damaged or cut short.");
+        return -1;
+    }
     FIBITMAP* loaded = FreeImage_Load(static_cast<FREE_IMAGE_FORMAT>(format), fileName.c_str(), 0);
     if (loaded == nullptr) {
         LOG(kReadFailed, fileName);

@@ -75,11 +75,16 @@ protected:
     GphImage(const std::string& fileName, bool transparency);
 
     // Shared decoding through FreeImage: reads the file's header as
-    // `format`, then loads the file, converts it to 24 bits when asked (and
+    // `format`, checks the pixel data is whole, then loads the file,
+    // converts it to 24 bits when asked (and
     // any depth other than 24 or 32 bits always), and copies it into the
     // pixel buffer.
     int decode(int format, bool convertTo24Bits);
     int checkNameNotEmpty() const;
+    // Whether the file holds all the pixel data its header promises; a
+    // decoder whose library would read garbage past the end of a damaged
+    // file checks it here, before decoding.
+    virtual bool hasWholePixelData() const { return true; }
 
     unsigned char* pixels = nullptr;  // owned
     std::string fileName;

@@ -9,9 +9,8 @@ namespace UserFile {
 // The user data folder, the path separator and the file name.
 std::string path(const std::string& name);
 
-// Replaces the file at path with the bytes through PlatformFileReplacer: the
-// file on disk is the old one or the new one, whole, whenever the game is
-// stopped. False when the file could not be replaced.
+// Replaces the file at path with the bytes, whole or not at all (see
+// PlatformFileReplacer); false when the file could not be replaced.
 bool replace(const std::string& path, const std::string& bytes);
 
 // The whole file as bytes; false when it cannot be opened.

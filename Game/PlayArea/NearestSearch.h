@@ -15,14 +15,15 @@ class NearestSearch {
 public:
     static constexpr double kBoundSquared = 25000001;
 
-    explicit NearestSearch(const ShpCoord& from) : from(from) {}
+    explicit NearestSearch(const ShpCoord& from)
+        : fromX(from.getX()), fromY(from.getY()), extent(getPlayAreaExtent()) {}
 
     // A candidate standing at the position.
     void consider(Candidate* candidate, const ShpCoord& position) {
-        ShpCoord image;
-        wrapOffset(from, position, image);
-        const double dx = image.getX() - from.getX();
-        const double dy = image.getY() - from.getY();
+        const double dx =
+            nearestOnAxis(fromX, position.getX(), extent.width, extent.halfWidth) - fromX;
+        const double dy =
+            nearestOnAxis(fromY, position.getY(), extent.height, extent.halfHeight) - fromY;
         const double squared = dx * dx + dy * dy;
         if (squared < bestSquared) {
             bestSquared = squared;
@@ -54,7 +55,9 @@ public:
     }
 
 private:
-    const ShpCoord& from;
+    double fromX;
+    double fromY;
+    const PlayAreaExtent& extent;
     Candidate* found = nullptr;
     double bestSquared = kBoundSquared;
     double foundDx = 0;

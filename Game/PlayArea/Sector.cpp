@@ -97,6 +97,28 @@ int shipDropThreshold(int difficulty) {
 }
 const double kScatterRadius = 40;
 
+// The play area is drawn around the player: no ship, shot or rock a screen
+// or more away from him on either axis can be seen, nor a particle of an
+// explosion that started two screens or more away.
+const double kScreenReachX = 800;
+const double kScreenReachY = 600;
+const double kBlastReachFactor = 2;
+
+// The distance along one axis between two coordinates of the play area,
+// across the seam when that is shorter.
+double wrappedDistance(double a, double b, double size) {
+    const double gap = std::fabs(a - b);
+    return std::min(gap, size - gap);
+}
+
+// The point lies within the reach of the player's ship on both axes.
+bool isNearPlayer(const Player& player, const ShpCoord& point, double reachX, double reachY) {
+    const ShpCoord& centre = player.getGraphicCoord();
+    const PlayAreaExtent& extent = getPlayAreaExtent();
+    return wrappedDistance(centre.getX(), point.getX(), extent.width) < reachX &&
+           wrappedDistance(centre.getY(), point.getY(), extent.height) < reachY;
+}
+
 template <typename Object>
 void drawAll(const std::list<Object*>& objects) {
     for (Object* object : objects) {
@@ -548,12 +570,12 @@ void Sector::draw() {
     drawOne(wormhole);
     drawLitScenery();
     drawShips();
-    drawAll(projectiles);
+    drawProjectiles();
     drawAll(crystals);
     drawPowerups();
     drawOne(comet);
     player->draw();
-    drawAll(explosions);
+    drawExplosions();
     arrow->draw(*player);
     sectorMap->draw();
     statusPanel->draw();
@@ -566,26 +588,53 @@ void Sector::drawLitScenery() {
     }
     drawOne(light);
     drawAll(planets);
-    drawAll(asteroids);
+    for (Asteroid* rock : asteroids) {
+        if (isNearPlayer(*player, rock->getCoord(), kScreenReachX, kScreenReachY)) {
+            rock->draw();
+        }
+    }
     window->disableLighting();
 }
 
 // Ground bases under everything, clouds and webs over them, then every
 // ship's second layer before any ship's own picture.
 void Sector::drawShips() {
+    std::vector<Ship*> near;
     for (Ship* ship : ships) {
+        if (isNearPlayer(*player, ship->getGraphicCoord(), kScreenReachX, kScreenReachY)) {
+            near.push_back(ship);
+        }
+    }
+    for (Ship* ship : near) {
         if (ship->getType() == ShipType::AlienBase) {
             ship->draw();
         }
     }
     drawAll(clouds);
     drawAll(webs);
-    for (Ship* ship : ships) {
+    for (Ship* ship : near) {
         ship->drawExtra();
     }
-    for (Ship* ship : ships) {
+    for (Ship* ship : near) {
         if (ship->getType() != ShipType::AlienBase) {
             ship->draw();
+        }
+    }
+}
+
+void Sector::drawProjectiles() {
+    for (Projectile* shot : projectiles) {
+        if (isNearPlayer(*player, shot->getGraphicCoord(), kScreenReachX, kScreenReachY)) {
+            shot->draw();
+        }
+    }
+}
+
+void Sector::drawExplosions() {
+    for (Explosion* blast : explosions) {
+        if (isNearPlayer(*player, blast->getPosition(), kBlastReachFactor * kScreenReachX,
+                         kBlastReachFactor * kScreenReachY)) {
+            blast->draw();
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <map>
+#include <vector>
 
 #include "Base/Shp/ShpCoord.h"
 #include "Game/PlayArea/ExplosionSize.h"
@@ -201,7 +202,11 @@ private:
     bool isNearlyWon(const ShipCounts& counts) const;
     // Lighting on for the light, the planets and the asteroids, then off.
     void drawLitScenery();
+    // Ground bases under everything, clouds and webs over them, then every
+    // ship's second layer before any ship's own picture.
     void drawShips();
+    void drawProjectiles();
+    void drawExplosions();
     // Seen from both sides while they spin.
     void drawPowerups();
 
@@ -254,6 +259,9 @@ private:
     void fireShip(Ship* ship);
     // The first rock the ship touches breaks and costs it a hull point.
     void collideWithAsteroid(Ship* ship);
+    // Where each rock stands and how far it reaches, in list order, for the
+    // ship phase, which moves no rock.
+    void noteRockReaches();
     // The wreck's step of a ship whose hull is gone; true when nothing else
     // of its step is left (the iterator is past it).
     bool burnOut(std::list<Ship*>::iterator& at, int hullAtStart);
@@ -302,11 +310,16 @@ private:
     // the hit applied.
     bool hitAsteroid(const Projectile* shot, ShotHit& hit);
     bool hitShip(const Projectile* shot, ShotHit& hit);
+    void hitRock(std::list<Asteroid*>::iterator at, const Projectile* shot, ShotHit& hit);
+    void hitHull(std::list<Ship*>::iterator at, const Projectile* shot, ShotHit& hit);
+    // Where each ship stands and how far its box reaches, in list order, for
+    // the projectile phase, which moves no ship.
+    void noteShipBoxes();
     bool hitPlayer(const Projectile* shot, ShotHit& hit);
     bool ignoresShots(const Ship* ship) const;
     void killByShot(std::list<Ship*>::iterator at, const Projectile* shot);
     void leaveObjectiveItem(const Ship* base);
-    void leaveSmallSpiders(const Ship& spider);
+    void leaveSmallSpiders(const Ship* ship);
 
     // Waves.
     int countFightingAliens() const;
@@ -358,25 +371,41 @@ private:
     int halfWidth;
     int halfHeight;
     ObjectiveKind objectiveKind = ObjectiveKind::DestroyAsteroids;
-    Player* player;                         // not owned
-    SectorMap* sectorMap = nullptr;         // owned
-    StatusPanel* statusPanel = nullptr;     // owned
-    ObjectiveArrow* arrow = nullptr;        // owned
-    GphRect* backdrop = nullptr;            // owned; the nebula picture
-    Starfield* starfield = nullptr;         // owned
-    GphLight* light = nullptr;              // owned
-    TileMap* tileMap = nullptr;             // owned; only over a planet's surface
-    std::list<Planet*> planets;             // owned
-    std::list<Asteroid*> asteroids;         // owned
-    std::list<Ship*> ships;                 // owned
-    std::list<Projectile*> projectiles;     // owned
-    std::list<Explosion*> explosions;       // running; they belong to the pools
-    std::list<Powerup*> powerups;           // owned
-    std::list<Cloud*> clouds;               // owned
-    std::list<Crystal*> crystals;           // owned
-    std::list<Web*> webs;                   // owned
-    Comet* comet = nullptr;                 // owned
-    Wormhole* wormhole = nullptr;           // owned
+    Player* player;                      // not owned
+    SectorMap* sectorMap = nullptr;      // owned
+    StatusPanel* statusPanel = nullptr;  // owned
+    ObjectiveArrow* arrow = nullptr;     // owned
+    GphRect* backdrop = nullptr;         // owned; the nebula picture
+    Starfield* starfield = nullptr;      // owned
+    GphLight* light = nullptr;           // owned
+    TileMap* tileMap = nullptr;          // owned; only over a planet's surface
+    std::list<Planet*> planets;          // owned
+    std::list<Asteroid*> asteroids;      // owned
+    std::list<Ship*> ships;              // owned
+    std::list<Projectile*> projectiles;  // owned
+    std::list<Explosion*> explosions;    // running; they belong to the pools
+    std::list<Powerup*> powerups;        // owned
+    std::list<Cloud*> clouds;            // owned
+    std::list<Crystal*> crystals;        // owned
+    std::list<Web*> webs;                // owned
+    Comet* comet = nullptr;              // owned
+    Wormhole* wormhole = nullptr;        // owned
+    // The ship phase's view of the rocks.
+    struct RockReach {
+        Asteroid* rock;  // not owned
+        ShpCoord centre;
+        double radius;
+    };
+    std::vector<RockReach> rockReaches;
+    // The projectile phase's view of the ships.
+    struct ShipBox {
+        Ship* ship;  // not owned
+        double x;
+        double y;
+        double halfLength;
+        double halfWidth;
+    };
+    std::vector<ShipBox> shipBoxes;
     std::map<int, std::list<Ship*>> waves;  // owned ships not yet in play
     int waveInterval = 0;
     int waveTimer = 0;

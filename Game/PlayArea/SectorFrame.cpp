@@ -35,7 +35,7 @@
 #include "Game/Ships/JovianBaseShip.h"
 #include "Game/Ships/SegmentedShip.h"
 #include "Game/Ships/Ship.h"
-#include "Game/Ships/SmallSpider.h"
+#include "Game/Ships/Spider.h"
 #include "Game/Ships/WreckSequence.h"
 
 namespace {
@@ -56,9 +56,6 @@ const int kCentipedeSegments = 20;
 const int kMillipedeSegments = 40;
 const int kWaveSides = 4;
 enum WaveSide { Below = 0, Left = 1, Right = 2, Above = 3 };
-
-// A destroyed spider leaves this many small ones.
-const int kSmallSpiders = 30;
 
 // Points for an asteroid by its size, smallest first.
 const int kAsteroidPoints[] = {50, 25, 10};
@@ -112,6 +109,13 @@ bool isWreckType(const Ship* ship) {
                            {ShipType::AlienCapitalShip2, ShipType::AlienCapitalShip1,
                             ShipType::AlienCapitalShip3, ShipType::AlienConstructionBay1,
                             ShipType::AlienConstructionBay2, ShipType::AlienGeothermalPlant});
+}
+
+// The distance along one axis between two coordinates of the play area,
+// across the seam when that is shorter.
+double wrappedGap(double a, double b, double size) {
+    const double gap = std::fabs(a - b);
+    return std::min(gap, size - gap);
 }
 
 // The blast of a ship destroyed by a shot; a wreck makes none at once.
@@ -395,6 +399,7 @@ void Sector::eraseAsteroid(std::list<Asteroid*>::iterator at) {
 // ---- Ships ----
 
 void Sector::updateShips(int ms, double seconds) {
+    noteRockReaches();
     for (auto at = ships.begin(); at != ships.end();) {
         stepShip(at, ms, seconds);
     }
@@ -458,13 +463,32 @@ void Sector::collideWithAsteroid(Ship* ship) {
     if (asteroids.empty() || ship->getHull() <= 0 || isAsteroidProof(ship)) {
         return;
     }
-    for (auto at = asteroids.begin(); at != asteroids.end(); ++at) {
-        if ((*at)->collidesWith(ship)) {
-            addPieces(**at, nullptr);
-            eraseAsteroid(at);
-            ship->changeHull(-1);
-            return;
+    const PlayAreaExtent& extent = getPlayAreaExtent();
+    const ShpCoord& centre = ship->getGraphicCoord();
+    const double halfLength = ship->getHalfLength();
+    const double halfWidth = ship->getHalfWidth();
+    for (const RockReach& reach : rockReaches) {
+        // No corner of the ship's box reaches into a square this far away.
+        const bool outOfReach = wrappedGap(centre.getX(), reach.centre.getX(), extent.width) >
+                                    halfLength + reach.radius ||
+                                wrappedGap(centre.getY(), reach.centre.getY(), extent.height) >
+                                    halfWidth + reach.radius;
+        if (outOfReach || !reach.rock->collidesWith(ship)) {
+            continue;
         }
+        auto at = std::find(asteroids.begin(), asteroids.end(), reach.rock);
+        addPieces(**at, nullptr);
+        eraseAsteroid(at);
+        ship->changeHull(-1);
+        noteRockReaches();
+        return;
+    }
+}
+
+void Sector::noteRockReaches() {
+    rockReaches.clear();
+    for (Asteroid* rock : asteroids) {
+        rockReaches.push_back({rock, rock->getCoord(), rock->getCollisionRadius()});
     }
 }
 
@@ -653,6 +677,8 @@ void Sector::firePlayerShots() {
 // ---- Projectiles ----
 
 void Sector::updateProjectiles(int ms, double seconds) {
+    noteRockReaches();
+    noteShipBoxes();
     for (auto at = projectiles.begin(); at != projectiles.end();) {
         stepProjectile(at, ms, seconds);
     }
@@ -684,33 +710,44 @@ bool Sector::hitAsteroid(const Projectile* shot, ShotHit& hit) {
     if (asteroids.empty() || !(shot->isPlayerShot() || shot->isInView())) {
         return false;
     }
-    for (auto at = asteroids.begin(); at != asteroids.end(); ++at) {
-        Asteroid* asteroid = *at;
-        if (!asteroid->isHitBy(shot)) {
-            continue;
+    const ShpCoord& place = shot->getGraphicCoord();
+    const PlayAreaExtent& extent = getPlayAreaExtent();
+    for (const RockReach& reach : rockReaches) {
+        // A shot is in a rock only inside the square around it.
+        const bool outOfReach =
+            wrappedGap(place.getX(), reach.centre.getX(), extent.width) > reach.radius ||
+            wrappedGap(place.getY(), reach.centre.getY(), extent.height) > reach.radius;
+        if (!outOfReach && reach.rock->isHitBy(shot)) {
+            hitRock(std::find(asteroids.begin(), asteroids.end(), reach.rock), shot, hit);
+            return true;
         }
-        if (shot->isPlayerShot()) {
-            ++hits;
-        }
-        asteroid->changeHits(-shot->getDamage());
-        hit.point = asteroid->getCoord();
-        hit.drift = asteroid->getSpeed();
-        if (asteroid->getHits() <= 0) {
-            addPieces(*asteroid, shot);
-            if (asteroid->isBase()) {
-                hit.size = ExplosionSize::Medium;
-            }
-            if (shot->isPlayerShot()) {
-                score(kAsteroidPoints[asteroid->getSize()]);
-            }
-            if (shot->isFriendly()) {
-                dropPowerup(hit.point, true);
-            }
-            eraseAsteroid(at);
-        }
-        return true;
     }
     return false;
+}
+
+void Sector::hitRock(std::list<Asteroid*>::iterator at, const Projectile* shot, ShotHit& hit) {
+    Asteroid* asteroid = *at;
+    if (shot->isPlayerShot()) {
+        ++hits;
+    }
+    asteroid->changeHits(-shot->getDamage());
+    hit.point = asteroid->getCoord();
+    hit.drift = asteroid->getSpeed();
+    if (asteroid->getHits() > 0) {
+        return;
+    }
+    addPieces(*asteroid, shot);
+    if (asteroid->isBase()) {
+        hit.size = ExplosionSize::Medium;
+    }
+    if (shot->isPlayerShot()) {
+        score(kAsteroidPoints[asteroid->getSize()]);
+    }
+    if (shot->isFriendly()) {
+        dropPowerup(hit.point, true);
+    }
+    eraseAsteroid(at);
+    noteRockReaches();
 }
 
 bool Sector::ignoresShots(const Ship* ship) const {
@@ -728,24 +765,43 @@ bool Sector::ignoresShots(const Ship* ship) const {
 }
 
 bool Sector::hitShip(const Projectile* shot, ShotHit& hit) {
-    for (auto at = ships.begin(); at != ships.end(); ++at) {
-        Ship* ship = *at;
-        if (ignoresShots(ship) || !ship->isHitBy(shot)) {
+    const ShpCoord& place = shot->getGraphicCoord();
+    const PlayAreaExtent& extent = getPlayAreaExtent();
+    for (const ShipBox& box : shipBoxes) {
+        // Every ship is hit only inside its box, edges included.
+        const bool outside = wrappedGap(place.getX(), box.x, extent.width) > box.halfLength ||
+                             wrappedGap(place.getY(), box.y, extent.height) > box.halfWidth;
+        if (outside || ignoresShots(box.ship) || !box.ship->isHitBy(shot)) {
             continue;
         }
-        const bool alreadyDestroyed = ship->getHull() <= 0;
-        if (shot->isPlayerShot()) {
-            ++hits;
-        }
-        hit.point = ship->getGraphicCoord();
-        ship->changeHull(-shot->getDamage());
-        if (ship->getHull() <= 0 && !alreadyDestroyed) {
-            hit.size = killExplosionSize(ship);
-            killByShot(at, shot);
-        }
+        hitHull(std::find(ships.begin(), ships.end(), box.ship), shot, hit);
         return true;
     }
     return false;
+}
+
+void Sector::hitHull(std::list<Ship*>::iterator at, const Projectile* shot, ShotHit& hit) {
+    Ship* ship = *at;
+    const bool alreadyDestroyed = ship->getHull() <= 0;
+    if (shot->isPlayerShot()) {
+        ++hits;
+    }
+    hit.point = ship->getGraphicCoord();
+    ship->changeHull(-shot->getDamage());
+    if (ship->getHull() <= 0 && !alreadyDestroyed) {
+        hit.size = killExplosionSize(ship);
+        killByShot(at, shot);
+        noteShipBoxes();
+    }
+}
+
+void Sector::noteShipBoxes() {
+    shipBoxes.clear();
+    for (Ship* ship : ships) {
+        const ShpCoord& centre = ship->getGraphicCoord();
+        shipBoxes.push_back(
+            {ship, centre.getX(), centre.getY(), ship->getHalfLength(), ship->getHalfWidth()});
+    }
 }
 
 void Sector::killByShot(std::list<Ship*>::iterator at, const Projectile* shot) {
@@ -755,7 +811,7 @@ void Sector::killByShot(std::list<Ship*>::iterator at, const Projectile* shot) {
     }
     detachFromChain(ship);
     if (ship->getType() == ShipType::Spider) {
-        leaveSmallSpiders(*ship);
+        leaveSmallSpiders(ship);
     }
     const ShpCoord point = ship->getGraphicCoord();
     leaveObjectiveItem(ship);
@@ -768,12 +824,17 @@ void Sector::killByShot(std::list<Ship*>::iterator at, const Projectile* shot) {
     }
 }
 
-void Sector::leaveSmallSpiders(const Ship& spider) {
-    for (int count = 0; count < kSmallSpiders; ++count) {
-        Ship* small = new SmallSpider(player, this, spider.getX(), spider.getY());
-        ships.push_back(small);
+void Sector::leaveSmallSpiders(const Ship* ship) {
+    const auto* spider = dynamic_cast<const Spider*>(ship);
+    if (spider == nullptr) {
+        return;
+    }
+    std::list<Ship*> smallSpiders;
+    spider->releaseSmallSpiders(smallSpiders);
+    for (const Ship* small : smallSpiders) {
         sectorMap->addEnemy(small);
     }
+    ships.splice(ships.end(), smallSpiders);
 }
 
 void Sector::leaveObjectiveItem(const Ship* base) {

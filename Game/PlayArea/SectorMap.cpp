@@ -2,11 +2,13 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "Base/FatalError.h"
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphBillboard.h"
+#include "Base/Gph/GphTexture.h"
 #include "Base/Gph/GphWindow.h"
 #include "Game/PlayArea/Asteroid.h"
 #include "Game/PlayArea/Comet.h"
@@ -55,8 +57,11 @@ const bool kTransparent = true;
 const bool kOpaque = false;
 const bool kNoModulation = false;
 const bool kOwnsTexture = true;
-const GLint kMark = 1;
-const GLuint kMarkMask = 1;
+// An icon batch holds x, y, z, s and t for each corner.
+const int kBatchPositionFloats = 3;
+const int kBatchTextureFloats = 2;
+const int kBatchVertexFloats = kBatchPositionFloats + kBatchTextureFloats;
+const GLsizei kBatchStride = kBatchVertexFloats * sizeof(float);
 
 GphBillboard* makeBillboard(const char* picture, bool transparency, double x, double y, double side,
                             double distance) {
@@ -216,33 +221,93 @@ void SectorMap::place(GphBillboard* icon, double x, double y) const {
 }
 
 void SectorMap::draw() {
-    GphWindow* window = GphWindow::getInstance();
-    window->enableStencilTest();
-    glStencilFunc(GL_ALWAYS, kMark, kMarkMask);
-    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
     background->draw();
-    glStencilFunc(GL_EQUAL, kMark, kMarkMask);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     if (cometIcon != nullptr) {
-        cometIcon->draw();
+        addToBatch(*cometIcon);
+        drawBatch(cometIcon->getTexture()->getCurrentTexture());
     }
     drawIcons(planetIcons);
     drawIcons(asteroidIcons);
     for (const SpriteIcons* icons : {&enemyIcons, &allyIcons, &jovianIcons, &powerupIcons}) {
         drawIcons(*icons);
     }
-    window->disableStencilTest();
     if (playerIcon != nullptr) {
         playerIcon->draw();
     }
     frame->draw();
 }
 
+// The icons of one picture are drawn together, the picture bound once, as
+// white squares at their offsets from the camera, in key order.
 template <typename Icons>
 void SectorMap::drawIcons(const Icons& icons) {
+    const GphTexture* picture = nullptr;
     for (const auto& entry : icons) {
-        entry.second->draw();
+        const GphBillboard* icon = entry.second;
+        const GphTexture* iconPicture = icon->getTexture()->getCurrentTexture();
+        if (iconPicture == nullptr) {
+            continue;
+        }
+        if (picture != nullptr && iconPicture->getId() != picture->getId()) {
+            drawBatch(picture);
+        }
+        picture = iconPicture;
+        addToBatch(*icon);
     }
+    if (picture != nullptr) {
+        drawBatch(picture);
+    }
+}
+
+// The part of the icon inside the map's square, its picture cut with it.
+void SectorMap::addToBatch(const GphBillboard& icon) {
+    const GphTexture* picture = icon.getTexture()->getCurrentTexture();
+    if (picture == nullptr) {
+        return;
+    }
+    const double half = icon.getHalfLength();
+    const Span across = clipToMap(icon.getOffsetX() - half, icon.getOffsetX() + half, kMapX,
+                                  picture->getSLeft(), picture->getSRight());
+    const Span up = clipToMap(icon.getOffsetY() - half, icon.getOffsetY() + half, kMapY,
+                              picture->getTBottom(), picture->getTTop());
+    if (across.low >= across.high || up.low >= up.high) {
+        return;
+    }
+    const float z = static_cast<float>(icon.getDistanceFromCamera());
+    batch.insert(batch.end(), {across.low,  up.low,  z, across.pictureLow,  up.pictureLow,  //
+                               across.high, up.low,  z, across.pictureHigh, up.pictureLow,
+                               across.high, up.high, z, across.pictureHigh, up.pictureHigh,
+                               across.low,  up.high, z, across.pictureLow,  up.pictureHigh});
+}
+
+SectorMap::Span SectorMap::clipToMap(double low, double high, double mapCentre, double pictureLow,
+                                     double pictureHigh) {
+    const double clippedLow = std::max(low, mapCentre - kMapSize / 2);
+    const double clippedHigh = std::min(high, mapCentre + kMapSize / 2);
+    const double perUnit = (pictureHigh - pictureLow) / (high - low);
+    return {static_cast<float>(clippedLow), static_cast<float>(clippedHigh),
+            static_cast<float>(pictureLow + (clippedLow - low) * perUnit),
+            static_cast<float>(pictureLow + (clippedHigh - low) * perUnit)};
+}
+
+void SectorMap::drawBatch(const GphTexture* picture) {
+    GphWindow* window = GphWindow::getInstance();
+    window->enableTexturing();
+    window->enableBlending();
+    const_cast<GphTexture*>(picture)->bind();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glColor4f(1, 1, 1, 1);
+    window->setCurrentAlpha(1);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(kBatchPositionFloats, GL_FLOAT, kBatchStride, batch.data());
+    glTexCoordPointer(kBatchTextureFloats, GL_FLOAT, kBatchStride,
+                      batch.data() + kBatchPositionFloats);
+    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(batch.size() / kBatchVertexFloats));
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    batch.clear();
 }
 
 void SectorMap::clear() {

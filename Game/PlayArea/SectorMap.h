@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <map>
+#include <vector>
 
 class Asteroid;
 class Comet;
 class GphBillboard;
+class GphTexture;
 class Planet;
 class Player;
 class Sector;
@@ -79,7 +81,19 @@ private:
     template <typename Icons>
     static void deleteIcons(Icons& icons);
     template <typename Icons>
-    static void drawIcons(const Icons& icons);
+    void drawIcons(const Icons& icons);
+    void addToBatch(const GphBillboard& icon);
+    void drawBatch(const GphTexture* picture);
+    // One axis of an icon cut to the map's square, with its picture
+    // coordinates.
+    struct Span {
+        float low;
+        float high;
+        float pictureLow;
+        float pictureHigh;
+    };
+    static Span clipToMap(double low, double high, double mapCentre, double pictureLow,
+                          double pictureHigh);
     template <typename Icons>
     void placeIcons(Icons& icons) const;
     template <typename Icons>
@@ -99,4 +113,6 @@ private:
     SpriteIcons powerupIcons;            // owned icons
     const Player* player = nullptr;      // not owned
     GphBillboard* playerIcon = nullptr;  // owned
+    // The corners of the icons of one picture waiting to be drawn together.
+    std::vector<float> batch;
 };

@@ -3,6 +3,7 @@
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -286,6 +287,80 @@ TEST_F(GphImageTest, PixelsCutShortAreRefusedAndSaidSo) {
         << whole.substr(0, whole.size() - cutBytes);
     EXPECT_EQ(GphImage::load("cut.png", false), nullptr);
     EXPECT_TRUE(refusedWith(path, "Its pixels cannot be decoded."));
+}
+
+// A file cut anywhere in its pixel data is refused before it is decoded:
+// FreeImage would fill what a PCX file lacks from memory it never wrote (so
+// the picture would differ from one load to the next), and would fill the
+// missing rows of a BMP file with black at whatever size its header claims.
+TEST_F(GphImageTest, BmpAndPcxPixelDataCutShortIsRefused) {
+    const struct {
+        const char* name;
+        size_t headerSize;
+    } files[] = {{"cut.pcx", 128}, {"cut.bmp", 54}};
+    for (const auto& file : files) {
+        const std::string path = std::string(file.name) == "cut.pcx"
+                                     ? pictures.writePcx(file.name, 5, 3, blackPattern)
+                                     : pictures.write(file.name, 5, 3, 24, blackPattern);
+        std::ifstream in(path, std::ios::binary);
+        const std::string whole((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+        ASSERT_GT(whole.size(), file.headerSize);
+        for (size_t cut = file.headerSize; cut < whole.size(); ++cut) {
+            SCOPED_TRACE(std::string(file.name) + " cut at " + std::to_string(cut));
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << whole.substr(0, cut);
+            log.clear();
+            EXPECT_EQ(GphImage::load(file.name, true), nullptr);
+            EXPECT_TRUE(refusedWith(path, "Its pixel data is damaged or cut short."));
+            EXPECT_EQ(GphImage::find(path), nullptr);
+        }
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << whole;
+        GphImage* image = GphImage::load(file.name, false);
+        ASSERT_NE(image, nullptr) << file.name;
+        EXPECT_EQ(image->getWidth(), 5u);
+        EXPECT_EQ(pixelAt(image, 1, 1)[0], 0);
+        EXPECT_EQ(pixelAt(image, 4, 2)[0], 255);
+        GphImage::release(image);
+    }
+}
+
+// PCX lines shorter than the picture is wide would be read past their end.
+TEST_F(GphImageTest, PcxWithLinesNarrowerThanThePictureIsRefused) {
+    const std::string path = pictures.writePcx("narrow.pcx", 5, 3, blackPattern);
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t kBytesPerLineAt = 66;
+    bytes[kBytesPerLineAt] = 2;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_EQ(GphImage::load("narrow.pcx", false), nullptr);
+    EXPECT_TRUE(refusedWith(path, "Its pixel data is damaged or cut short."));
+}
+
+// Rows stored by run lengths may leave parts of the picture out: a short
+// file of them is decoded.
+TEST_F(GphImageTest, RunLengthBmpMayLeaveRowsOut) {
+    auto little = [](uint32_t value, int size) {
+        std::string bytes;
+        for (int i = 0; i < size; ++i) {
+            bytes.push_back(static_cast<char>(value >> (8 * i)));
+        }
+        return bytes;
+    };
+    // 8 by 8 pixels of 8-bit colours coded by run lengths, with a palette of
+    // black and white; the rows end at once with the end-of-picture escape.
+    const std::string fileHeader = "BM" + little(0, 4) + little(0, 4) + little(14 + 40 + 8, 4);
+    const std::string infoHeader = little(40, 4) + little(8, 4) + little(8, 4) + little(1, 2) +
+                                   little(8, 2) + little(1, 4) + little(2, 4) + little(0, 4) +
+                                   little(0, 4) + little(2, 4) + little(0, 4);
+    const std::string palette = little(0, 4) + little(0xFFFFFF, 4);
+    const std::string rows = little(0x0100, 2);
+    std::ofstream(pictures.folder() + "Textures/runs.bmp", std::ios::binary)
+        << fileHeader + infoHeader + palette + rows;
+    GphImage* image = GphImage::load("runs.bmp", false);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getWidth(), 8u);
+    EXPECT_EQ(pixelAt(image, 7, 7)[0], 0);
+    GphImage::release(image);
 }
 
 TEST_F(GphImageTest, SharedByPathUntilTheLastRelease) {

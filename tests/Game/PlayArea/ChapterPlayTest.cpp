@@ -7,58 +7,22 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
-#include "Base/App/AppBase.h"
 #include "Base/Gph/GphLight.h"
-#include "Base/Ui/UiWindow.h"
 #include "Game/PlayArea/Asteroid.h"
 #include "Game/PlayArea/SectorMap.h"
 #include "Game/Ships/AlienAce1.h"
-#include "support/PlayAreaTest.h"
-#include "support/SdlEvents.h"
+#include "support/CockpitTest.h"
 
 namespace {
 
 using End = ChapterEndRecorder::End;
 
-// The application frame, which takes the test window over for the test.
-class PlayApp : public AppBase {
-public:
-    PlayApp() { adoptWindow(TestWindow::handOver()); }
-};
-
-// What the in-game screen does with keys during play: hands them to the ship.
-class CockpitScreen : public UiWindow {
-public:
-    CockpitScreen(AppBase* owner, Player* player) : UiWindow(owner, 0, true), player(player) {}
-    void onKeyDown(char key) override { player->onKeyDown(key); }
-    void onKeyUp(char key) override { player->onKeyUp(key); }
-    void onSpecialKeyDown(int key) override { player->onSpecialKeyDown(key); }
-    void onSpecialKeyUp(int key) override { player->onSpecialKeyUp(key); }
-
-private:
-    Player* player;  // not owned
-};
-
 const int kFrameMs = 20;
 
-class ChapterPlayTest : public PlayAreaTest {
+class ChapterPlayTest : public CockpitTest {
 protected:
-    void SetUp() override {
-        PlayAreaTest::SetUp();
-        app = std::make_unique<PlayApp>();
-        screen = std::make_unique<CockpitScreen>(app.get(), player.get());
-        app->processEvents();  // whatever the display queued is not part of the test
-        app->setCurrentWindow(screen.get());
-    }
-    void TearDown() override {
-        screen.reset();
-        app.reset();
-        PlayAreaTest::TearDown();
-    }
-
     // One frame as the in-game screen runs it: input, the ship, the play
     // area, the picture.
     void playFrame() {
@@ -67,11 +31,6 @@ protected:
         frame(kFrameMs);  // the camera follows the ship
         sector->draw();
     }
-    static void press(int symbol) { SdlEvents::push(SdlEvents::key(SDL_KEYDOWN, symbol, 0)); }
-    static void release(int symbol) { SdlEvents::push(SdlEvents::key(SDL_KEYUP, symbol, 0)); }
-
-    std::unique_ptr<PlayApp> app;
-    std::unique_ptr<CockpitScreen> screen;
 };
 
 TEST_F(ChapterPlayTest, RockFieldIsFlownAtShotClearAndWonTwoSecondsOfCountdownLater) {

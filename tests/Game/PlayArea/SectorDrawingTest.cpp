@@ -90,7 +90,7 @@ TEST_F(SectorDrawingTest, GroundBasesLieUnderTheClouds) {
 TEST_F(SectorDrawingTest, EverySecondLayerComesBeforeAnyShip) {
     const ShpCoord spot(kSpotX, kSpotY, -10);
     TestShip* first = addShip(ShipType::AlienScoutShip, Ship::kAlienSide, kSpotX, kSpotY);
-    auto* layered = new LayeredShip(player.get(), sector.get(), kSpotX + 1000, kSpotY, spot);
+    auto* layered = new LayeredShip(player.get(), sector.get(), kSpotX + 150, kSpotY, spot);
     sector->getShips().push_back(layered);
     expectOrder(
         kSpotX, kSpotY,
