@@ -1,19 +1,27 @@
 // A chapter played as a player plays it: the application's own event pump
 // takes pushed mouse and key events to the in-game screen, frame after
 // frame, from the chapter page through the briefing, the flight, the
-// success story and the results back to the page.
+// success story and the results back to the page. In flight a small pilot
+// reads the play area as a player reads the screen and presses the arrow
+// keys and the space bar: it turns toward the nearest rock, closes in on it
+// and fires. One rock is placed by hand ahead of the ship, so the chapter
+// has rocks to shoot whatever the chapter builder puts in it.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include "Base/Gph/GphWindow.h"
 #include "Game/Campaign/GameWindow.h"
 #include "Game/Campaign/PageWindow.h"
 #include "Game/Campaign/ScoreWindow.h"
+
+#include "Game/PlayArea/Angles.h"
 #include "Game/PlayArea/Asteroid.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/SectorMap.h"
+#include "Game/PlayArea/WorldWrap.h"
 #include "GameWindowBench.h"
 #include "support/SdlEvents.h"
 
@@ -24,11 +32,22 @@ namespace {
 const int kChapter1X = 122;
 const int kChapter2X = 307;
 const int kFirstRowY = 175;
-// Enough frames for any stage of the chapter; a stage that takes longer
-// is a failure.
+// Enough frames for any dialogue; one that takes longer is a failure.
 const int kMostFrames = 1000;
-// A small rock this far ahead of the ship's nose.
-const int kRockAhead = 70;
+// Ten minutes of play at most for the chapter.
+const int kMostFlightFrames = 20000;
+// The pilot turns while the rock lies more than this off the nose, thrusts
+// toward a rock farther than the far distance and brakes inside the near
+// one while faster than the slow speed.
+const double kAimToleranceDeg = 4;
+const double kFarDistance = 400;
+const double kNearDistance = 300;
+const double kSlowSpeed = 30;
+// Never faster than this toward a rock.
+const double kCruiseSpeed = 150;
+const double kHalfTurnDeg = 180;
+// The hand-placed rock lies this far ahead of the ship's nose.
+const int kRockAhead = 150;
 
 class GameWindowPlayTest : public GameWindowTest {
 protected:
@@ -60,16 +79,61 @@ protected:
         }
         ASSERT_NE(state(), stage);
     }
-    // The chapter's objective placed by hand: one small rock straight ahead.
+    // A medium rock straight ahead of the ship.
     void placeRockAhead() {
         Sector* sector = game->getSector();
         const Player* ship = game->getPlayer();
         Asteroid* rock =
             Asteroid::createDrifting(sector, ship, static_cast<int>(ship->getX()) + kRockAhead,
-                                     static_cast<int>(ship->getY()), Asteroid::kSmall, nullptr);
+                                     static_cast<int>(ship->getY()), Asteroid::kMedium, nullptr);
         sector->getAsteroids().push_back(rock);
         sector->getSectorMap().addAsteroid(rock);
     }
+    // Presses or releases a key when the wish changed since the last frame.
+    void hold(int symbol, bool wanted, bool& held) {
+        if (wanted != held) {
+            key(wanted ? SDL_KEYDOWN : SDL_KEYUP, symbol);
+            held = wanted;
+        }
+    }
+    // One frame of the pilot: the keys for the nearest rock, then the frame.
+    void pilotFrame() {
+        const Player* ship = game->getPlayer();
+        double bearing = 0;
+        const Asteroid* rock = game->getSector()->findNearestAsteroid(bearing);
+        double offNose = 0;
+        double distance = 0;
+        if (rock != nullptr) {
+            // Signed: positive when the rock lies to the left of the nose.
+            offNose = normalisedDeg(bearing - ship->getHeading() + kHalfTurnDeg) - kHalfTurnDeg;
+            ShpCoord image;
+            wrapOffset(ship->getGraphicCoord(), rock->getCoord(), image);
+            distance = image.distance(ship->getGraphicCoord());
+        }
+        const bool aimed = std::fabs(offNose) <= kAimToleranceDeg;
+        hold(SDLK_LEFT, rock != nullptr && offNose > kAimToleranceDeg, left);
+        hold(SDLK_RIGHT, rock != nullptr && offNose < -kAimToleranceDeg, right);
+        hold(SDLK_UP,
+             rock != nullptr && aimed && distance > kFarDistance && ship->getSpeed() < kCruiseSpeed,
+             thrust);
+        hold(SDLK_DOWN, distance < kNearDistance && ship->getSpeed() > kSlowSpeed, brake);
+        hold(SDLK_SPACE, rock != nullptr, fire);
+        frame();
+    }
+    void releaseAll() {
+        hold(SDLK_LEFT, false, left);
+        hold(SDLK_RIGHT, false, right);
+        hold(SDLK_UP, false, thrust);
+        hold(SDLK_DOWN, false, brake);
+        hold(SDLK_SPACE, false, fire);
+        app()->processEvents();
+    }
+
+    bool left = false;
+    bool right = false;
+    bool thrust = false;
+    bool brake = false;
+    bool fire = false;
 };
 
 TEST_F(GameWindowPlayTest, ChapterOneIsPlayedFromItsPageToAMedalAndOpensChapterTwo) {
@@ -84,12 +148,11 @@ TEST_F(GameWindowPlayTest, ChapterOneIsPlayedFromItsPageToAMedalAndOpensChapterT
     pressEnterThrough("briefing");
     ASSERT_EQ(state(), "flight");
 
-    // Fire at the rock until it breaks and the win is counted down.
-    key(SDL_KEYDOWN, SDLK_SPACE);
-    for (int frames = 0; frames < kMostFrames && state() == "flight"; ++frames) {
-        frame();
+    // Every rock and every piece of it shot, and the win counted down.
+    for (int frames = 0; frames < kMostFlightFrames && state() == "flight"; ++frames) {
+        pilotFrame();
     }
-    key(SDL_KEYUP, SDLK_SPACE);
+    releaseAll();
     ASSERT_EQ(state(), "success");
     EXPECT_TRUE(game->getSector()->getAsteroids().empty());
     EXPECT_GT(game->getSector()->getHits(), 0);
