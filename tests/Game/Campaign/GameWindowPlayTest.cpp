@@ -3,25 +3,27 @@
 // frame, from the chapter page through the briefing, the flight, the
 // success story and the results back to the page. In flight a small pilot
 // reads the play area as a player reads the screen and presses the arrow
-// keys and the space bar: it turns toward the nearest rock, closes in on it
-// and fires. One rock is placed by hand ahead of the ship, so the chapter
-// has rocks to shoot whatever the chapter builder puts in it.
+// keys and the space bar: it turns toward the nearest rock (or an alien
+// ship nearer than it), closes in on it and fires. One rock is placed by
+// hand ahead of the ship, so the chapter has rocks to shoot whatever the
+// chapter builder puts in it.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+
 #include "Base/Gph/GphWindow.h"
 #include "Game/Campaign/GameWindow.h"
 #include "Game/Campaign/PageWindow.h"
 #include "Game/Campaign/ScoreWindow.h"
-
 #include "Game/PlayArea/Angles.h"
 #include "Game/PlayArea/Asteroid.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/SectorMap.h"
 #include "Game/PlayArea/WorldWrap.h"
+#include "Game/Ships/Ship.h"
 #include "GameWindowBench.h"
 #include "support/SdlEvents.h"
 
@@ -36,14 +38,14 @@ const int kFirstRowY = 175;
 const int kMostFrames = 1000;
 // Ten minutes of play at most for the chapter.
 const int kMostFlightFrames = 20000;
-// The pilot turns while the rock lies more than this off the nose, thrusts
-// toward a rock farther than the far distance and brakes inside the near
-// one while faster than the slow speed.
+// The pilot turns while its target lies more than this off the nose,
+// thrusts toward a target farther than the far distance and brakes inside
+// the near one while faster than the slow speed.
 const double kAimToleranceDeg = 4;
 const double kFarDistance = 400;
 const double kNearDistance = 300;
 const double kSlowSpeed = 30;
-// Never faster than this toward a rock.
+// Never faster than this toward a target.
 const double kCruiseSpeed = 150;
 const double kHalfTurnDeg = 180;
 // The hand-placed rock lies this far ahead of the ship's nose.
@@ -79,13 +81,13 @@ protected:
         }
         ASSERT_NE(state(), stage);
     }
-    // A medium rock straight ahead of the ship.
+    // A small rock straight ahead of the ship.
     void placeRockAhead() {
         Sector* sector = game->getSector();
         const Player* ship = game->getPlayer();
         Asteroid* rock =
             Asteroid::createDrifting(sector, ship, static_cast<int>(ship->getX()) + kRockAhead,
-                                     static_cast<int>(ship->getY()), Asteroid::kMedium, nullptr);
+                                     static_cast<int>(ship->getY()), Asteroid::kSmall, nullptr);
         sector->getAsteroids().push_back(rock);
         sector->getSectorMap().addAsteroid(rock);
     }
@@ -96,28 +98,41 @@ protected:
             held = wanted;
         }
     }
-    // One frame of the pilot: the keys for the nearest rock, then the frame.
+    // The image of a point nearest the ship, and its distance.
+    double distanceTo(const ShpCoord& point) const {
+        ShpCoord image;
+        wrapOffset(game->getPlayer()->getGraphicCoord(), point, image);
+        return image.distance(game->getPlayer()->getGraphicCoord());
+    }
+    // One frame of the pilot: the keys for the nearest rock, or for an
+    // alien ship nearer than it, then the frame.
     void pilotFrame() {
         const Player* ship = game->getPlayer();
+        const Sector* sector = game->getSector();
         double bearing = 0;
-        const Asteroid* rock = game->getSector()->findNearestAsteroid(bearing);
-        double offNose = 0;
-        double distance = 0;
-        if (rock != nullptr) {
-            // Signed: positive when the rock lies to the left of the nose.
-            offNose = normalisedDeg(bearing - ship->getHeading() + kHalfTurnDeg) - kHalfTurnDeg;
-            ShpCoord image;
-            wrapOffset(ship->getGraphicCoord(), rock->getCoord(), image);
-            distance = image.distance(ship->getGraphicCoord());
+        const Asteroid* rock = sector->findNearestAsteroid(bearing);
+        const bool hasTarget = rock != nullptr;
+        double distance = hasTarget ? distanceTo(rock->getCoord()) : 0;
+        double alienBearing = 0;
+        if (const Ship* alien = sector->findNearestAlien(alienBearing)) {
+            const double alienDistance = distanceTo(alien->getGraphicCoord());
+            if (hasTarget && alienDistance < distance) {
+                bearing = alienBearing;
+                distance = alienDistance;
+            }
         }
+        // Signed: positive when the target lies to the left of the nose.
+        const double offNose =
+            normalisedDeg(bearing - ship->getHeading() + kHalfTurnDeg) - kHalfTurnDeg;
         const bool aimed = std::fabs(offNose) <= kAimToleranceDeg;
-        hold(SDLK_LEFT, rock != nullptr && offNose > kAimToleranceDeg, left);
-        hold(SDLK_RIGHT, rock != nullptr && offNose < -kAimToleranceDeg, right);
+        hold(SDLK_LEFT, hasTarget && offNose > kAimToleranceDeg, left);
+        hold(SDLK_RIGHT, hasTarget && offNose < -kAimToleranceDeg, right);
         hold(SDLK_UP,
-             rock != nullptr && aimed && distance > kFarDistance && ship->getSpeed() < kCruiseSpeed,
+             hasTarget && aimed && distance > kFarDistance && ship->getSpeed() < kCruiseSpeed,
              thrust);
-        hold(SDLK_DOWN, distance < kNearDistance && ship->getSpeed() > kSlowSpeed, brake);
-        hold(SDLK_SPACE, rock != nullptr, fire);
+        hold(SDLK_DOWN, hasTarget && distance < kNearDistance && ship->getSpeed() > kSlowSpeed,
+             brake);
+        hold(SDLK_SPACE, hasTarget, fire);
         frame();
     }
     void releaseAll() {
