@@ -30,12 +30,16 @@
 #include "Base/Gph/GphWindow.h"
 #include "Base/Platform/PlatformFileReplacer.h"
 #include "Base/UserPaths.h"
+#include "Game/Campaign/CampaignHost.h"
+#include "Game/Campaign/GameWindow.h"
+#include "Game/Campaign/PageWindow.h"
 #include "Game/Campaign/Profile.h"
 #include "Game/Campaign/Score.h"
 #include "Game/FrontEnd/Application.h"
 #include "Game/FrontEnd/HighScoreWindow.h"
 #include "Game/FrontEnd/Options.h"
 #include "Game/FrontEnd/ProfileWindow.h"
+#include "Game/PlayArea/Player.h"
 
 namespace {
 
@@ -76,8 +80,8 @@ int writeOptions(bool newState) {
     return options.write(true);
 }
 
-// The front end's screens need the application and its window, on the
-// display the tests run on; the application itself is not started.
+// The screens need the application and its window, on the display the
+// tests run on; the application itself is not started.
 class WindowedApplication : public Application {
 public:
     WindowedApplication() {
@@ -122,6 +126,35 @@ int writeHighScores(bool newState) {
     return 0;
 }
 
+// The in-game screen asks nothing of the application while it saves.
+class QuietHost : public CampaignHost {
+public:
+    void pauseToMainMenu() override {}
+    void gameOver(Score* score) override { (void)score; }
+    void resetMusic() override {}
+    void playAccomplishedMusic() override {}
+    void playEndingMusic() override {}
+    void pauseMusic() override {}
+    void resumeMusic() override {}
+};
+
+// "save3.dat": a new game of the profile, or one on page 2 with chapter 1
+// won (gold, 3120) and the ship's score raised to match.
+int writeSavedGame(bool newState) {
+    static QuietHost host;
+    static GameWindow game(application(), &host);
+    static Profile profile;
+    profile.setSaveNumber(3);
+    game.newGame(&profile);
+    game.getPageWindow(1)->setChapterResult(1, newState ? 3120 : 0,
+                                            newState ? MedalKind::Gold : MedalKind::None);
+    if (newState) {
+        game.nextPage();
+        game.getPlayer()->setScore(3120);
+    }
+    return game.saveGame(&profile);
+}
+
 struct Kind {
     const char* name;
     int (*write)(bool newState);
@@ -131,6 +164,7 @@ const Kind kKinds[] = {
     {"options", writeOptions},
     {"profiles", writeProfiles},
     {"highscores", writeHighScores},
+    {"savegame", writeSavedGame},
 };
 
 int writeState(const Kind& kind, bool newState) {
