@@ -6,8 +6,6 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 
@@ -17,21 +15,13 @@
 #include "Game/FrontEnd/HighScoreFile.h"
 #include "Game/FrontEnd/HighScoreTable.h"
 #include "Game/FrontEnd/ProfileFile.h"
+#include "support/FileBytes.h"
 #include "support/KillDuringWrite.h"
 #include "support/LogCapture.h"
 
 namespace {
 
 using Outcome = KillDuringWrite::Outcome;
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // What the game reads from the file: the name and difficulty of the one
 // profile, as "Bo Vance 2".
@@ -91,9 +81,9 @@ protected:
         writer = KillDuringWrite(GetParam().kind, dataHome);
 
         ASSERT_TRUE(writer.write("new"));
-        newFile = readFile(path);
+        newFile = FileBytes::read(path);
         ASSERT_TRUE(writer.write("old"));
-        oldFile = readFile(path);
+        oldFile = FileBytes::read(path);
         ASSERT_NE(oldFile, newFile);
     }
     void TearDown() override {
@@ -104,7 +94,7 @@ protected:
     // The file is the old or the new one, whole, and the game reads it
     // without a repair; true when it is the new one.
     bool expectWholeFile() {
-        const std::string found = readFile(path);
+        const std::string found = FileBytes::read(path);
         const bool isNew = found == newFile;
         EXPECT_TRUE(isNew || found == oldFile) << "neither file, " << found.size() << " bytes";
         log.clear();
@@ -127,7 +117,7 @@ TEST_P(ScreenFilesKillTest, KillAtEveryStepOfTheWriteLeavesAWholeFile) {
     int step = 1;
     for (;; ++step) {
         SCOPED_TRACE(step);
-        writeFile(path, oldFile);
+        FileBytes::write(path, oldFile);
         const Outcome outcome = writer.writeStoppedAt("new", step);
         ASSERT_NE(outcome, Outcome::Failed);
         if (outcome == Outcome::Finished) {
@@ -140,7 +130,7 @@ TEST_P(ScreenFilesKillTest, KillAtEveryStepOfTheWriteLeavesAWholeFile) {
     EXPECT_GE(step - 1, 10);
     EXPECT_GE(killedWithNewFile, 2);
     EXPECT_GE(step - 1 - killedWithNewFile, 2);
-    EXPECT_EQ(readFile(path), newFile);
+    EXPECT_EQ(FileBytes::read(path), newFile);
 }
 
 // Kills at moments no step names, while the file is written over and over.
