@@ -115,7 +115,7 @@ int writeProfiles(bool newState) {
 // write draws its filler after the same seed, so that every file of a state
 // is the same.
 int writeHighScores(bool newState) {
-    const int kResetButtonId = 26;
+    const int kResetButtonId = 26;  // the control id of the screen's reset button
     static HighScoreWindow screen(application());
     screen.onButtonClicked(kResetButtonId);
     if (newState) {
