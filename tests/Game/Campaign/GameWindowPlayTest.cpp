@@ -4,9 +4,8 @@
 // success story and the results back to the page. In flight a small pilot
 // reads the play area as a player reads the screen and presses the arrow
 // keys and the space bar: it turns toward the nearest rock (or an alien
-// ship nearer than it), closes in on it and fires. One rock is placed by
-// hand ahead of the ship, so the chapter has rocks to shoot whatever the
-// chapter builder puts in it.
+// ship nearer than it), closes in on it and fires, until chapter 1's
+// meteors and every piece of them are gone.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -21,7 +20,6 @@
 #include "Game/PlayArea/Asteroid.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
-#include "Game/PlayArea/SectorMap.h"
 #include "Game/PlayArea/WorldWrap.h"
 #include "Game/Ships/Ship.h"
 #include "GameWindowBench.h"
@@ -41,15 +39,13 @@ const int kMostFlightFrames = 20000;
 // The pilot turns while its target lies more than this off the nose,
 // thrusts toward a target farther than the far distance and brakes inside
 // the near one while faster than the slow speed.
-const double kAimToleranceDeg = 4;
-const double kFarDistance = 400;
-const double kNearDistance = 300;
+const double kAimToleranceDeg = 2;
+const double kFarDistance = 600;
+const double kNearDistance = 400;
 const double kSlowSpeed = 30;
 // Never faster than this toward a target.
-const double kCruiseSpeed = 150;
+const double kCruiseSpeed = 200;
 const double kHalfTurnDeg = 180;
-// The hand-placed rock lies this far ahead of the ship's nose.
-const int kRockAhead = 150;
 
 class GameWindowPlayTest : public GameWindowTest {
 protected:
@@ -80,16 +76,6 @@ protected:
             frame();
         }
         ASSERT_NE(state(), stage);
-    }
-    // A small rock straight ahead of the ship.
-    void placeRockAhead() {
-        Sector* sector = game->getSector();
-        const Player* ship = game->getPlayer();
-        Asteroid* rock =
-            Asteroid::createDrifting(sector, ship, static_cast<int>(ship->getX()) + kRockAhead,
-                                     static_cast<int>(ship->getY()), Asteroid::kSmall, nullptr);
-        sector->getAsteroids().push_back(rock);
-        sector->getSectorMap().addAsteroid(rock);
     }
     // Presses or releases a key when the wish changed since the last frame.
     void hold(int symbol, bool wanted, bool& held) {
@@ -159,9 +145,9 @@ TEST_F(GameWindowPlayTest, ChapterOneIsPlayedFromItsPageToAMedalAndOpensChapterT
     ASSERT_EQ(state(), "briefing");
     EXPECT_EQ(game->getChapter(), 1);
     EXPECT_FALSE(window->isCursorShown());
-    placeRockAhead();
     pressEnterThrough("briefing");
     ASSERT_EQ(state(), "flight");
+    ASSERT_FALSE(game->getSector()->getAsteroids().empty());
 
     // Every rock and every piece of it shot, and the win counted down.
     for (int frames = 0; frames < kMostFlightFrames && state() == "flight"; ++frames) {
