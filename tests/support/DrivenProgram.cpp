@@ -1,0 +1,211 @@
+#include "support/DrivenProgram.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+#include "support/ChildProcess.h"
+#include "support/GraphicsDriver.h"
+
+namespace {
+
+const char* const kWindowHelper = JJ_SOAK_WINDOW;
+// Limits for a sanitizer build on a busy machine; no result depends on them
+// unless the program hangs.
+const int kDisplayTimeoutMs = 10000;
+const int kStartTimeoutMs = 120000;
+const int kExitTimeoutMs = 60000;
+const int kHelperTimeoutMs = 10000;
+const auto kPoll = std::chrono::milliseconds(50);
+const int kViewHeight = 600;
+const char* const kNobody = "65534";
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Runs a helper to its end and gives what it printed; empty when it failed.
+std::string outputOf(const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& environment, const std::string& outputPath) {
+    std::vector<std::string> command = {"/bin/sh", "-c", "exec \"$@\" >" + outputPath, "sh"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    ChildProcess helper(command, environment);
+    int status = 0;
+    if (!helper.waitForExit(kHelperTimeoutMs, &status) || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return "";
+    }
+    return readFile(outputPath);
+}
+
+}  // namespace
+
+DrivenProgram::DrivenProgram(const Settings& settings) : settings(settings) {}
+
+DrivenProgram::~DrivenProgram() {
+    program.reset();
+    // Ended in order, the server removes its socket and lock file.
+    if (display != nullptr) {
+        int status = 0;
+        display->sendSignal(SIGTERM);
+        display->waitForExit(kExitTimeoutMs, &status);
+    }
+}
+
+bool DrivenProgram::startDisplay() {
+    // The server writes the number of the display it found free to the pipe.
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return false;
+    }
+    fcntl(pipeEnds[0], F_SETFD, FD_CLOEXEC);
+    display = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"/bin/sh", "-c", "exec \"$@\" 2>" + displayErrorsPath(), "sh",
+                                 "Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0",
+                                 "1024x768x24", "-nolisten", "tcp", "+extension", "GLX"},
+        ChildProcess::environmentWith({}));
+    ::close(pipeEnds[1]);
+    // It writes the number and then the line end: the pipe stays open until
+    // both came, or the server fails writing to it.
+    std::string number;
+    pollfd readable = {pipeEnds[0], POLLIN, 0};
+    while (number.find('\n') == std::string::npos && poll(&readable, 1, kDisplayTimeoutMs) == 1) {
+        char part[16];
+        const ssize_t count = read(pipeEnds[0], part, sizeof part);
+        if (count <= 0) {
+            break;
+        }
+        number.append(part, static_cast<size_t>(count));
+    }
+    ::close(pipeEnds[0]);
+    if (number.find('\n') == std::string::npos) {
+        return false;
+    }
+    displayName = ":" + number.substr(0, number.find('\n'));
+    return true;
+}
+
+bool DrivenProgram::start() {
+    if (!startDisplay()) {
+        return false;
+    }
+    std::vector<std::string> environment = GraphicsDriver::childEnvironment();
+    environment.push_back("DISPLAY=" + displayName);
+    environment.push_back("SDL_AUDIODRIVER=dummy");
+    environment.push_back("XDG_DATA_HOME=" + settings.dataHome);
+    environment.insert(environment.end(), settings.environment.begin(), settings.environment.end());
+    std::vector<std::string> command = {"/bin/sh", "-c", "exec \"$@\" 2>" + settings.errorsPath,
+                                        "sh"};
+    if (settings.asNobody) {
+        command.insert(command.end(), {"setpriv", std::string("--reuid=") + kNobody,
+                                       std::string("--regid=") + kNobody, "--clear-groups"});
+    }
+    command.push_back(settings.program);
+    program = std::make_unique<ChildProcess>(command, ChildProcess::environmentWith(environment),
+                                             settings.runFolder);
+    if (!program->isStarted() || !waitForLog("Initialized.", kStartTimeoutMs)) {
+        return false;
+    }
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
+    while (!findWindow()) {
+        if (!isRunning() || std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+    return true;
+}
+
+bool DrivenProgram::findWindow() {
+    // The helper needs the pid of the program itself: the shell exec'd it,
+    // and setpriv does the same.
+    std::ostringstream pid;
+    pid << program->getPid();
+    const std::string found = outputOf({kWindowHelper, "find", pid.str()},
+                                       ChildProcess::environmentWith({"DISPLAY=" + displayName}),
+                                       settings.errorsPath + ".window");
+    std::istringstream fields(found);
+    return static_cast<bool>(fields >> windowId >> windowX >> windowY);
+}
+
+bool DrivenProgram::isRunning() {
+    if (!ended && program != nullptr && program->waitForExit(0, &exitStatus)) {
+        ended = true;
+    }
+    return program != nullptr && !ended;
+}
+
+bool DrivenProgram::waitForLog(const std::string& text, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (logText().find(text) != std::string::npos) {
+            return true;
+        }
+        if (!isRunning() || std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+}
+
+void DrivenProgram::runXdotool(const std::vector<std::string>& arguments) const {
+    std::vector<std::string> command = {"xdotool"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    ChildProcess xdotool(command, ChildProcess::environmentWith({"DISPLAY=" + displayName}));
+    int status = 0;
+    xdotool.waitForExit(kHelperTimeoutMs, &status);
+}
+
+void DrivenProgram::pressKey(const std::string& key) const {
+    runXdotool({"key", key});
+}
+
+void DrivenProgram::holdKeys(const std::vector<std::string>& keys, int ms) const {
+    std::vector<std::string> arguments = {"keydown"};
+    arguments.insert(arguments.end(), keys.begin(), keys.end());
+    arguments.insert(arguments.end(), {"sleep", std::to_string(ms / 1000.0), "keyup"});
+    arguments.insert(arguments.end(), keys.begin(), keys.end());
+    runXdotool(arguments);
+}
+
+void DrivenProgram::click(int x, int y) const {
+    // A button lights under the pointer first and acts when released.
+    runXdotool({"mousemove", std::to_string(windowX + x), std::to_string(windowY + kViewHeight - y),
+                "sleep", "0.2", "click", "1"});
+}
+
+int DrivenProgram::close() {
+    if (isRunning()) {
+        outputOf({kWindowHelper, "close", windowId},
+                 ChildProcess::environmentWith({"DISPLAY=" + displayName}),
+                 settings.errorsPath + ".window");
+    }
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kExitTimeoutMs);
+    while (isRunning() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(kPoll);
+    }
+    if (!ended || !WIFEXITED(exitStatus)) {
+        return -1;
+    }
+    return WEXITSTATUS(exitStatus);
+}
+
+std::string DrivenProgram::logText() const {
+    return readFile(userFolder() + "/jjlog.txt");
+}
+
+std::string DrivenProgram::errorText() const {
+    return readFile(settings.errorsPath) + readFile(displayErrorsPath());
+}
