@@ -1,24 +1,38 @@
 #include "Game/PlayArea/Sector.h"
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
+#include <vector>
 
 #include "Base/Gph/GphLight.h"
 #include "Base/Gph/GphRect.h"
+#include "Base/Gph/GphWindow.h"
+#include "Game/PlayArea/Angles.h"
 #include "Game/PlayArea/Asteroid.h"
 #include "Game/PlayArea/Cloud.h"
 #include "Game/PlayArea/Comet.h"
 #include "Game/PlayArea/Crystal.h"
+#include "Game/PlayArea/DropPool.h"
 #include "Game/PlayArea/Explosion.h"
+#include "Game/PlayArea/NearestSearch.h"
+#include "Game/PlayArea/ObjectiveArrow.h"
 #include "Game/PlayArea/Planet.h"
 #include "Game/PlayArea/Player.h"
+#include "Game/PlayArea/Powerup.h"
 #include "Game/PlayArea/Projectile.h"
+#include "Game/PlayArea/SectorMap.h"
 #include "Game/PlayArea/Starfield.h"
+#include "Game/PlayArea/StatusPanel.h"
 #include "Game/PlayArea/TileMap.h"
 #include "Game/PlayArea/Web.h"
 #include "Game/PlayArea/WorldWrap.h"
 #include "Game/PlayArea/Wormhole.h"
+#include "Game/Ships/AlienSatellite2.h"
+#include "Game/Ships/DisabledShip.h"
 #include "Game/Ships/Ship.h"
 
 namespace {
@@ -27,6 +41,24 @@ const int kStandardSize = 5000;
 const int kFirstChapterSize = 3000;
 const int kWideSize = 7500;
 const int kWidestSize = 10000;
+const int kFirstChapter = 1;
+const int kLastChapter = 48;
+// A chapter outside the campaign has nothing to win.
+const ObjectiveKind kNoObjective = static_cast<ObjectiveKind>(-1);
+
+template <typename Object>
+void deleteAll(std::list<Object*>& objects) {
+    for (Object* object : objects) {
+        delete object;
+    }
+    objects.clear();
+}
+
+template <typename Object>
+void deleteOne(Object*& object) {
+    delete object;
+    object = nullptr;
+}
 
 bool isBigShipType(ShipType type) {
     return isShipTypeOneOf(
@@ -36,24 +68,96 @@ bool isBigShipType(ShipType type) {
          ShipType::JovianBaseShip, ShipType::AlienComTower, ShipType::AlienGeothermalPlant});
 }
 
+bool isStructure(const Ship* ship) {
+    return isShipTypeOneOf(
+        ship->getType(), {ShipType::AlienBase, ShipType::AlienSpaceStation, ShipType::AlienComTower,
+                          ShipType::AlienGeothermalPlant});
+}
+
+// The battle status for the music.
+const int kChapterPointsShown = -1;
+const int kNearlyDoneSmallAliens = 4;
+const std::size_t kNearlyDoneAsteroids = 2;
+const std::size_t kNearlyDoneCrystals = 3;
+const int kNearlyDoneSatellites = 3;
+const int kNearlyDoneBases = 3;
+const int kNearlyDoneDisabledShips = 4;
+const int kLoneRescueChapter = 4;
+
+// Drops: the chance, out of 100, that a destroyed asteroid or alien ship
+// (by difficulty) leaves a power-up; scattering.
+const int kPercent = 100;
+const int kAsteroidDropThreshold = 5;
+const int kShipDropThresholds[] = {40, 30, 20};
+const int kEasy = 0;
+const int kHard = 2;
+
+int shipDropThreshold(int difficulty) {
+    return kShipDropThresholds[std::clamp(difficulty, kEasy, kHard)];
+}
+const double kScatterRadius = 40;
+
+// The play area is drawn around the player: no ship, shot or rock a screen
+// or more away from him on either axis can be seen, nor a particle of an
+// explosion that started two screens or more away.
+const double kScreenReachX = 800;
+const double kScreenReachY = 600;
+const double kBlastReachFactor = 2;
+
+// The distance along one axis between two coordinates of the play area,
+// across the seam when that is shorter.
+double wrappedDistance(double a, double b, double size) {
+    const double gap = std::fabs(a - b);
+    return std::min(gap, size - gap);
+}
+
+// The point lies within the reach of the player's ship on both axes.
+bool isNearPlayer(const Player& player, const ShpCoord& point, double reachX, double reachY) {
+    const ShpCoord& centre = player.getGraphicCoord();
+    const PlayAreaExtent& extent = getPlayAreaExtent();
+    return wrappedDistance(centre.getX(), point.getX(), extent.width) < reachX &&
+           wrappedDistance(centre.getY(), point.getY(), extent.height) < reachY;
+}
+
+template <typename Object>
+void drawAll(const std::list<Object*>& objects) {
+    for (Object* object : objects) {
+        object->draw();
+    }
+}
+
+template <typename Object>
+void drawOne(Object* object) {
+    if (object != nullptr) {
+        object->draw();
+    }
+}
+
+bool isSmallAlienType(ShipType type) {
+    return isShipTypeOneOf(
+        type, {ShipType::AlienScoutShip, ShipType::AlienFighterShip, ShipType::AlienBomberShip,
+               ShipType::AlienAce1, ShipType::AlienAce2, ShipType::AlienAce3,
+               ShipType::AlienAssaultShip, ShipType::SmallSpider});
+}
+
+bool isLargeAlienType(ShipType type) {
+    return isShipTypeOneOf(
+        type, {ShipType::AlienMotherShip, ShipType::Spider, ShipType::AlienCentipede,
+               ShipType::AlienMillipede, ShipType::AlienCapitalShip2, ShipType::AlienCapitalShip1,
+               ShipType::AlienCapitalShip3});
+}
+
+bool isBossType(ShipType type) {
+    return isShipTypeOneOf(
+        type, {ShipType::AlienCentipede, ShipType::AlienMillipede, ShipType::AlienCapitalShip1});
+}
+
+bool isBossChapter(int chapter) {
+    return chapter == 7 || chapter == 24 || chapter == 32;
+}
+
 bool isInactiveStation(const Ship* ship) {
     return ship->getType() == ShipType::AlienSpaceStation && !ship->isActive();
-}
-
-// Deletes every object of an owned list and empties it.
-template <typename Object>
-void deleteAll(std::list<Object*>& objects) {
-    for (Object* object : objects) {
-        delete object;
-    }
-    objects.clear();
-}
-
-// Deletes an owned object and clears its pointer.
-template <typename Object>
-void deleteOne(Object*& object) {
-    delete object;
-    object = nullptr;
 }
 
 // Deletes the owned object and takes the new one in its place.
@@ -63,47 +167,12 @@ void replaceOwned(Object*& slot, Object* replacement) {
     slot = replacement;
 }
 
-// The nearest of the candidates offered, by the squared distance from the
-// asker to each candidate's image nearest him; only a strictly nearer
-// candidate replaces the one found.
-template <typename Candidate>
-class NearestSearch {
-public:
-    explicit NearestSearch(const ShpCoord& from) : from(from) {}
-
-    void consider(Candidate* candidate) {
-        ShpCoord image;
-        wrapOffset(from, candidate->getGraphicCoord(), image);
-        const double dx = image.getX() - from.getX();
-        const double dy = image.getY() - from.getY();
-        const double squared = dx * dx + dy * dy;
-        if (squared < bestSquared) {
-            bestSquared = squared;
-            found = candidate;
-        }
-    }
-    // Drops what was found and starts again from the bound.
-    void forget() {
-        found = nullptr;
-        bestSquared = Sector::kSearchBoundSquared;
-    }
-    Candidate* result(double& distance) const {
-        distance = std::sqrt(bestSquared);
-        return found;
-    }
-
-private:
-    const ShpCoord& from;
-    Candidate* found = nullptr;
-    double bestSquared = Sector::kSearchBoundSquared;
-};
-
 }  // namespace
 
-Sector::Sector(Application* application, GameWindow* gameWindow, Player* player, int difficulty,
+Sector::Sector(AppBase* application, ChapterListener* listener, Player* player, int difficulty,
                int chapter)
     : application(application),
-      gameWindow(gameWindow),
+      listener(listener),
       difficulty(difficulty),
       chapter(chapter),
       width(kStandardSize),
@@ -113,13 +182,22 @@ Sector::Sector(Application* application, GameWindow* gameWindow, Player* player,
       player(player) {
     sizeByChapter();
     setPlayArea(*this);
+    arrow = new ObjectiveArrow();
+    sectorMap = new SectorMap(this);
+    sectorMap->setPlayer(player);
+    statusPanel = new StatusPanel(application, player);
     buildChapter();
+    if (chapter < kFirstChapter || chapter > kLastChapter) {
+        objectiveKind = kNoObjective;
+    }
 }
 
 Sector::~Sector() {
     deleteAll(webs);
     deleteAll(crystals);
     deleteAll(clouds);
+    deleteAll(powerups);
+    objectiveItem = nullptr;
     for (Explosion*& explosion : explosions) {
         Explosion::release(&explosion);
     }
@@ -137,7 +215,10 @@ Sector::~Sector() {
     deleteOne(comet);
     deleteOne(light);
     deleteOne(backdrop);
+    deleteOne(statusPanel);
+    deleteOne(sectorMap);
     deleteOne(starfield);
+    deleteOne(arrow);
 }
 
 void Sector::setBackdrop(GphRect* picture) {
@@ -276,4 +357,293 @@ int Sector::countEscortShips() const {
     return static_cast<int>(std::count_if(ships.begin(), ships.end(), [](const Ship* ship) {
         return isShipTypeOneOf(ship->getType(), {ShipType::EarthShip, ShipType::JovianShip});
     }));
+}
+
+bool Sector::isCarrier(const Ship* ship) {
+    return isShipTypeOneOf(ship->getType(), {ShipType::EarthCommandShip, ShipType::JovianBaseShip});
+}
+
+// ---- Objective targets, seen from the player ----
+
+template <typename Test>
+Ship* Sector::findNearestShipFromPlayer(double& bearing, Test test) const {
+    NearestSearch<Ship> search(player->getGraphicCoord());
+    for (Ship* ship : ships) {
+        if (test(ship)) {
+            search.consider(ship);
+        }
+    }
+    return search.resultWithBearing(bearing);
+}
+
+Ship* Sector::findNearestAlien(double& bearing) const {
+    return findNearestShipFromPlayer(bearing,
+                                     [](const Ship* ship) { return !ship->isEarthShip(); });
+}
+
+Ship* Sector::findNearestAlienExceptStation(double& bearing) const {
+    return findNearestShipFromPlayer(bearing, [](const Ship* ship) {
+        return !ship->isEarthShip() && ship->getType() != ShipType::AlienSpaceStation;
+    });
+}
+
+Ship* Sector::findNearestAlienExceptFreighter(double& bearing) const {
+    return findNearestShipFromPlayer(bearing, [](const Ship* ship) {
+        return !ship->isEarthShip() && ship->getType() != ShipType::AlienFreighter;
+    });
+}
+
+Ship* Sector::findNearestFreighter(double& bearing) const {
+    return findNearestShipFromPlayer(
+        bearing, [](const Ship* ship) { return ship->getType() == ShipType::AlienFreighter; });
+}
+
+Ship* Sector::findNearestStructure(double& bearing) const {
+    return findNearestShipFromPlayer(bearing, [](const Ship* ship) { return isStructure(ship); });
+}
+
+Ship* Sector::findNearestCommandShip(double& bearing) const {
+    return findNearestShipFromPlayer(bearing, [](const Ship* ship) { return isCarrier(ship); });
+}
+
+Ship* Sector::findNearestRescueTarget(double& bearing) const {
+    NearestSearch<Ship> search(player->getGraphicCoord());
+    for (Ship* ship : ships) {
+        const auto* disabled = ship->getType() == ShipType::DisabledShip
+                                   ? dynamic_cast<const DisabledShip*>(ship)
+                                   : nullptr;
+        if (disabled == nullptr || disabled->hasCarrier()) {
+            continue;
+        }
+        if (disabled->isInTow()) {
+            return findNearestCommandShip(bearing);  // where the towed ship goes
+        }
+        search.consider(ship);
+    }
+    return search.resultWithBearing(bearing);
+}
+
+Ship* Sector::findNearestUncapturedSatellite(double& bearing) const {
+    return findNearestShipFromPlayer(bearing, [](const Ship* ship) {
+        const auto* satellite = ship->getType() == ShipType::AlienSatellite2
+                                    ? dynamic_cast<const AlienSatellite2*>(ship)
+                                    : nullptr;
+        return satellite != nullptr && !satellite->isCaptured();
+    });
+}
+
+Asteroid* Sector::findNearestAsteroid(double& bearing) const {
+    return findNearestAsteroidWhere(bearing, [](const Asteroid*) { return true; });
+}
+
+Asteroid* Sector::findNearestAsteroidBase(double& bearing) const {
+    return findNearestAsteroidWhere(bearing,
+                                    [](const Asteroid* asteroid) { return asteroid->isBase(); });
+}
+
+template <typename Test>
+Asteroid* Sector::findNearestAsteroidWhere(double& bearing, Test test) const {
+    NearestSearch<Asteroid> search(player->getGraphicCoord());
+    for (Asteroid* asteroid : asteroids) {
+        if (test(asteroid)) {
+            search.consider(asteroid, asteroid->getCoord());
+        }
+    }
+    return search.resultWithBearing(bearing);
+}
+
+Crystal* Sector::findNearestCrystal(double& bearing) const {
+    NearestSearch<Crystal> search(player->getGraphicCoord());
+    for (Crystal* crystal : crystals) {
+        search.consider(crystal);
+    }
+    return search.resultWithBearing(bearing);
+}
+
+// ---- The screen's calls ----
+
+void Sector::pause() {
+    statusPanel->pauseAlarm();
+}
+
+void Sector::resume() {
+    statusPanel->resumeAlarm();
+}
+
+void Sector::refreshScore(int score) {
+    statusPanel->setScore(score == kChapterPointsShown ? chapterPoints : score);
+    statusPanel->update(0);
+}
+
+void Sector::getBattleStatus(int& smallAliens, int& largeAliens, int& pendingWaves,
+                             bool& bossPresent, bool& nearlyWon) const {
+    int disabledShips = 0;
+    int satellites = 0;
+    int bases = 0;
+    for (const Ship* ship : ships) {
+        const ShipType type = ship->getType();
+        if (isSmallAlienType(type)) {
+            ++smallAliens;
+        } else if (isLargeAlienType(type)) {
+            ++largeAliens;
+        }
+        if (isBossType(type) && isBossChapter(chapter)) {
+            bossPresent = true;
+        }
+        disabledShips += type == ShipType::DisabledShip;
+        satellites += type == ShipType::AlienSatellite2;
+        bases += type == ShipType::AlienBase;
+    }
+    pendingWaves = static_cast<int>(waves.size());
+    if (isNearlyWon({smallAliens, largeAliens, disabledShips, satellites, bases})) {
+        nearlyWon = true;
+    }
+}
+
+bool Sector::isNearlyWon(const ShipCounts& counts) const {
+    using K = ObjectiveKind;
+    switch (objectiveKind) {
+        case K::DestroyAsteroids:
+            return asteroids.size() < kNearlyDoneAsteroids;
+        case K::DestroyEnemies:
+        case K::TouchCometAfterEnemies:
+        case K::BoardFreighter:
+        case K::DefendCommandShip:
+        case K::DestroyEnemiesSpareFreighters:
+        case K::ProtectSpaceStation:
+        case K::DestroyEnemiesSpareStation:
+            return waves.empty() && counts.largeAliens == 0 &&
+                   counts.smallAliens <= kNearlyDoneSmallAliens;
+        case K::RescueDisabledShips:
+            return chapter == kLoneRescueChapter && counts.disabledShips == 1;
+        case K::CaptureSatellites:
+            return counts.satellites < kNearlyDoneSatellites;
+        case K::DestroyBasesCollectItem:
+            return counts.bases < kNearlyDoneBases;
+        case K::RescueThenDestroyEnemies:
+            return counts.disabledShips < kNearlyDoneDisabledShips;
+        case K::CollectCrystals:
+            return crystals.size() < kNearlyDoneCrystals;
+        default:
+            return false;
+    }
+}
+
+// ---- New power-ups ----
+
+void Sector::addPowerup(Powerup* powerup) {
+    powerups.push_back(powerup);
+    sectorMap->addPowerup(powerup);
+}
+
+void Sector::dropPowerup(const ShpCoord& point, bool fromAsteroid) {
+    const int threshold = fromAsteroid ? kAsteroidDropThreshold : shipDropThreshold(difficulty);
+    if (std::rand() % kPercent > threshold) {
+        return;
+    }
+    const std::vector<PowerupKind> pool = makeDropPool(chapter, scoreMultiplier, powerups, *player);
+    const PowerupKind kind = pool[std::rand() % pool.size()];
+    addPowerup(new Powerup(player, kind, point.getX(), point.getY()));
+}
+
+void Sector::scatterPowerups(const std::list<PowerupKind>& kinds, double x, double y) {
+    if (kinds.size() == 1) {
+        addPowerup(new Powerup(player, kinds.front(), x, y));
+        return;
+    }
+    const double stepDeg = kFullTurnDeg / static_cast<double>(kinds.size());
+    double angleDeg = 0;
+    for (PowerupKind kind : kinds) {
+        const double radians = angleDeg * kDegreesToRadians;
+        addPowerup(new Powerup(player, kind, x + kScatterRadius * std::cos(radians),
+                               y + kScatterRadius * std::sin(radians)));
+        angleDeg += stepDeg;
+    }
+}
+
+// ---- Drawing ----
+
+void Sector::draw() {
+    drawOne(backdrop);
+    drawOne(starfield);
+    drawOne(tileMap);
+    drawOne(wormhole);
+    drawLitScenery();
+    drawShips();
+    drawProjectiles();
+    drawAll(crystals);
+    drawPowerups();
+    drawOne(comet);
+    player->draw();
+    drawExplosions();
+    arrow->draw(*player);
+    sectorMap->draw();
+    statusPanel->draw();
+}
+
+void Sector::drawLitScenery() {
+    GphWindow* window = GphWindow::getInstance();
+    if (light != nullptr || !planets.empty() || !asteroids.empty()) {
+        window->enableLighting();
+    }
+    drawOne(light);
+    drawAll(planets);
+    for (Asteroid* rock : asteroids) {
+        if (isNearPlayer(*player, rock->getCoord(), kScreenReachX, kScreenReachY)) {
+            rock->draw();
+        }
+    }
+    window->disableLighting();
+}
+
+// Ground bases under everything, clouds and webs over them, then every
+// ship's second layer before any ship's own picture.
+void Sector::drawShips() {
+    std::vector<Ship*> near;
+    for (Ship* ship : ships) {
+        if (isNearPlayer(*player, ship->getGraphicCoord(), kScreenReachX, kScreenReachY)) {
+            near.push_back(ship);
+        }
+    }
+    for (Ship* ship : near) {
+        if (ship->getType() == ShipType::AlienBase) {
+            ship->draw();
+        }
+    }
+    drawAll(clouds);
+    drawAll(webs);
+    for (Ship* ship : near) {
+        ship->drawExtra();
+    }
+    for (Ship* ship : near) {
+        if (ship->getType() != ShipType::AlienBase) {
+            ship->draw();
+        }
+    }
+}
+
+void Sector::drawProjectiles() {
+    for (Projectile* shot : projectiles) {
+        if (isNearPlayer(*player, shot->getGraphicCoord(), kScreenReachX, kScreenReachY)) {
+            shot->draw();
+        }
+    }
+}
+
+void Sector::drawExplosions() {
+    for (Explosion* blast : explosions) {
+        if (isNearPlayer(*player, blast->getPosition(), kBlastReachFactor * kScreenReachX,
+                         kBlastReachFactor * kScreenReachY)) {
+            blast->draw();
+        }
+    }
+}
+
+void Sector::drawPowerups() {
+    if (powerups.empty()) {
+        return;
+    }
+    glDisable(GL_CULL_FACE);
+    drawAll(powerups);
+    glEnable(GL_CULL_FACE);
 }

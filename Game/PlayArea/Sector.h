@@ -2,47 +2,86 @@
 
 #include <list>
 #include <map>
+#include <vector>
 
+#include "Base/Shp/ShpCoord.h"
+#include "Game/PlayArea/ExplosionSize.h"
 #include "Game/PlayArea/ObjectiveKind.h"
+#include "Game/PlayArea/PowerupKind.h"
+#include "Game/Ships/ShipType.h"
 
-class Application;
+class AppBase;
 class Asteroid;
+class ChapterListener;
 class Cloud;
 class Comet;
 class Crystal;
 class Explosion;
-class GameWindow;
 class GphLight;
 class GphRect;
+class ObjectiveArrow;
 class Planet;
 class Player;
+class Powerup;
 class Projectile;
+class SectorMap;
 class Ship;
 class Sprite;
 class Starfield;
+class StatusPanel;
 class TileMap;
 class Web;
 class Wormhole;
 
-// The play area of one attempt at one chapter: its size, which it publishes
-// to the wrap functions, the ships and projectiles it owns, the chapter's
-// objective and counters, and the target queries ships and homing missiles
-// ask. The chapter builder fills it as the constructor's last step. The
-// player's ship belongs to the in-game screen.
+// The play area of one attempt at one chapter. It owns everything in play
+// (ships, projectiles, power-ups, the waiting reinforcement waves), the
+// scenery behind them, the objective arrow, the minimap and the status
+// panel, and the attempt's counters. Every frame it moves and updates all
+// of it, resolves hits and collisions, brings in waves, checks the
+// objective and tells its listener when the chapter is won, lost or
+// failed; it draws itself in a fixed order. Ships ask it for their targets.
+// The chapter builder fills it as the constructor's last step. The player's
+// ship belongs to the screen that runs the chapter.
 class Sector {
 public:
-    // Nearest-object searches start from this squared distance, so nothing
-    // farther than about 5000 units is found.
-    static constexpr double kSearchBoundSquared = 25000001;
+    // The win countdown ends once it passes this.
+    static constexpr int kWinDelayMs = 2000;
+    // The player is lost this long after his ship was destroyed.
+    static constexpr int kLoseDelayMs = 2000;
+    // A win countdown set here ends on the next frame.
+    static constexpr int kImmediateWinMs = 10000;
 
-    // Sizes the play area by chapter, publishes it, then builds the chapter.
-    Sector(Application* application, GameWindow* gameWindow, Player* player, int difficulty,
+    // Sizes the play area by chapter and publishes it, makes the arrow, the
+    // minimap and the status panel, then builds the chapter. The listener is
+    // told how the chapter ends; the application owns the score's text box.
+    Sector(AppBase* application, ChapterListener* listener, Player* player, int difficulty,
            int chapter);
-    // Deletes everything it owns and gives its running explosions back to
-    // their pools.
+    // Deletes everything it owns, in a fixed order, and gives its running
+    // explosions back to their pools; the player stays.
     ~Sector();
     Sector(const Sector&) = delete;
     Sector& operator=(const Sector&) = delete;
+
+    // One frame of play, right after the player's own update.
+    void update(int ms, double seconds);
+    // One frame of the play area, back to front, the minimap and the status
+    // panel on top.
+    void draw();
+    // Hold and resume the low-hull alarm with the game.
+    void pause();
+    void resume();
+    // The score box shows the player's score plus the given points; -1
+    // shows the chapter's points so far.
+    void refreshScore(int score);
+    // The state of the battle, for the music: adds to the two alien counts,
+    // sets the number of waiting waves, and only ever sets the two flags.
+    void getBattleStatus(int& smallAliens, int& largeAliens, int& pendingWaves, bool& bossPresent,
+                         bool& nearlyWon) const;
+
+    // New power-ups. A destroyed asteroid or alien ship may leave one at the
+    // point; a retry lays the former weapons on a small circle.
+    void dropPowerup(const ShpCoord& point, bool fromAsteroid);
+    void scatterPowerups(const std::list<PowerupKind>& kinds, double x, double y);
 
     int getChapter() const { return chapter; }
     int getDifficulty() const { return difficulty; }
@@ -55,6 +94,7 @@ public:
     // The owned lists, walked from the front; new objects go at the back.
     std::list<Ship*>& getShips() { return ships; }
     std::list<Projectile*>& getProjectiles() { return projectiles; }
+    std::list<Powerup*>& getPowerups() { return powerups; }
     // Reinforcement waves by number, lowest first; their ships are owned.
     std::map<int, std::list<Ship*>>& getWaves() { return waves; }
     std::list<Planet*>& getPlanets() { return planets; }
@@ -65,9 +105,15 @@ public:
     // The explosions running now; they belong to the explosion pools, and
     // each is given back with Explosion::release.
     std::list<Explosion*>& getExplosions() { return explosions; }
+    // The minimap, for the chapter builder's icons.
+    SectorMap& getSectorMap() { return *sectorMap; }
+    const SectorMap& getSectorMap() const { return *sectorMap; }
+    const StatusPanel& getStatusPanel() const { return *statusPanel; }
+    const ObjectiveArrow& getArrow() const { return *arrow; }
 
     // The single pieces of scenery. Each setter takes ownership and deletes
-    // the one it replaces; null leaves none.
+    // the one it replaces; null leaves none. The backdrop is kept centred
+    // on the player.
     void setBackdrop(GphRect* picture);
     GphRect* getBackdrop() const { return backdrop; }
     void setStarfield(Starfield* field);
@@ -87,6 +133,12 @@ public:
     bool getAliensTargetPlayerOnly() const { return aliensTargetPlayerOnly; }
     void setWaveInterval(int ms) { waveInterval = ms; }
     int getWaveInterval() const { return waveInterval; }
+    int getWaveTimer() const { return waveTimer; }
+    int getWinTimer() const { return winTimer; }
+    int getLoseTimer() const { return loseTimer; }
+    // The power-up the objective asks the player to collect, or null; it
+    // stands in the power-up list, which owns it.
+    Powerup* getObjectiveItem() const { return objectiveItem; }
     int getScoreMultiplier() const { return scoreMultiplier; }
     int getChapterPoints() const { return chapterPoints; }
     int getShotsFired() const { return shotsFired; }
@@ -116,19 +168,202 @@ public:
     // Earth and jovian escorts of either side.
     int countEscortShips() const;
 
+    // Objective targets: the nearest candidate by its image nearest the
+    // player; the bearing from the player is written only when one is found.
+    Ship* findNearestAlien(double& bearing) const;
+    Ship* findNearestAlienExceptStation(double& bearing) const;
+    Ship* findNearestAlienExceptFreighter(double& bearing) const;
+    Ship* findNearestFreighter(double& bearing) const;
+    // Bases, space stations, communication towers and geothermal plants.
+    Ship* findNearestStructure(double& bearing) const;
+    // Earth command ships and jovian base ships.
+    Ship* findNearestCommandShip(double& bearing) const;
+    // The disabled ships still to be taken to a carrier; while one is in
+    // tow, the carriers instead.
+    Ship* findNearestRescueTarget(double& bearing) const;
+    Asteroid* findNearestAsteroid(double& bearing) const;
+    Asteroid* findNearestAsteroidBase(double& bearing) const;
+    Crystal* findNearestCrystal(double& bearing) const;
+    Ship* findNearestUncapturedSatellite(double& bearing) const;
+
 private:
     // Fills the play area with the chapter's content; the constructor's
     // last step.
     void buildChapter();
     void sizeByChapter();
+    // The ships that decide whether the chapter is nearly won.
+    struct ShipCounts {
+        int smallAliens;
+        int largeAliens;
+        int disabledShips;
+        int satellites;
+        int bases;
+    };
+    bool isNearlyWon(const ShipCounts& counts) const;
+    // Lighting on for the light, the planets and the asteroids, then off.
+    void drawLitScenery();
+    // Ground bases under everything, clouds and webs over them, then every
+    // ship's second layer before any ship's own picture.
+    void drawShips();
+    void drawProjectiles();
+    void drawExplosions();
+    // Seen from both sides while they spin.
+    void drawPowerups();
+
+    // Target tests.
     bool isHostileTarget(const Ship* asker, const Ship* candidate) const;
     bool isLargeTarget(const Ship* asker, const Ship* candidate) const;
     bool isHomingTarget(const Ship* candidate) const;
     // An alien freighter while boarding one is the objective.
     bool isSparedFreighter(const Ship* candidate) const;
+    template <typename Test>
+    Ship* findNearestShipFromPlayer(double& bearing, Test test) const;
+    template <typename Test>
+    Asteroid* findNearestAsteroidWhere(double& bearing, Test test) const;
 
-    Application* application;  // not owned
-    GameWindow* gameWindow;    // not owned; the screen that owns this sector
+    // ---- The frame, phase by phase ----
+    void followPlayer();
+    void moveScenery(double seconds);
+    // A command ship come through the wormhole joins the play.
+    void bringInArrivals(double seconds);
+    void updatePowerups(int ms, double seconds);
+    void updateCrystals(double seconds);
+    void updateAsteroids(double seconds);
+    void updateShips(int ms, double seconds);
+    void firePlayerShots();
+    void updateProjectiles(int ms, double seconds);
+    void releaseWaves(int ms);
+    void updateStatusPanel(int ms);
+    void countDownLoss(int ms);
+    void updateExplosions(double seconds);
+    // The lose and win countdowns; true when the chapter ended this frame.
+    bool endChapter(int ms);
+    void checkObjective(int ms);
+
+    // Power-ups.
+    void pickUp(Powerup* powerup);
+    void applyPowerup(PowerupKind kind);
+    void addPowerup(Powerup* powerup);
+
+    // Asteroids.
+    // The player's ship ran into the rock.
+    void rockHitsPlayer(std::list<Asteroid*>::iterator at);
+    // The smaller rocks a broken one leaves, into play and onto the map.
+    void addPieces(const Asteroid& asteroid, const Projectile* shot);
+    void eraseAsteroid(std::list<Asteroid*>::iterator at);
+
+    // Ships.
+    // One ship's step; the iterator moves past the ship, or past the place
+    // the ship was erased from.
+    void stepShip(std::list<Ship*>::iterator& at, int ms, double seconds);
+    void fireShip(Ship* ship);
+    // The first rock the ship touches breaks and costs it a hull point.
+    void collideWithAsteroid(Ship* ship);
+    // Where each rock stands and how far it reaches, in list order, for the
+    // ship phase, which moves no rock.
+    void noteRockReaches();
+    // The wreck's step of a ship whose hull is gone; true when nothing else
+    // of its step is left (the iterator is past it).
+    bool burnOut(std::list<Ship*>::iterator& at, int hullAtStart);
+    // The next blast of a wreck burning out; true once its last has gone.
+    bool blastWreck(Ship* ship);
+    void endWreck(std::list<Ship*>::iterator& at);
+    // The ship touched the player: a ram, a tow or a boarding; false when it
+    // was not touching.
+    bool touchPlayer(Ship* ship);
+    bool isAnyShipInTow() const;
+    void ram(Ship* ship);
+    void applyEmp(Ship* ship);
+    // A touch, a capture or the EMP; true for a captured satellite that
+    // has faded out.
+    bool meetPlayer(Ship* ship);
+    // A ship destroyed in the ship phase, or a satellite gone; a wreck stays
+    // in the list to burn out. The iterator is left on the next ship.
+    void killInShipPhase(std::list<Ship*>::iterator& at, int hullAtStart);
+    // A carrier ready to launch puts its new ship at the front of the list.
+    void launchFrom(Ship* ship);
+    // A towed ship touching a carrier is handed over; true once a disabled
+    // ship has docked.
+    bool hasDocked(Ship* ship);
+    void removeShipIcon(const Ship* ship);
+    // Deletes the ship and erases it; the iterator is left on the next one.
+    // A disabled ship flying to it forgets it.
+    void eraseShip(std::list<Ship*>::iterator& at);
+    // An earth command ship or a jovian base ship: where towed ships go.
+    static bool isCarrier(const Ship* ship);
+
+    // Explosions.
+    void explode(const ShpCoord& point, double drift, ExplosionSize size, bool emp);
+    // A small blast where the player's ship was, once it is destroyed.
+    void explodeDestroyedPlayer();
+
+    // Projectiles.
+    // What a shot hit: the blast's size, the drift and the place.
+    struct ShotHit {
+        ExplosionSize size = ExplosionSize::Small;
+        double drift = 0;
+        ShpCoord point;
+    };
+    // One projectile's step; the iterator moves past it or its place.
+    void stepProjectile(std::list<Projectile*>::iterator& at, int ms, double seconds);
+    // Whether the shot hit the first rock, ship or the player it touches;
+    // the hit applied.
+    bool hitAsteroid(const Projectile* shot, ShotHit& hit);
+    bool hitShip(const Projectile* shot, ShotHit& hit);
+    void hitRock(std::list<Asteroid*>::iterator at, const Projectile* shot, ShotHit& hit);
+    void hitHull(std::list<Ship*>::iterator at, const Projectile* shot, ShotHit& hit);
+    // Where each ship stands and how far its box reaches, in list order, for
+    // the projectile phase, which moves no ship.
+    void noteShipBoxes();
+    bool hitPlayer(const Projectile* shot, ShotHit& hit);
+    bool ignoresShots(const Ship* ship) const;
+    void killByShot(std::list<Ship*>::iterator at, const Projectile* shot);
+    void leaveObjectiveItem(const Ship* base);
+    void leaveSmallSpiders(const Ship* ship);
+
+    // Waves.
+    int countFightingAliens() const;
+    void enterWave(std::list<Ship*>& wave);
+    void placeWaveShip(Ship* ship, double& xOffset, double& yOffset);
+    // A centipede or millipede head enters half the play area above the
+    // player with its segments behind it.
+    void enterChain(Ship* head, double x, int segments);
+    void addShipIcon(const Ship* ship);
+
+    // Objective outcomes.
+    void countDownWin(int ms) { winTimer += ms; }
+    void winAtOnce() { winTimer = kImmediateWinMs; }
+    void failChapter();
+    // The kinds with scenery of their own.
+    void checkCometObjective();
+    void checkPlanetObjective(int ms);
+    // Inside the square around a planet's image nearest the player.
+    bool isPlayerOverAPlanet() const;
+    void checkWormholeObjective();
+    void checkDockingObjective();
+    // While the player has the arrow switched on: shows it toward what the
+    // query finds when that is out of view, or hides it.
+    template <typename Target>
+    void aimArrowAtNearest(Target* (Sector::*query)(double& bearing) const);
+    // The same whatever the switch.
+    template <typename Target>
+    void pointArrow(const Target* target, double bearing);
+    // The same for a single object, at the bearing of its position's image
+    // nearest the player.
+    template <typename Target>
+    void aimArrowAtObject(const Target* target, const ShpCoord& position);
+    template <typename Target>
+    void pointArrowAt(const Target* target, const ShpCoord& position);
+    bool hasShipOfType(ShipType type) const;
+    bool hasAlienShip() const;
+    bool hasAlienShipOtherThan(ShipType type) const;
+    bool hasCommandShip() const;
+
+    // Points, raised by the multiplier.
+    void score(int points) { chapterPoints += points * scoreMultiplier; }
+
+    AppBase* application;       // not owned
+    ChapterListener* listener;  // not owned; the screen running the chapter
     int difficulty;
     int chapter;
     int width;
@@ -136,23 +371,47 @@ private:
     int halfWidth;
     int halfHeight;
     ObjectiveKind objectiveKind = ObjectiveKind::DestroyAsteroids;
-    Player* player;                         // not owned
-    GphRect* backdrop = nullptr;            // owned; the nebula picture
-    Starfield* starfield = nullptr;         // owned
-    GphLight* light = nullptr;              // owned
-    TileMap* tileMap = nullptr;             // owned; only over a planet's surface
-    std::list<Planet*> planets;             // owned
-    std::list<Asteroid*> asteroids;         // owned
-    std::list<Ship*> ships;                 // owned
-    std::list<Projectile*> projectiles;     // owned
-    std::list<Explosion*> explosions;       // running; they belong to the pools
-    std::list<Cloud*> clouds;               // owned
-    std::list<Crystal*> crystals;           // owned
-    std::list<Web*> webs;                   // owned
-    Comet* comet = nullptr;                 // owned
-    Wormhole* wormhole = nullptr;           // owned
+    Player* player;                      // not owned
+    SectorMap* sectorMap = nullptr;      // owned
+    StatusPanel* statusPanel = nullptr;  // owned
+    ObjectiveArrow* arrow = nullptr;     // owned
+    GphRect* backdrop = nullptr;         // owned; the nebula picture
+    Starfield* starfield = nullptr;      // owned
+    GphLight* light = nullptr;           // owned
+    TileMap* tileMap = nullptr;          // owned; only over a planet's surface
+    std::list<Planet*> planets;          // owned
+    std::list<Asteroid*> asteroids;      // owned
+    std::list<Ship*> ships;              // owned
+    std::list<Projectile*> projectiles;  // owned
+    std::list<Explosion*> explosions;    // running; they belong to the pools
+    std::list<Powerup*> powerups;        // owned
+    std::list<Cloud*> clouds;            // owned
+    std::list<Crystal*> crystals;        // owned
+    std::list<Web*> webs;                // owned
+    Comet* comet = nullptr;              // owned
+    Wormhole* wormhole = nullptr;        // owned
+    // The ship phase's view of the rocks.
+    struct RockReach {
+        Asteroid* rock;  // not owned
+        ShpCoord centre;
+        double radius;
+    };
+    std::vector<RockReach> rockReaches;
+    // The projectile phase's view of the ships.
+    struct ShipBox {
+        Ship* ship;  // not owned
+        double x;
+        double y;
+        double halfLength;
+        double halfWidth;
+    };
+    std::vector<ShipBox> shipBoxes;
     std::map<int, std::list<Ship*>> waves;  // owned ships not yet in play
     int waveInterval = 0;
+    int waveTimer = 0;
+    int loseTimer = 0;
+    int winTimer = 0;
+    Powerup* objectiveItem = nullptr;  // not owned: it stands in the power-up list
     bool aliensTargetPlayerOnly = false;
     int scoreMultiplier = 1;
     int chapterPoints = 0;

@@ -9,18 +9,6 @@ const int kStartSize = 5000;
 
 PlayAreaExtent extent = {kStartSize, kStartSize, kStartSize / 2, kStartSize / 2};
 
-// The coordinate nearest the reference on one axis of the given size.
-double nearestOnAxis(double reference, double value, int size, int half) {
-    const double difference = reference - value;
-    if (difference > half) {
-        return value + size;
-    }
-    if (difference < -half) {
-        return value - size;
-    }
-    return value;
-}
-
 // The coordinate brought back into [0, size] by one step at most.
 double wrappedOnAxis(double value, int size) {
     if (value < 0) {

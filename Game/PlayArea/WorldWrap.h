@@ -24,6 +24,19 @@ const PlayAreaExtent& getPlayAreaExtent();
 void setPlayArea(const Sector& sector);
 void setPlayAreaExtent(const PlayAreaExtent& extent);
 
+// The coordinate nearest the reference on one axis of the given size (and
+// half of it): moved by one size when it lies more than half away.
+inline double nearestOnAxis(double reference, double value, int size, int half) {
+    const double difference = reference - value;
+    if (difference > half) {
+        return value + size;
+    }
+    if (difference < -half) {
+        return value - size;
+    }
+    return value;
+}
+
 // The image of the point nearest the reference: moved by one play-area
 // width (height) when it lies more than half of it away on that axis.
 void wrapOffset(const ShpCoord& reference, const ShpCoord& point, ShpCoord& image);

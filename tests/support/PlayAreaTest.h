@@ -5,15 +5,18 @@
 
 #include "Base/Gph/GphCamera.h"
 #include "Base/Gph/GphWindow.h"
+#include "Game/PlayArea/Explosion.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/WorldWrap.h"
+#include "support/ChapterEndRecorder.h"
 #include "support/DrawingTest.h"
 #include "support/TestShip.h"
 
 // A running play area of the standard 5000 by 5000 size (chapter 2) with
-// the player at its centre and the camera on him, under the test window.
-// Ships added with addShip belong to the sector.
+// the player at its centre and the camera on him, under the test window;
+// the recorder hears how the chapter ends; the explosion pools are made. Ships added with addShip
+// belong to the sector.
 class PlayAreaTest : public DrawingTest {
 protected:
     static constexpr int kChapter = 2;
@@ -23,13 +26,16 @@ protected:
     void SetUp() override {
         DrawingTest::SetUp();
         std::srand(1);
+        Explosion::initPools();
         player = std::make_unique<Player>(nullptr, kNormal);
-        sector = std::make_unique<Sector>(nullptr, nullptr, player.get(), kNormal, kChapter);
+        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter);
+        ends.watch(sector.get());
     }
 
     void TearDown() override {
         sector.reset();
         player.reset();
+        Explosion::freePools();
         setPlayAreaExtent({5000, 5000, 2500, 2500});
     }
 
@@ -50,6 +56,14 @@ protected:
         return static_cast<int>(worldY - window->getCamera()->getPosition()->getY() + 300);
     }
 
+    // Every frame of play as the in-game screen runs it: the player, then the
+    // play area.
+    void frame(int ms) {
+        player->update(ms, ms / 1000.0);
+        sector->update(ms, ms / 1000.0);
+    }
+
+    ChapterEndRecorder ends;
     std::unique_ptr<Player> player;
     std::unique_ptr<Sector> sector;
 };

@@ -32,6 +32,10 @@ int TestMixer::playingChannels() {
     return deviceOpen() ? Mix_Playing(kEveryChannel) : 0;
 }
 
+int TestMixer::pausedChannels() {
+    return Mix_Paused(kEveryChannel);
+}
+
 void TestMixer::silence() {
     if (deviceOpen()) {
         Mix_HaltChannel(kEveryChannel);

@@ -15,6 +15,8 @@ public:
     bool isOpen() const { return open; }
     // The mixing channels that play a sample now; 0 without a device.
     static int playingChannels();
+    // The mixing channels held by a pause.
+    static int pausedChannels();
     // Halts every channel.
     static void silence();
 

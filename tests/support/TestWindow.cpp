@@ -108,19 +108,24 @@ TestWindow::Pixel TestWindow::readPixel(int x, int y) {
     return pixel;
 }
 
-int TestWindow::countLitPixels(int x, int y, int width, int height) {
+std::vector<TestWindow::Pixel> TestWindow::readPixels(int x, int y, int width, int height) {
     const int left = std::max(x, 0);
     const int bottom = std::max(y, 0);
     const int right = std::min(x + width, kWidth);
     const int top = std::min(y + height, kHeight);
     if (left >= right || bottom >= top) {
-        return 0;
+        return {};
     }
     std::vector<Pixel> pixels(static_cast<size_t>((right - left) * (top - bottom)));
     glFinish();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
     glReadPixels(left, bottom, right - left, top - bottom, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+int TestWindow::countLitPixels(int x, int y, int width, int height) {
+    const std::vector<Pixel> pixels = readPixels(x, y, width, height);
     return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](const Pixel& pixel) {
         return pixel.red != 0 || pixel.green != 0 || pixel.blue != 0;
     }));

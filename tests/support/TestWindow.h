@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class GphWindow;
 
 // The game's window for drawing tests: 800 by 600 pixels, orthographic with
@@ -48,6 +50,10 @@ public:
     // The colour at a window pixel (x from the left, y from the bottom) of
     // the picture being drawn (the back buffer, before swapBuffers).
     static Pixel readPixel(int x, int y);
+    // The pixels of the rectangle of width by height window pixels whose
+    // lower-left pixel is (x, y), row by row from the bottom; the parts
+    // outside the window are left out.
+    static std::vector<Pixel> readPixels(int x, int y, int width, int height);
     // The pixels that are not black in the rectangle of width by height
     // window pixels whose lower-left pixel is (x, y); the parts outside the
     // window count as black.

@@ -9,51 +9,16 @@
 #include <set>
 #include <string>
 
-#include "Base/App/AppBase.h"
-#include "Base/Ui/UiWindow.h"
 #include "Game/PlayArea/Projectile.h"
-#include "support/PlayAreaTest.h"
-#include "support/SdlEvents.h"
+#include "support/CockpitTest.h"
 
 namespace {
-
-// The application frame, which takes the test window over for the test.
-class FlightApp : public AppBase {
-public:
-    FlightApp() { adoptWindow(TestWindow::handOver()); }
-};
-
-// What the in-game screen does with keys during play: hands them to the ship.
-class CockpitScreen : public UiWindow {
-public:
-    CockpitScreen(AppBase* owner, Player* player) : UiWindow(owner, 0, true), player(player) {}
-    void onKeyDown(char key) override { player->onKeyDown(key); }
-    void onKeyUp(char key) override { player->onKeyUp(key); }
-    void onSpecialKeyDown(int key) override { player->onSpecialKeyDown(key); }
-    void onSpecialKeyUp(int key) override { player->onSpecialKeyUp(key); }
-
-private:
-    Player* player;  // not owned
-};
 
 const int kFrameMs = 30;
 const double kFrameSeconds = 0.03;
 
-class FlightTest : public PlayAreaTest {
+class FlightTest : public CockpitTest {
 protected:
-    void SetUp() override {
-        PlayAreaTest::SetUp();
-        app = std::make_unique<FlightApp>();
-        screen = std::make_unique<CockpitScreen>(app.get(), player.get());
-        app->processEvents();  // whatever the display queued is not part of the test
-        app->setCurrentWindow(screen.get());
-    }
-    void TearDown() override {
-        screen.reset();
-        app.reset();
-        PlayAreaTest::TearDown();
-    }
-
     // One frame as the play runs it: input, the ship, the camera on the
     // ship, its fire, the shots.
     void frame() {
@@ -105,11 +70,6 @@ protected:
         }
     }
 
-    static void press(int symbol) { SdlEvents::push(SdlEvents::key(SDL_KEYDOWN, symbol, 0)); }
-    static void release(int symbol) { SdlEvents::push(SdlEvents::key(SDL_KEYUP, symbol, 0)); }
-
-    std::unique_ptr<FlightApp> app;
-    std::unique_ptr<CockpitScreen> screen;
     std::set<std::string> kinds;
 };
 

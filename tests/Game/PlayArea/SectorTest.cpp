@@ -6,20 +6,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "Base/Gph/GphLight.h"
 #include "Base/Gph/GphRect.h"
+#include "Base/Ui/UiTextBox.h"
 #include "Game/PlayArea/Asteroid.h"
 #include "Game/PlayArea/Cloud.h"
 #include "Game/PlayArea/Comet.h"
 #include "Game/PlayArea/Crystal.h"
 #include "Game/PlayArea/Planet.h"
+#include "Game/PlayArea/Powerup.h"
 #include "Game/PlayArea/Projectile.h"
 #include "Game/PlayArea/Starfield.h"
+#include "Game/PlayArea/StatusPanel.h"
 #include "Game/PlayArea/TileMap.h"
 #include "Game/PlayArea/Web.h"
 #include "Game/PlayArea/Wormhole.h"
 #include "support/PlayAreaTest.h"
+#include "support/TestMixer.h"
 
 namespace {
 
@@ -265,6 +270,161 @@ TEST_F(SectorTest, CountsFightersAndEscortsOfEitherSide) {
     addShip(ShipType::JovianBaseShip, Ship::kEarthSide, 0, 0);
     EXPECT_EQ(sector->countAlienFighters(), 7);
     EXPECT_EQ(sector->countEscortShips(), 3);
+}
+
+}  // namespace
+
+// ---- The screen's calls and the battle status ----
+
+namespace {
+
+class SectorStatusTest : public PlayAreaTest {
+public:
+    using PlayAreaTest::addShip;
+    void addWave(int number) {
+        sector->getWaves()[number].push_back(new TestShip(
+            player.get(), sector.get(), ShipType::AlienScoutShip, Ship::kAlienSide, 0, 0));
+    }
+    void addCrystals(int count) {
+        for (int i = 0; i < count; ++i) {
+            sector->getCrystals().push_back(new Crystal(player.get(), 0, 100, 100));
+        }
+    }
+
+protected:
+    struct Status {
+        int small = 0;
+        int large = 0;
+        int waves = 0;
+        bool boss = false;
+        bool nearlyWon = false;
+    };
+    Status status() const {
+        Status result;
+        sector->getBattleStatus(result.small, result.large, result.waves, result.boss,
+                                result.nearlyWon);
+        return result;
+    }
+};
+
+TEST_F(SectorStatusTest, RefreshShowsTheGivenScoreOrTheChapterPoints) {
+    player->setScore(1000);
+    sector->scatterPowerups({PowerupKind::Bonus250}, kCentre, kCentre);
+    frame(16);
+    ASSERT_EQ(sector->getChapterPoints(), 250);
+    sector->refreshScore(0);
+    EXPECT_EQ(sector->getStatusPanel().getScoreText().getText(), "1000");
+    sector->refreshScore(-1);
+    EXPECT_EQ(sector->getStatusPanel().getScoreText().getText(), "1250");
+    sector->refreshScore(777);
+    EXPECT_EQ(sector->getStatusPanel().getScoreText().getText(), "1777");
+}
+
+TEST_F(SectorStatusTest, PauseHoldsOnlyTheAlarm) {
+    TestMixer mixer;
+    Sector sounding(nullptr, &ends, player.get(), kNormal, kChapter);
+    player->setArmor(1);
+    sounding.update(16, 0.016);
+    ASSERT_TRUE(sounding.getStatusPanel().isAlarmSounding());
+    sounding.pause();
+    EXPECT_EQ(TestMixer::pausedChannels(), 1);
+    sounding.resume();
+    EXPECT_EQ(TestMixer::pausedChannels(), 0);
+    EXPECT_TRUE(sounding.getStatusPanel().isAlarmSounding());
+    TestMixer::silence();
+}
+
+TEST_F(SectorStatusTest, CountsAliensWavesAndBossesForTheMusic) {
+    for (ShipType type : {ShipType::AlienScoutShip, ShipType::AlienAce2, ShipType::AlienAssaultShip,
+                          ShipType::SmallSpider}) {
+        addShip(type, Ship::kAlienSide, 100, 100);
+    }
+    for (ShipType type :
+         {ShipType::AlienMotherShip, ShipType::Spider, ShipType::AlienCapitalShip1}) {
+        addShip(type, Ship::kAlienSide, 100, 100);
+    }
+    addShip(ShipType::AlienBase, Ship::kAlienSide, 100, 100);  // counted apart
+    addWave(3);
+    addWave(5);
+    Status counted;
+    counted.small = 10;  // added to what the caller passes
+    sector->getBattleStatus(counted.small, counted.large, counted.waves, counted.boss,
+                            counted.nearlyWon);
+    EXPECT_EQ(counted.small, 14);
+    EXPECT_EQ(counted.large, 3);
+    EXPECT_EQ(counted.waves, 2);
+    EXPECT_FALSE(counted.boss);  // chapter 2 has no boss
+    Sector bossChapter(nullptr, nullptr, player.get(), kNormal, 24);
+    bossChapter.getShips().push_back(new TestShip(
+        player.get(), &bossChapter, ShipType::AlienCapitalShip1, Ship::kAlienSide, 0, 0));
+    Status boss;
+    bossChapter.getBattleStatus(boss.small, boss.large, boss.waves, boss.boss, boss.nearlyWon);
+    EXPECT_TRUE(boss.boss);
+}
+
+TEST_F(SectorStatusTest, NearlyWonByTheKindOfObjective) {
+    struct Case {
+        const char* what;
+        ObjectiveKind kind;
+        std::function<void(SectorStatusTest&)> setUp;
+        bool nearlyWon;
+    };
+    const Case cases[] = {
+        {"enemies: four small left", ObjectiveKind::DestroyEnemies,
+         [](SectorStatusTest& t) {
+             for (int i = 0; i < 4; ++i) {
+                 t.addShip(ShipType::AlienScoutShip, Ship::kAlienSide, 100, 100);
+             }
+         },
+         true},
+        {"enemies: five small left", ObjectiveKind::DestroyEnemies,
+         [](SectorStatusTest& t) {
+             for (int i = 0; i < 5; ++i) {
+                 t.addShip(ShipType::AlienScoutShip, Ship::kAlienSide, 100, 100);
+             }
+         },
+         false},
+        {"enemies: a wave waits", ObjectiveKind::DestroyEnemies,
+         [](SectorStatusTest& t) { t.addWave(1); }, false},
+        {"enemies: a large one left", ObjectiveKind::DefendCommandShip,
+         [](SectorStatusTest& t) { t.addShip(ShipType::Spider, Ship::kAlienSide, 100, 100); },
+         false},
+        {"crystals: two left", ObjectiveKind::CollectCrystals,
+         [](SectorStatusTest& t) { t.addCrystals(2); }, true},
+        {"crystals: three left", ObjectiveKind::CollectCrystals,
+         [](SectorStatusTest& t) { t.addCrystals(3); }, false},
+        {"satellites: two left", ObjectiveKind::CaptureSatellites,
+         [](SectorStatusTest& t) {
+             t.addShip(ShipType::AlienSatellite2, Ship::kAlienSide, 100, 100);
+             t.addShip(ShipType::AlienSatellite2, Ship::kAlienSide, 100, 100);
+         },
+         true},
+        {"rescue: chapter 2 never", ObjectiveKind::RescueDisabledShips,
+         [](SectorStatusTest& t) { t.addShip(ShipType::DisabledShip, Ship::kEarthSide, 1, 1); },
+         false},
+        {"planet: never", ObjectiveKind::ReachPlanet, [](SectorStatusTest&) {}, false},
+        {"rocks: none left", ObjectiveKind::DestroyAsteroids, [](SectorStatusTest&) {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sector = std::make_unique<Sector>(nullptr, nullptr, player.get(), kNormal, kChapter);
+        sector->setObjectiveKind(c.kind);
+        c.setUp(*this);
+        EXPECT_EQ(status().nearlyWon, c.nearlyWon);
+    }
+}
+
+TEST_F(SectorStatusTest, ChapterOutsideTheCampaignHasNothingToWin) {
+    for (int chapter : {0, 49, -3}) {
+        SCOPED_TRACE(chapter);
+        ChapterEndRecorder heard;
+        Sector outside(nullptr, &heard, player.get(), kNormal, chapter);
+        for (int count = 0; count < 200; ++count) {
+            outside.update(16, 0.016);
+        }
+        EXPECT_TRUE(heard.calls.empty());
+        EXPECT_EQ(outside.getWinTimer(), 0);
+    }
 }
 
 }  // namespace

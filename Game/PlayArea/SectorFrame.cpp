@@ -1,0 +1,1000 @@
+// The play area's frame: Sector::update and its phases, in the order they
+// run, with the combat rules, the reinforcement waves and the exchanges
+// with particular ship classes that the phases apply.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+#include <iterator>
+
+#include "Base/Gph/GphCamera.h"
+#include "Base/Gph/GphRect.h"
+#include "Base/Gph/GphWindow.h"
+#include "Game/PlayArea/Asteroid.h"
+#include "Game/PlayArea/ChapterListener.h"
+#include "Game/PlayArea/Cloud.h"
+#include "Game/PlayArea/Comet.h"
+#include "Game/PlayArea/Crystal.h"
+#include "Game/PlayArea/Explosion.h"
+#include "Game/PlayArea/Planet.h"
+#include "Game/PlayArea/Player.h"
+#include "Game/PlayArea/Powerup.h"
+#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayArea/Sector.h"
+#include "Game/PlayArea/SectorMap.h"
+#include "Game/PlayArea/Starfield.h"
+#include "Game/PlayArea/StatusPanel.h"
+#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayArea/Wormhole.h"
+#include "Game/Ships/AlienMotherShip.h"
+#include "Game/Ships/AlienSatellite2.h"
+#include "Game/Ships/DisabledShip.h"
+#include "Game/Ships/EarthCommandShip.h"
+#include "Game/Ships/EarthStation.h"
+#include "Game/Ships/JovianBaseShip.h"
+#include "Game/Ships/SegmentedShip.h"
+#include "Game/Ships/Ship.h"
+#include "Game/Ships/Spider.h"
+#include "Game/Ships/WreckSequence.h"
+
+namespace {
+
+const double kCameraDepth = 0;
+const double kBackdropDepth = -20;
+const double kShipDepth = -10;
+
+// Waves wait while more aliens than this are fighting; their ships enter
+// half the play area away from the player, this far apart along a side.
+const int kWaveGateAliens = 2;
+const double kWaveSpacing = 500;
+// Chains enter across the middle of the play area, half of it above the
+// player; a second centipede of a wave at the far side.
+const double kChainX = 2500;
+const double kSecondCentipedeX = 4999;
+const int kCentipedeSegments = 20;
+const int kMillipedeSegments = 40;
+const int kWaveSides = 4;
+enum WaveSide { Below = 0, Left = 1, Right = 2, Above = 3 };
+
+// Points for an asteroid by its size, smallest first.
+const int kAsteroidPoints[] = {50, 25, 10};
+
+// Ramming.
+const int kRamDamage = 1;
+const int kMineRamArmorDamage = 2;
+const int kMineRamHullDamage = 10;
+
+// The chapter whose last base leaves the item the objective asks for.
+const int kItemChapter = 13;
+
+// Points of the bonus power-ups.
+const int kBonus50 = 50;
+const int kBonus100 = 100;
+const int kBonus250 = 250;
+const int kBonus500 = 500;
+
+bool isUnrammable(const Ship* ship) {
+    return ship->isEarthShip() ||
+           isShipTypeOneOf(ship->getType(), {ShipType::Spider, ShipType::AlienSatellite2,
+                                             ShipType::AlienFreighter, ShipType::AlienSpaceStation,
+                                             ShipType::DisabledShip, ShipType::AlienBase});
+}
+
+// Ships that never touch asteroids.
+bool isAsteroidProof(const Ship* ship) {
+    return isShipTypeOneOf(
+        ship->getType(),
+        {ShipType::EarthCommandShip, ShipType::EarthStation, ShipType::AlienMotherShip,
+         ShipType::Spider, ShipType::AlienCentipede, ShipType::AlienMillipede,
+         ShipType::AlienSatellite1, ShipType::AlienSatellite2, ShipType::AlienMine,
+         ShipType::AlienFreighter, ShipType::AlienCapitalShip2, ShipType::AlienCapitalShip1,
+         ShipType::AlienCapitalShip3, ShipType::AlienSpaceStation, ShipType::DisabledShip,
+         ShipType::JovianBaseShip});
+}
+
+bool isEmpProof(const Ship* ship) {
+    return ship->isEarthShip() ||
+           isShipTypeOneOf(
+               ship->getType(),
+               {ShipType::AlienCentipede, ShipType::AlienMillipede, ShipType::AlienSatellite2,
+                ShipType::DisabledShip, ShipType::AlienConstructionBay1,
+                ShipType::AlienConstructionBay2, ShipType::AlienGeothermalPlant});
+}
+
+// Capital ships, construction bays and the geothermal plant burn out in a
+// sequence of blasts before they leave play.
+bool isWreckType(const Ship* ship) {
+    return isShipTypeOneOf(ship->getType(),
+                           {ShipType::AlienCapitalShip2, ShipType::AlienCapitalShip1,
+                            ShipType::AlienCapitalShip3, ShipType::AlienConstructionBay1,
+                            ShipType::AlienConstructionBay2, ShipType::AlienGeothermalPlant});
+}
+
+// The distance along one axis between two coordinates of the play area,
+// across the seam when that is shorter.
+double wrappedGap(double a, double b, double size) {
+    const double gap = std::fabs(a - b);
+    return std::min(gap, size - gap);
+}
+
+// The blast of a ship destroyed by a shot; a wreck makes none at once.
+ExplosionSize killExplosionSize(const Ship* ship) {
+    if (isWreckType(ship)) {
+        return ExplosionSize::Large;
+    }
+    const bool medium = isShipTypeOneOf(
+        ship->getType(),
+        {ShipType::EarthCommandShip, ShipType::EarthStation, ShipType::AlienMotherShip,
+         ShipType::AlienAssaultShip, ShipType::Spider, ShipType::AlienCentipede,
+         ShipType::AlienMillipede, ShipType::AlienFreighter, ShipType::AlienSpaceStation,
+         ShipType::AlienBase, ShipType::JovianBaseShip, ShipType::AlienComTower});
+    return medium ? ExplosionSize::Medium : ExplosionSize::Small;
+}
+
+// Aliens that hold back the next wave.
+bool isFightingAlien(const Ship* ship) {
+    return !ship->isEarthShip() &&
+           !isShipTypeOneOf(ship->getType(), {ShipType::DisabledShip, ShipType::AlienSatellite2,
+                                              ShipType::AlienBase, ShipType::AlienFreighter});
+}
+
+// The ship as a disabled ship, when it is one.
+DisabledShip* asDisabledShip(Ship* ship) {
+    return ship->getType() == ShipType::DisabledShip ? dynamic_cast<DisabledShip*>(ship) : nullptr;
+}
+
+// The ship as a member of a chain, when it is one.
+SegmentedShip* asChainMember(Ship* ship) {
+    return isShipTypeOneOf(ship->getType(), {ShipType::AlienCentipede, ShipType::AlienMillipede})
+               ? dynamic_cast<SegmentedShip*>(ship)
+               : nullptr;
+}
+
+AlienSatellite2* asCapturableSatellite(Ship* ship) {
+    return ship->getType() == ShipType::AlienSatellite2 ? dynamic_cast<AlienSatellite2*>(ship)
+                                                        : nullptr;
+}
+
+// A member of a chain that is being destroyed leaves it; the chain splits.
+void detachFromChain(Ship* ship) {
+    if (SegmentedShip* member = asChainMember(ship)) {
+        member->detachFromChain();
+    }
+}
+
+// A launch from the carrier when it is of the class and ready; else null.
+template <typename Carrier, typename Launch>
+Ship* launchWhenReady(Ship* ship, Launch launch) {
+    auto* carrier = dynamic_cast<Carrier*>(ship);
+    return carrier != nullptr && carrier->isReadyToLaunch() ? (carrier->*launch)() : nullptr;
+}
+
+bool isJovian(const Ship* ship) {
+    return isShipTypeOneOf(ship->getType(), {ShipType::JovianShip, ShipType::JovianBaseShip});
+}
+
+// Brings a coordinate back into [0, size], both ends kept, by whole steps.
+double wrappedInto(double value, double size) {
+    while (value < 0) {
+        value += size;
+    }
+    while (value > size) {
+        value -= size;
+    }
+    return value;
+}
+
+}  // namespace
+
+void Sector::update(int ms, double seconds) {
+    followPlayer();
+    sectorMap->update();
+    moveScenery(seconds);
+    bringInArrivals(seconds);
+    updatePowerups(ms, seconds);
+    updateCrystals(seconds);
+    updateAsteroids(seconds);
+    updateShips(ms, seconds);
+    firePlayerShots();
+    updateProjectiles(ms, seconds);
+    releaseWaves(ms);
+    updateStatusPanel(ms);
+    countDownLoss(ms);
+    if (loseTimer < kLoseDelayMs) {
+        updateExplosions(seconds);
+    }
+    if (endChapter(ms)) {
+        return;
+    }
+    checkObjective(ms);
+}
+
+// ---- The camera ----
+
+void Sector::followPlayer() {
+    ShpCoord eye(player->getX(), player->getY(), kCameraDepth);
+    GphWindow::getInstance()->getCamera()->setPosition(eye);
+    if (backdrop != nullptr) {
+        eye.setZ(kBackdropDepth);
+        backdrop->setCoord(eye);
+    }
+}
+
+// ---- Scenery ----
+
+void Sector::moveScenery(double seconds) {
+    if (starfield != nullptr) {
+        starfield->update(seconds);
+    }
+    for (Planet* planet : planets) {
+        planet->rotate(seconds);
+    }
+    for (Cloud* cloud : clouds) {
+        cloud->update(seconds);
+    }
+    if (comet != nullptr) {
+        comet->update(seconds);
+    }
+}
+
+void Sector::bringInArrivals(double seconds) {
+    if (wormhole == nullptr) {
+        return;
+    }
+    wormhole->spawnShip(seconds);
+    if (Ship* arrival = wormhole->takeArrival()) {
+        ships.push_back(arrival);
+        sectorMap->addAlly(arrival);
+    }
+}
+
+// ---- Power-ups and crystals ----
+
+void Sector::updatePowerups(int ms, double seconds) {
+    for (auto at = powerups.begin(); at != powerups.end();) {
+        Powerup* powerup = *at;
+        if (powerup->update(ms, seconds) != 0) {
+            sectorMap->removePowerup(powerup);
+            if (powerup == objectiveItem) {
+                objectiveItem = nullptr;
+            }
+            delete powerup;
+            at = powerups.erase(at);
+        } else if (!powerup->isCollected() && !player->isDestroyed() &&
+                   player->touchesPickup(powerup)) {
+            pickUp(powerup);  // visited again: it now grows and fades
+        } else {
+            ++at;
+        }
+    }
+}
+
+void Sector::updateCrystals(double seconds) {
+    for (auto at = crystals.begin(); at != crystals.end();) {
+        Crystal* crystal = *at;
+        if (crystal->update(seconds) != 0) {
+            sectorMap->removePowerup(crystal);
+            delete crystal;
+            at = crystals.erase(at);
+        } else if (!crystal->isCollected() && !player->isDestroyed() &&
+                   player->touchesPickup(crystal)) {
+            crystal->collect();
+            sectorMap->removePowerup(crystal);  // visited again: it now grows and fades
+        } else {
+            ++at;
+        }
+    }
+}
+
+void Sector::pickUp(Powerup* powerup) {
+    if (powerup == objectiveItem) {
+        objectiveItem = nullptr;
+    }
+    powerup->collect();
+    sectorMap->removePowerup(powerup);
+    applyPowerup(powerup->getKind());
+}
+
+void Sector::applyPowerup(PowerupKind kind) {
+    switch (kind) {
+        case PowerupKind::Armor:
+            player->addArmorCapacity(1);
+            break;
+        case PowerupKind::Atomic:
+            player->setAtomic(true);
+            break;
+        case PowerupKind::Concussion:
+            player->setConcussion(true);
+            break;
+        case PowerupKind::Heatseeking:
+            player->setHeatseeking(true);
+            break;
+        case PowerupKind::DoubleFire:
+            player->addFireLevel(1);
+            break;
+        case PowerupKind::PlasmaCannon:
+            player->setPlasmaCannon(true);
+            break;
+        case PowerupKind::Repair:
+            player->changeArmor(1);
+            break;
+        case PowerupKind::Shield:
+            player->setShield(player->getMaxArmor());
+            break;
+        case PowerupKind::Spray:
+            player->setSpray(true);
+            break;
+        case PowerupKind::Starburst:
+            player->setStarburst(true);
+            break;
+        case PowerupKind::Emp:
+            player->setEmp(true);
+            break;
+        case PowerupKind::Multiplier2:
+            scoreMultiplier = 2;
+            break;
+        case PowerupKind::Multiplier3:
+            scoreMultiplier = 3;
+            break;
+        case PowerupKind::Bonus50:
+            score(kBonus50);
+            break;
+        case PowerupKind::Bonus100:
+            score(kBonus100);
+            break;
+        case PowerupKind::Bonus250:
+            score(kBonus250);
+            break;
+        case PowerupKind::Bonus500:
+            score(kBonus500);
+            break;
+    }
+}
+
+// ---- Asteroids ----
+
+void Sector::updateAsteroids(double seconds) {
+    for (auto at = asteroids.begin(); at != asteroids.end(); ++at) {
+        Asteroid* asteroid = *at;
+        asteroid->update(seconds);
+        if (!player->isDestroyed() && !player->isBlinking() && asteroid->collides(player)) {
+            rockHitsPlayer(at);
+            return;  // the rocks after this one wait for the next frame
+        }
+    }
+}
+
+void Sector::rockHitsPlayer(std::list<Asteroid*>::iterator at) {
+    Asteroid* asteroid = *at;
+    ++timesHit;
+    player->changeArmor(-1);
+    explodeDestroyedPlayer();
+    asteroid->changeHits(-1);
+    if (asteroid->getHits() > 0) {
+        return;
+    }
+    addPieces(*asteroid, nullptr);
+    score(kAsteroidPoints[asteroid->getSize()]);
+    explode(player->getGraphicCoord(), 0,
+            asteroid->isBase() ? ExplosionSize::Medium : ExplosionSize::Small, false);
+    eraseAsteroid(at);
+}
+
+void Sector::addPieces(const Asteroid& asteroid, const Projectile* shot) {
+    std::list<Asteroid*> pieces;
+    asteroid.breakUp(shot, pieces);
+    for (const Asteroid* piece : pieces) {
+        sectorMap->addAsteroid(piece);
+    }
+    asteroids.splice(asteroids.end(), pieces);
+}
+
+void Sector::eraseAsteroid(std::list<Asteroid*>::iterator at) {
+    sectorMap->removeAsteroid(*at);
+    delete *at;
+    asteroids.erase(at);
+}
+
+// ---- Ships ----
+
+void Sector::updateShips(int ms, double seconds) {
+    noteRockReaches();
+    for (auto at = ships.begin(); at != ships.end();) {
+        stepShip(at, ms, seconds);
+    }
+}
+
+void Sector::stepShip(std::list<Ship*>::iterator& at, int ms, double seconds) {
+    Ship* ship = *at;
+    const int hullAtStart = ship->getHull();
+    ship->update(ms, seconds);
+    if (ship->isFiring()) {
+        fireShip(ship);
+    }
+    collideWithAsteroid(ship);
+    if (ship->getHull() <= 0 && isWreckType(ship) && burnOut(at, hullAtStart)) {
+        return;
+    }
+    const bool gone = ship->getHull() > 0 && meetPlayer(ship);
+    if (ship->getHull() <= 0 || gone) {
+        killInShipPhase(at, hullAtStart);
+        return;
+    }
+    launchFrom(ship);
+    if (hasDocked(ship)) {
+        removeShipIcon(ship);
+        eraseShip(at);
+        return;
+    }
+    ++at;
+}
+
+bool Sector::burnOut(std::list<Ship*>::iterator& at, int hullAtStart) {
+    if (blastWreck(*at)) {
+        endWreck(at);
+        return true;
+    }
+    if (hullAtStart <= 0) {
+        ++at;  // its kill came in an earlier frame
+        return true;
+    }
+    return false;
+}
+
+bool Sector::meetPlayer(Ship* ship) {
+    const bool touched = touchPlayer(ship);
+    if (const AlienSatellite2* satellite = asCapturableSatellite(ship)) {
+        return satellite->isGone();
+    }
+    if (!touched && player->isEmpActive()) {
+        applyEmp(ship);
+    }
+    return false;
+}
+
+void Sector::fireShip(Ship* ship) {
+    std::list<Projectile*> volley;
+    ship->fire(volley);
+    projectiles.splice(projectiles.end(), volley);
+}
+
+void Sector::collideWithAsteroid(Ship* ship) {
+    if (asteroids.empty() || ship->getHull() <= 0 || isAsteroidProof(ship)) {
+        return;
+    }
+    const PlayAreaExtent& extent = getPlayAreaExtent();
+    const ShpCoord& centre = ship->getGraphicCoord();
+    const double halfLength = ship->getHalfLength();
+    const double halfWidth = ship->getHalfWidth();
+    for (const RockReach& reach : rockReaches) {
+        // No corner of the ship's box reaches into a square this far away.
+        const bool outOfReach = wrappedGap(centre.getX(), reach.centre.getX(), extent.width) >
+                                    halfLength + reach.radius ||
+                                wrappedGap(centre.getY(), reach.centre.getY(), extent.height) >
+                                    halfWidth + reach.radius;
+        if (outOfReach || !reach.rock->collidesWith(ship)) {
+            continue;
+        }
+        auto at = std::find(asteroids.begin(), asteroids.end(), reach.rock);
+        addPieces(**at, nullptr);
+        eraseAsteroid(at);
+        ship->changeHull(-1);
+        noteRockReaches();
+        return;
+    }
+}
+
+void Sector::noteRockReaches() {
+    rockReaches.clear();
+    for (Asteroid* rock : asteroids) {
+        rockReaches.push_back({rock, rock->getCoord(), rock->getCollisionRadius()});
+    }
+}
+
+bool Sector::blastWreck(Ship* ship) {
+    auto* wreck = isWreckType(ship) ? dynamic_cast<WreckSequence*>(ship) : nullptr;
+    if (wreck == nullptr || !wreck->armDeathBlast()) {
+        return false;
+    }
+    explode(wreck->getDeathBlastPoint(), 0, ExplosionSize::Medium, false);
+    return wreck->isDeathSequenceDone();
+}
+
+void Sector::endWreck(std::list<Ship*>::iterator& at) {
+    const Ship* wreck = *at;
+    explode(wreck->getGraphicCoord(), 0, ExplosionSize::Large, false);
+    explode(wreck->getFocusPoint(), 0, ExplosionSize::Large, false);
+    eraseShip(at);
+}
+
+bool Sector::touchPlayer(Ship* ship) {
+    if (!ship->collidesWithPlayer(player)) {
+        return false;
+    }
+    if (!isUnrammable(ship)) {
+        ram(ship);
+    } else if (DisabledShip* disabled = asDisabledShip(ship)) {
+        if (!isAnyShipInTow()) {
+            disabled->engageTractorBeam();
+        }
+    } else if (AlienSatellite2* satellite = asCapturableSatellite(ship)) {
+        satellite->capture();
+    } else if (ship->getType() == ShipType::AlienFreighter &&
+               objectiveKind == ObjectiveKind::BoardFreighter && ships.size() == 1) {
+        winAtOnce();
+    }
+    return true;
+}
+
+bool Sector::isAnyShipInTow() const {
+    return std::any_of(ships.begin(), ships.end(), [](Ship* ship) {
+        const DisabledShip* disabled = asDisabledShip(ship);
+        return disabled != nullptr && disabled->isInTow();
+    });
+}
+
+void Sector::ram(Ship* ship) {
+    if (!player->isBlinking()) {
+        ++timesHit;
+        const bool mine = ship->getType() == ShipType::AlienMine;
+        player->changeArmor(-(mine ? kMineRamArmorDamage : kRamDamage));
+        ship->changeHull(-(mine ? kMineRamHullDamage : kRamDamage));
+    }
+    explodeDestroyedPlayer();
+    if (ship->getHull() > 0) {
+        ship->startCollisionCooldown();
+    }
+}
+
+void Sector::applyEmp(Ship* ship) {
+    if (ship->isStunned() || isEmpProof(ship)) {
+        return;
+    }
+    const double radius = player->getEmpRadius();
+    ShpCoord image;
+    wrapOffset(player->getGraphicCoord(), ship->getGraphicCoord(), image);
+    const double dx = player->getX() - image.getX();
+    const double dy = player->getY() - image.getY();
+    const bool inSquare = std::fabs(dx) <= radius && std::fabs(dy) <= radius;
+    if (inSquare && dx * dx + dy * dy < radius * radius) {
+        ship->stun();
+        explode(ship->getGraphicCoord(), ship->getSpeed(), ExplosionSize::Small, true);
+    }
+}
+
+void Sector::killInShipPhase(std::list<Ship*>::iterator& at, int hullAtStart) {
+    Ship* ship = *at;
+    detachFromChain(ship);
+    if (!isWreckType(ship) && ship->getType() != ShipType::AlienSatellite2) {
+        const bool mine = ship->getType() == ShipType::AlienMine;
+        explode(ship->getGraphicCoord(), 0, mine ? ExplosionSize::Medium : ExplosionSize::Small,
+                false);
+    }
+    removeShipIcon(ship);
+    if (hullAtStart > 0 && ship->getHull() <= 0) {
+        score(ship->getPoints());
+    }
+    if (isWreckType(ship)) {
+        ++at;  // it burns out from the next frame on
+    } else {
+        eraseShip(at);
+    }
+}
+
+void Sector::launchFrom(Ship* ship) {
+    Ship* launched = nullptr;
+    switch (ship->getType()) {
+        case ShipType::AlienMotherShip:
+            launched = launchWhenReady<AlienMotherShip>(ship, &AlienMotherShip::launchShip);
+            break;
+        case ShipType::EarthStation:
+            launched = launchWhenReady<EarthStation>(ship, &EarthStation::launchEscort);
+            break;
+        case ShipType::EarthCommandShip:
+            launched = launchWhenReady<EarthCommandShip>(ship, &EarthCommandShip::launchEscort);
+            break;
+        case ShipType::JovianBaseShip:
+            launched = launchWhenReady<JovianBaseShip>(ship, &JovianBaseShip::launchEscort);
+            break;
+        default:
+            break;
+    }
+    if (launched != nullptr) {
+        ships.push_front(launched);
+        addShipIcon(launched);
+    }
+}
+
+bool Sector::hasDocked(Ship* ship) {
+    DisabledShip* disabled = asDisabledShip(ship);
+    if (disabled == nullptr) {
+        return false;
+    }
+    if (disabled->isInTow() && !disabled->hasCarrier()) {
+        for (Ship* carrier : ships) {
+            if (isCarrier(carrier) && carrier->collidesWith(disabled)) {
+                disabled->dockWith(carrier);
+            }
+        }
+        return false;
+    }
+    return disabled->isDocked();
+}
+
+void Sector::removeShipIcon(const Ship* ship) {
+    sectorMap->removeShip(ship);
+}
+
+void Sector::eraseShip(std::list<Ship*>::iterator& at) {
+    const Ship* leaving = *at;
+    at = ships.erase(at);
+    for (Ship* ship : ships) {
+        if (DisabledShip* disabled = asDisabledShip(ship)) {
+            disabled->forgetCarrier(leaving);
+        }
+    }
+    delete leaving;
+}
+
+// ---- Explosions ----
+
+void Sector::explode(const ShpCoord& point, double drift, ExplosionSize size, bool emp) {
+    if (Explosion* explosion = Explosion::create(player, point, drift, size, emp)) {
+        explosions.push_back(explosion);
+    }
+}
+
+void Sector::explodeDestroyedPlayer() {
+    if (player->isDestroyed()) {
+        explode(player->getGraphicCoord(), 0, ExplosionSize::Small, false);
+    }
+}
+
+void Sector::updateExplosions(double seconds) {
+    for (auto at = explosions.begin(); at != explosions.end();) {
+        (*at)->update(seconds);
+        if ((*at)->isFinished()) {
+            Explosion::release(&*at);
+            at = explosions.erase(at);
+        } else {
+            ++at;
+        }
+    }
+}
+
+// ---- The player's fire ----
+
+void Sector::firePlayerShots() {
+    if (!player->isFiring()) {
+        return;
+    }
+    const std::size_t before = projectiles.size();
+    player->fire(this, projectiles);
+    shotsFired += static_cast<int>(projectiles.size() - before);
+}
+
+// ---- Projectiles ----
+
+void Sector::updateProjectiles(int ms, double seconds) {
+    noteRockReaches();
+    noteShipBoxes();
+    for (auto at = projectiles.begin(); at != projectiles.end();) {
+        stepProjectile(at, ms, seconds);
+    }
+}
+
+void Sector::stepProjectile(std::list<Projectile*>::iterator& at, int ms, double seconds) {
+    Projectile* shot = *at;
+    if (shot->update(ms, seconds) == -1) {
+        delete shot;
+        at = projectiles.erase(at);
+        return;
+    }
+    ShotHit hit;
+    if (!hitAsteroid(shot, hit) && !hitShip(shot, hit) && !hitPlayer(shot, hit)) {
+        ++at;
+        return;
+    }
+    if (hit.size != ExplosionSize::Large) {
+        if (Explosion* explosion =
+                Explosion::createFromShot(player, shot, hit.point, hit.drift, hit.size)) {
+            explosions.push_back(explosion);
+        }
+    }
+    delete shot;
+    at = projectiles.erase(at);
+}
+
+bool Sector::hitAsteroid(const Projectile* shot, ShotHit& hit) {
+    if (asteroids.empty() || !(shot->isPlayerShot() || shot->isInView())) {
+        return false;
+    }
+    const ShpCoord& place = shot->getGraphicCoord();
+    const PlayAreaExtent& extent = getPlayAreaExtent();
+    for (const RockReach& reach : rockReaches) {
+        // A shot is in a rock only inside the square around it.
+        const bool outOfReach =
+            wrappedGap(place.getX(), reach.centre.getX(), extent.width) > reach.radius ||
+            wrappedGap(place.getY(), reach.centre.getY(), extent.height) > reach.radius;
+        if (!outOfReach && reach.rock->isHitBy(shot)) {
+            hitRock(std::find(asteroids.begin(), asteroids.end(), reach.rock), shot, hit);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Sector::hitRock(std::list<Asteroid*>::iterator at, const Projectile* shot, ShotHit& hit) {
+    Asteroid* asteroid = *at;
+    if (shot->isPlayerShot()) {
+        ++hits;
+    }
+    asteroid->changeHits(-shot->getDamage());
+    hit.point = asteroid->getCoord();
+    hit.drift = asteroid->getSpeed();
+    if (asteroid->getHits() > 0) {
+        return;
+    }
+    addPieces(*asteroid, shot);
+    if (asteroid->isBase()) {
+        hit.size = ExplosionSize::Medium;
+    }
+    if (shot->isPlayerShot()) {
+        score(kAsteroidPoints[asteroid->getSize()]);
+    }
+    if (shot->isFriendly()) {
+        dropPowerup(hit.point, true);
+    }
+    eraseAsteroid(at);
+    noteRockReaches();
+}
+
+bool Sector::ignoresShots(const Ship* ship) const {
+    switch (ship->getType()) {
+        case ShipType::AlienFreighter:
+            return objectiveKind == ObjectiveKind::BoardFreighter ||
+                   objectiveKind == ObjectiveKind::DestroyEnemiesSpareFreighters;
+        case ShipType::AlienSpaceStation:
+            return objectiveKind == ObjectiveKind::DestroyAsteroidBasesThenDock;
+        case ShipType::DisabledShip:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool Sector::hitShip(const Projectile* shot, ShotHit& hit) {
+    const ShpCoord& place = shot->getGraphicCoord();
+    const PlayAreaExtent& extent = getPlayAreaExtent();
+    for (const ShipBox& box : shipBoxes) {
+        // Every ship is hit only inside its box, edges included.
+        const bool outside = wrappedGap(place.getX(), box.x, extent.width) > box.halfLength ||
+                             wrappedGap(place.getY(), box.y, extent.height) > box.halfWidth;
+        if (outside || ignoresShots(box.ship) || !box.ship->isHitBy(shot)) {
+            continue;
+        }
+        hitHull(std::find(ships.begin(), ships.end(), box.ship), shot, hit);
+        return true;
+    }
+    return false;
+}
+
+void Sector::hitHull(std::list<Ship*>::iterator at, const Projectile* shot, ShotHit& hit) {
+    Ship* ship = *at;
+    const bool alreadyDestroyed = ship->getHull() <= 0;
+    if (shot->isPlayerShot()) {
+        ++hits;
+    }
+    hit.point = ship->getGraphicCoord();
+    ship->changeHull(-shot->getDamage());
+    if (ship->getHull() <= 0 && !alreadyDestroyed) {
+        hit.size = killExplosionSize(ship);
+        killByShot(at, shot);
+        noteShipBoxes();
+    }
+}
+
+void Sector::noteShipBoxes() {
+    shipBoxes.clear();
+    for (Ship* ship : ships) {
+        const ShpCoord& centre = ship->getGraphicCoord();
+        shipBoxes.push_back(
+            {ship, centre.getX(), centre.getY(), ship->getHalfLength(), ship->getHalfWidth()});
+    }
+}
+
+void Sector::killByShot(std::list<Ship*>::iterator at, const Projectile* shot) {
+    Ship* ship = *at;
+    if (shot->isPlayerShot()) {
+        score(ship->getPoints());
+    }
+    detachFromChain(ship);
+    if (ship->getType() == ShipType::Spider) {
+        leaveSmallSpiders(ship);
+    }
+    const ShpCoord point = ship->getGraphicCoord();
+    leaveObjectiveItem(ship);
+    if (!ship->isEarthShip() && shot->isPlayerShot() && objectiveItem == nullptr) {
+        dropPowerup(point, false);
+    }
+    removeShipIcon(ship);
+    if (!isWreckType(ship)) {
+        eraseShip(at);
+    }
+}
+
+void Sector::leaveSmallSpiders(const Ship* ship) {
+    const auto* spider = dynamic_cast<const Spider*>(ship);
+    if (spider == nullptr) {
+        return;
+    }
+    std::list<Ship*> smallSpiders;
+    spider->releaseSmallSpiders(smallSpiders);
+    for (const Ship* small : smallSpiders) {
+        sectorMap->addEnemy(small);
+    }
+    ships.splice(ships.end(), smallSpiders);
+}
+
+void Sector::leaveObjectiveItem(const Ship* base) {
+    if (base->getType() != ShipType::AlienBase ||
+        objectiveKind != ObjectiveKind::DestroyBasesCollectItem || chapter != kItemChapter) {
+        return;
+    }
+    for (const Ship* ship : ships) {
+        if (ship != base && ship->getType() == ShipType::AlienBase) {
+            return;
+        }
+    }
+    const ShpCoord& point = base->getGraphicCoord();
+    objectiveItem = new Powerup(player, PowerupKind::PlasmaCannon, point.getX(), point.getY());
+    objectiveItem->setPersistent();
+    addPowerup(objectiveItem);
+}
+
+bool Sector::hitPlayer(const Projectile* shot, ShotHit& hit) {
+    if (shot->isFriendly() || !player->isHitBy(shot)) {
+        return false;
+    }
+    player->changeArmor(-shot->getDamage());
+    explodeDestroyedPlayer();
+    hit.point = player->getGraphicCoord();
+    return true;
+}
+
+// ---- Reinforcement waves ----
+
+int Sector::countFightingAliens() const {
+    int count = 0;
+    for (const Ship* ship : ships) {
+        count += isFightingAlien(ship);
+    }
+    return count;
+}
+
+void Sector::releaseWaves(int ms) {
+    if (waves.empty() || countFightingAliens() > kWaveGateAliens) {
+        return;
+    }
+    if (waveTimer < waveInterval) {
+        waveTimer += ms;
+        return;
+    }
+    enterWave(waves.begin()->second);
+    waves.erase(waves.begin());
+    waveTimer = 0;
+}
+
+void Sector::enterWave(std::list<Ship*>& wave) {
+    double xOffset = 0;
+    double yOffset = 0;
+    bool centipedeEntered = false;
+    for (Ship* ship : wave) {
+        if (ship->getType() == ShipType::AlienCentipede) {
+            enterChain(ship, centipedeEntered ? kSecondCentipedeX : kChainX, kCentipedeSegments);
+            centipedeEntered = true;
+        } else if (ship->getType() == ShipType::AlienMillipede) {
+            enterChain(ship, kChainX, kMillipedeSegments);
+        } else {
+            placeWaveShip(ship, xOffset, yOffset);
+        }
+    }
+    wave.clear();
+}
+
+void Sector::enterChain(Ship* head, double x, int segments) {
+    head->setPosition(wrappedInto(x, width), wrappedInto(player->getY() + halfHeight, height),
+                      kShipDepth);
+    ships.push_back(head);
+    sectorMap->addEnemy(head);
+    SegmentedShip* chain = asChainMember(head);
+    if (chain == nullptr) {
+        return;
+    }
+    std::list<Ship*> followers;
+    chain->spawnSegments(segments, followers);
+    for (const Ship* follower : followers) {
+        sectorMap->addEnemy(follower);
+    }
+    ships.splice(ships.end(), followers);
+}
+
+void Sector::placeWaveShip(Ship* ship, double& xOffset, double& yOffset) {
+    const double px = player->getX();
+    const double py = player->getY();
+    double x = xOffset;
+    double y = yOffset;
+    switch (std::rand() % kWaveSides) {
+        case Left:
+            x = px - halfWidth;
+            yOffset += kWaveSpacing;
+            break;
+        case Right:
+            x = px + halfWidth;
+            yOffset += kWaveSpacing;
+            break;
+        case Above:
+            y = py + halfHeight;
+            xOffset += kWaveSpacing;
+            break;
+        default:
+            y = py - halfHeight;
+            xOffset += kWaveSpacing;
+            break;
+    }
+    ship->setPosition(wrappedInto(x, width), wrappedInto(y, height), kShipDepth);
+    if (ship->getType() == ShipType::AlienMotherShip) {
+        ships.push_front(ship);
+    } else {
+        ships.push_back(ship);
+    }
+    addShipIcon(ship);
+}
+
+void Sector::addShipIcon(const Ship* ship) {
+    if (!ship->isEarthShip()) {
+        sectorMap->addEnemy(ship);
+    } else if (isJovian(ship)) {
+        sectorMap->addJovian(ship);
+    } else {
+        sectorMap->addAlly(ship);
+    }
+}
+
+// ---- The end of the frame ----
+
+void Sector::updateStatusPanel(int ms) {
+    statusPanel->setScore(chapterPoints);
+    statusPanel->update(ms);
+}
+
+void Sector::countDownLoss(int ms) {
+    if (player->isDestroyed()) {
+        loseTimer += ms;
+    }
+}
+
+bool Sector::endChapter(int ms) {
+    if (player->isDestroyed() && loseTimer >= kLoseDelayMs) {
+        loseTimer = 0;
+        statusPanel->stopAlarm();
+        if (listener != nullptr) {
+            listener->onPlayerLost();
+        }
+        return true;
+    }
+    if (winTimer <= 0) {
+        return false;
+    }
+    winTimer += ms;
+    if (winTimer <= kWinDelayMs) {
+        return false;
+    }
+    statusPanel->stopAlarm();
+    if (listener != nullptr) {
+        listener->onChapterWon(chapterPoints, scoreMultiplier, shotsFired, hits, player->getArmor(),
+                               player->getMaxArmor(), player->getShield(), timesHit);
+    }
+    return true;
+}
