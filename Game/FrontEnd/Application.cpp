@@ -10,6 +10,7 @@
 #include "Base/Shp/ShpCoord.h"
 #include "Base/Snd/SndManager.h"
 #include "Base/UserPaths.h"
+#include "Game/Campaign/GameWindow.h"
 #include "Game/Campaign/Profile.h"
 #include "Game/FrontEnd/ControlsWindow.h"
 #include "Game/FrontEnd/GameScreen.h"
@@ -131,7 +132,7 @@ void Application::createScreens() {
 }
 
 GameScreen* Application::createGameScreen() {
-    return nullptr;
+    return NEW_OR_EXIT(GameWindow(this, this));
 }
 
 void Application::onFrame(unsigned ms) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/App/AppBase.h"
+#include "Game/Campaign/CampaignHost.h"
 
 class ControlsWindow;
 class GameScreen;
@@ -23,7 +24,7 @@ class TutorialWindow;
 // one another themselves: they call its navigation, which is also the one
 // place that decides when the game in progress is started, loaded, resumed,
 // saved and dropped, and its services for the settings and the music.
-class Application : public AppBase {
+class Application : public AppBase, public CampaignHost {
 public:
     Application() = default;
     ~Application() override;
@@ -49,9 +50,9 @@ public:
     // dropped now.
     void leaveHighScores(bool discardGame);
     // Esc during play: the menus are drawn in screen space again.
-    void pauseToMainMenu();
+    void pauseToMainMenu() override;
     // The campaign is over: the table takes the entry and is shown.
-    void gameOver(Score* score);
+    void gameOver(Score* score) override;
     // Ends the main loop; the game in progress is saved at shut-down.
     void quitGame();
 
@@ -66,11 +67,11 @@ public:
                           int* pendingWaves, bool* boss, bool* nearlyWon) const;
 
     // Music requests of the screens.
-    void pauseMusic();
-    void resumeMusic();
-    void resetMusic();
-    void playAccomplishedMusic();
-    void playEndingMusic();
+    void pauseMusic() override;
+    void resumeMusic() override;
+    void resetMusic() override;
+    void playAccomplishedMusic() override;
+    void playEndingMusic() override;
 
     // Settings from the options dialog, in force at once; they are written
     // when the options are closed.
@@ -93,8 +94,8 @@ protected:
     // drops the game.
     void onShutdown() override;
     bool getMinFrameTime(unsigned* ms) override;
-    // The screen the campaign is played on, or null while the program has
-    // none.
+    // The screen the campaign is played on: the in-game screen, or null
+    // while the program has none.
     virtual GameScreen* createGameScreen();
 
 private:

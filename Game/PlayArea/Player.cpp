@@ -161,7 +161,7 @@ void appendShot(std::list<Projectile*>& projectiles, Player* owner, Sector* sect
 
 }  // namespace
 
-Player::Player(Application* owner, int difficulty) : owner(owner), difficulty(difficulty) {
+Player::Player(AppBase* owner, int difficulty) : owner(owner), difficulty(difficulty) {
     saved.maxArmor = kStartArmor;
     saved.armor = kStartArmor;
     saved.lives = kStartLives;

@@ -9,7 +9,7 @@
 #include "Game/PlayArea/ControlAction.h"
 #include "Game/PlayArea/PlayerRecord.h"
 
-class Application;
+class AppBase;
 class Exhaust;
 class GphAnimatedTexture;
 class GphRect;
@@ -29,7 +29,7 @@ public:
     static constexpr int kMissileSoundCount = 7;
 
     // The owner is kept for the in-game screen and not used by the ship.
-    Player(Application* owner, int difficulty);
+    Player(AppBase* owner, int difficulty);
     ~Player() override;
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
@@ -182,7 +182,7 @@ private:
     bool fireMissiles(Sector* sector, std::list<Projectile*>& projectiles);
     void fireGuns(Sector* sector, std::list<Projectile*>& projectiles, bool noseUsed);
 
-    Application* owner;  // not owned; kept for the in-game screen
+    AppBase* owner;  // not owned; kept for the in-game screen
     int difficulty;
     GphRect* shipRect;    // owned; the graphic; its texture belongs to images
     GphRect* shieldRect;  // owned; owns its texture

@@ -18,6 +18,7 @@
 //
 // Another kind of file is one more writing function in the table below.
 
+#include <SDL.h>
 #include <signal.h>
 
 #include <cstdlib>
@@ -26,9 +27,16 @@
 #include <iostream>
 #include <string>
 
+#include "Base/App/AppBase.h"
+#include "Base/Gph/GphWindow.h"
 #include "Base/Platform/PlatformFileReplacer.h"
 #include "Base/UserPaths.h"
+#include "Game/Campaign/CampaignHost.h"
+#include "Game/Campaign/GameWindow.h"
+#include "Game/Campaign/PageWindow.h"
+#include "Game/Campaign/Profile.h"
 #include "Game/FrontEnd/Options.h"
+#include "Game/PlayArea/Player.h"
 
 namespace {
 
@@ -69,6 +77,48 @@ int writeOptions(bool newState) {
     return options.write(true);
 }
 
+// The game's window, which the in-game screen's pictures need, on the
+// display the tests run on.
+class WindowedApp : public AppBase {
+public:
+    WindowedApp() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            adoptWindow(GphWindow::createInstance(800, 600, 24, false, true, 1.0, 10000.0, 45.0,
+                                                  400.0, "./Textures/iconwin.bmp"));
+        }
+    }
+};
+
+// The in-game screen asks nothing of the application while it saves.
+class QuietHost : public CampaignHost {
+public:
+    void pauseToMainMenu() override {}
+    void gameOver(Score* score) override { (void)score; }
+    void resetMusic() override {}
+    void playAccomplishedMusic() override {}
+    void playEndingMusic() override {}
+    void pauseMusic() override {}
+    void resumeMusic() override {}
+};
+
+// "save3.dat": a new game of the profile, or one on page 2 with chapter 1
+// won (gold, 3120) and the ship's score raised to match.
+int writeSavedGame(bool newState) {
+    static WindowedApp app;
+    static QuietHost host;
+    static GameWindow game(&app, &host);
+    static Profile profile;
+    profile.setSaveNumber(3);
+    game.newGame(&profile);
+    game.getPageWindow(1)->setChapterResult(1, newState ? 3120 : 0,
+                                            newState ? MedalKind::Gold : MedalKind::None);
+    if (newState) {
+        game.nextPage();
+        game.getPlayer()->setScore(3120);
+    }
+    return game.saveGame(&profile);
+}
+
 struct Kind {
     const char* name;
     int (*write)(bool newState);
@@ -76,6 +126,7 @@ struct Kind {
 
 const Kind kKinds[] = {
     {"options", writeOptions},
+    {"savegame", writeSavedGame},
 };
 
 int writeState(const Kind& kind, bool newState) {

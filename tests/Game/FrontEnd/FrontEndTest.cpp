@@ -238,10 +238,15 @@ bool FakeGameScreen::getMinFrameTime(unsigned* ms) {
 }
 
 GameScreen* TestApplication::createGameScreen() {
-    if (withGameScreen) {
-        game = new FakeGameScreen(this);
+    switch (kind) {
+        case GameScreenKind::Fake:
+            game = new FakeGameScreen(this);
+            return game;
+        case GameScreenKind::Real:
+            return Application::createGameScreen();
+        default:
+            return nullptr;
     }
-    return game;
 }
 
 void TestApplication::onFrame(unsigned ms) {
@@ -277,8 +282,8 @@ void FrontEndTest::TearDown() {
     std::filesystem::remove_all(dataHome);
 }
 
-void FrontEndTest::start(bool withGameScreen) {
-    app = std::make_unique<TestApplication>(withGameScreen);
+void FrontEndTest::start(GameScreenKind kind) {
+    app = std::make_unique<TestApplication>(kind);
     ASSERT_EQ(app->initialize(), 0) << logText();
     GraphicsDriver::keepLoaded();
 }
@@ -361,7 +366,7 @@ const ScreenName kScreenNames[] = {
     {isScreen<TitleWindow>, "title"},           {isScreen<MainMenuWindow>, "main menu"},
     {isScreen<TutorialWindow>, "tutorial"},     {isScreen<ProfileWindow>, "profiles"},
     {isScreen<OptionWindow>, "options"},        {isScreen<ControlsWindow>, "controls"},
-    {isScreen<HighScoreWindow>, "high scores"}, {isScreen<FakeGameScreen>, "game"},
+    {isScreen<HighScoreWindow>, "high scores"}, {isScreen<GameScreen>, "game"},
 };
 
 }  // namespace

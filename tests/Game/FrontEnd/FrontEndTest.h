@@ -56,13 +56,16 @@ public:
     int framesShownBefore;
 };
 
-// The application with the stand-in for its game screen (or none); it
-// counts the frames of its main loop.
+// Which game screen the application under test makes.
+enum class GameScreenKind { Fake, None, Real };
+
+// The application with the stand-in for its game screen, none, or the real
+// in-game screen; it counts the frames of its main loop.
 class TestApplication : public Application {
 public:
-    explicit TestApplication(bool withGameScreen) : withGameScreen(withGameScreen) {}
+    explicit TestApplication(GameScreenKind kind) : kind(kind) {}
 
-    FakeGameScreen* game = nullptr;  // owned by the application; null without one
+    FakeGameScreen* game = nullptr;  // owned by the application; null unless fake
     int loopFrames = 0;
 
 protected:
@@ -70,7 +73,7 @@ protected:
     void onFrame(unsigned ms) override;
 
 private:
-    bool withGameScreen;
+    GameScreenKind kind;
 };
 
 // The frames the program shows: each is read back just before it goes to
@@ -116,7 +119,7 @@ protected:
 
     // Starts the application (with the stand-in game screen unless told
     // otherwise); the test fails when it does not start.
-    void start(bool withGameScreen = true);
+    void start(GameScreenKind kind = GameScreenKind::Fake);
     // Shuts the application down and deletes it, as the program ends.
     void stop();
     // A stop and a start on the same user data folder.

@@ -294,7 +294,7 @@ TEST_F(PlayPolicyTest, EscapeDuringPlayPutsTheCameraBackForTheMenus) {
 }
 
 TEST_F(FrontEndTest, WithoutAGameScreenPlayStaysOnTheMenu) {
-    start(false);
+    start(GameScreenKind::None);
     press(SDLK_SPACE);
     click(577, 360);
     EXPECT_EQ(currentScreen(), "main menu");
