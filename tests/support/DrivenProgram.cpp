@@ -27,6 +27,7 @@ const int kExitTimeoutMs = 60000;
 const int kHelperTimeoutMs = 10000;
 const auto kPoll = std::chrono::milliseconds(50);
 const int kViewHeight = 600;
+const int kKeyGapMs = 100;
 const char* const kNobody = "65534";
 
 std::string readFile(const std::string& path) {
@@ -167,8 +168,9 @@ void DrivenProgram::runXdotool(const std::vector<std::string>& arguments) const 
     xdotool.waitForExit(kHelperTimeoutMs, &status);
 }
 
-void DrivenProgram::pressKey(const std::string& key) const {
-    runXdotool({"key", key});
+void DrivenProgram::pressKeys(const std::string& key, int count) const {
+    runXdotool(
+        {"key", "--repeat", std::to_string(count), "--delay", std::to_string(kKeyGapMs), key});
 }
 
 void DrivenProgram::holdKeys(const std::vector<std::string>& keys, int ms) const {

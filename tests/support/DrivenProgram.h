@@ -36,7 +36,9 @@ public:
     // does not, or when the program has ended.
     bool waitForLog(const std::string& text, int timeoutMs);
     // Input, in the game's view coordinates (800 by 600, y upwards).
-    void pressKey(const std::string& key) const;
+    void pressKey(const std::string& key) const { pressKeys(key, 1); }
+    // The key pressed count times, a tenth of a second apart.
+    void pressKeys(const std::string& key, int count) const;
     void holdKeys(const std::vector<std::string>& keys, int ms) const;
     void click(int x, int y) const;
     // Closes the window as a window manager does and waits for the program

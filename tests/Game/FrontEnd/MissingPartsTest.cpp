@@ -32,6 +32,11 @@ const int kPlayY = 360;
 const int kOptionsY = 210;
 const int kMusicSwitchX = 547;
 const int kMusicSwitchY = 369;
+const int kFirstChapterX = 122;
+const int kFirstChapterY = 425;
+// More key presses than any briefing has messages.
+const int kBriefingKeys = 20;
+const int kFlightMs = 2000;
 
 std::string readFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -116,9 +121,15 @@ protected:
         program.pressKey("Escape");
         EXPECT_TRUE(program.waitForLog("Writing options to: ", kStepTimeoutMs))
             << program.logText();
-        // The first chapter: through its briefing into flight, then back to
-        // the main menu.
+        // The first chapter of the game: through its briefing into flight,
+        // firing, then back to the main menu with the game in progress, which
+        // is saved as the window closes.
         program.click(kMainMenuX, kPlayY);
+        program.click(kFirstChapterX, kFirstChapterY);
+        EXPECT_TRUE(program.waitForLog("Starting chapter 1", kStepTimeoutMs)) << program.logText();
+        program.pressKeys("Return", kBriefingKeys);
+        program.holdKeys({"Up", "Left", "space"}, kFlightMs);
+        program.pressKey("Escape");
         EXPECT_TRUE(program.isRunning()) << program.logText() << program.errorText();
         const int exitCode = program.close();
         EXPECT_EQ(exitCode, 0) << program.logText() << program.errorText();
@@ -233,7 +244,8 @@ TEST_F(MissingPartsTest, InAReadOnlyUserFolderTheGameRunsAndEveryFileStaysAsItWa
     const std::string folder = dataHome + "/Hollowpine/JaxJetley";
     std::map<std::string, std::string> before = filesIn(folder);
     before.erase(kLogFile);
-    for (const char* name : {"game.dat", "controls.dat", "profiles.dat", "highscores.dat"}) {
+    for (const char* name :
+         {"game.dat", "controls.dat", "profiles.dat", "highscores.dat", "save0.dat"}) {
         ASSERT_EQ(before.count(name), 1u) << name;
     }
 
@@ -259,7 +271,8 @@ TEST_F(MissingPartsTest, InAReadOnlyUserFolderTheGameRunsAndEveryFileStaysAsItWa
     const std::string log = second.logText();
     for (const char* failure :
          {"Failed to write options to ", "Failed to write player profiles to ",
-          "Failed to write high scores to: "}) {
+          "Failed to write high scores to: ",
+          "ERROR! Failed to write save game file, the old one is kept: "}) {
         EXPECT_NE(log.find(failure + folder), std::string::npos) << failure << "\n" << log;
     }
     std::map<std::string, std::string> after = filesIn(folder);

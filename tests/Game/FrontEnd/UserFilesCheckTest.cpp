@@ -15,6 +15,7 @@
 #include "Game/FrontEnd/Options.h"
 #include "Game/FrontEnd/ProfileFile.h"
 #include "Game/FrontEnd/UserFile.h"
+#include "support/HeadlessGame.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -61,6 +62,9 @@ protected:
         table.fillWithDefaults();
         ASSERT_TRUE(
             UserFile::replace(UserFile::path("highscores.dat"), HighScoreFile::encode(table)));
+        HeadlessGame game;
+        ASSERT_TRUE(game.isReady());
+        ASSERT_EQ(game.saveWithEveryChapterOpen(&ann), 0);
     }
 
     LogCapture log;
@@ -90,15 +94,20 @@ const Damage kDamages[] = {
     {"no profile", [] { std::ofstream(UserFile::path("profiles.dat")) << "1\n1\n0\n"; },
      "profiles.dat"},
     {"high scores cut in the first row", [] { cut("highscores.dat", 40); }, "highscores.dat"},
+    {"a saved game cut in its chapter pages", [] { cut("save0.dat", 300); }, "save0.dat"},
     {"a replacement's temporary file left",
      [] { std::ofstream(UserFile::path("profiles.dat.tmp")) << "1\n"; }, "profiles.dat.tmp"},
 };
 
 TEST_F(UserFilesCheckTest, EachDamageIsReportedWithItsFile) {
+    const std::string folder = UserPaths::getInstance()->getUserDataFolder();
+    const std::string pristine = dataHome + "/pristine";
+    writeEveryFile();
+    std::filesystem::copy(folder, pristine);
     for (const Damage& damage : kDamages) {
         SCOPED_TRACE(damage.what);
-        std::filesystem::remove_all(UserPaths::getInstance()->getUserDataFolder());
-        writeEveryFile();
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(pristine, folder);
         damage.apply();
         const std::vector<std::string> problems = UserFilesCheck::check();
         ASSERT_FALSE(problems.empty());
