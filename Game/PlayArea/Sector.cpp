@@ -170,7 +170,7 @@ void replaceOwned(Object*& slot, Object* replacement) {
 }  // namespace
 
 Sector::Sector(AppBase* application, ChapterListener* listener, Player* player, int difficulty,
-               int chapter)
+               int chapter, Content content)
     : application(application),
       listener(listener),
       difficulty(difficulty),
@@ -186,7 +186,11 @@ Sector::Sector(AppBase* application, ChapterListener* listener, Player* player, 
     sectorMap = new SectorMap(this);
     sectorMap->setPlayer(player);
     statusPanel = new StatusPanel(application, player);
-    buildChapter();
+    if (content == Content::Chapter) {
+        buildChapter();
+    } else {
+        centrePlayer();
+    }
     if (chapter < kFirstChapter || chapter > kLastChapter) {
         objectiveKind = kNoObjective;
     }

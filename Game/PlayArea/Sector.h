@@ -51,11 +51,16 @@ public:
     // A win countdown set here ends on the next frame.
     static constexpr int kImmediateWinMs = 10000;
 
+    // What the constructor puts into the play area: the chapter's content,
+    // or only the player at the centre with the camera on him, for a scene
+    // built by hand.
+    enum class Content { Chapter, PlayerOnly };
+
     // Sizes the play area by chapter and publishes it, makes the arrow, the
     // minimap and the status panel, then builds the chapter. The listener is
     // told how the chapter ends; the application owns the score's text box.
     Sector(AppBase* application, ChapterListener* listener, Player* player, int difficulty,
-           int chapter);
+           int chapter, Content content = Content::Chapter);
     // Deletes everything it owns, in a fixed order, and gives its running
     // explosions back to their pools; the player stays.
     ~Sector();
@@ -190,6 +195,8 @@ private:
     // Fills the play area with the chapter's content; the constructor's
     // last step.
     void buildChapter();
+    // The player at the centre of the play area and the camera on him.
+    void centrePlayer();
     void sizeByChapter();
     // The ships that decide whether the chapter is nearly won.
     struct ShipCounts {

@@ -13,10 +13,10 @@
 #include "support/DrawingTest.h"
 #include "support/TestShip.h"
 
-// A running play area of the standard 5000 by 5000 size (chapter 2) with
-// the player at its centre and the camera on him, under the test window;
-// the recorder hears how the chapter ends; the explosion pools are made. Ships added with addShip
-// belong to the sector.
+// A running play area of the standard 5000 by 5000 size (chapter 2, without
+// the chapter's content) with the player at its centre and the camera on
+// him, under the test window; the recorder hears how the chapter ends; the
+// explosion pools are made. Ships added with addShip belong to the sector.
 class PlayAreaTest : public DrawingTest {
 protected:
     static constexpr int kChapter = 2;
@@ -28,7 +28,8 @@ protected:
         std::srand(1);
         Explosion::initPools();
         player = std::make_unique<Player>(nullptr, kNormal);
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter);
+        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter,
+                                          Sector::Content::PlayerOnly);
         ends.watch(sector.get());
     }
 

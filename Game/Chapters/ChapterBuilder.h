@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "Game/Chapters/ChapterPlan.h"
+
+class GphWindow;
+class Player;
+class Sector;
+class SectorMap;
+class Ship;
+
+// Builds a chapter into a new play area from its plan: the backdrop, the
+// starfield and the light that every chapter has, then the plan's
+// settings, ground and rows, then its objective. Every object is made with
+// new, handed to the sector, which owns it from then on, and marked on the
+// minimap; the ships of a reinforcement wave are marked only when the
+// sector releases them.
+class ChapterBuilder {
+public:
+    // Builds into the sector, whose player already stands at the centre of
+    // the play area with the camera on him.
+    explicit ChapterBuilder(Sector& sector);
+
+    // The backdrop, starfield and light, then the chapter; without a plan
+    // (a chapter outside the campaign) nothing more, with a log line.
+    void build(const ChapterPlan* plan);
+    // One row of a plan.
+    void buildStep(const PlanStep& step);
+
+private:
+    void addBackdrop(const std::string& picture);
+    void addLight();
+    void buildPlan(const ChapterPlan& plan);
+    // A ground chapter's surface replaces the light; the player then moves
+    // by whole units so the tiles do not shimmer.
+    void layGround(const GroundPlan& ground);
+
+    void place(const PlanetRow& row);
+    void place(const AsteroidRow& row);
+    void place(const AsteroidBaseRow& row);
+    void place(const OrbitingAsteroids& procedure);
+    void place(const AsteroidField& procedure);
+    void place(const DriftingClouds& procedure);
+    void place(const CometRow& row);
+    void place(const CrystalRow& row);
+    void place(const WormholeRow& row);
+    void place(const PowerupRow& row);
+    void place(const ShipRow& row);
+    void place(const WaveRun& run);
+
+    // A new ship of the row at the point with the row's calls made on it;
+    // null when the row's class cannot be made.
+    Ship* makeRowShip(const ShipRow& row, const PlanPoint& at);
+    void putInPlay(Ship* ship, ShipIcon icon);
+    void addSegments(Ship* head, int count);
+
+    Sector& sector;
+    Player* player;  // not owned
+    SectorMap& map;
+    // The sector's difficulty, 0 to 2.
+    int difficulty;
+};
