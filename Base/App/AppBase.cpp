@@ -105,14 +105,12 @@ void AppBase::openJoystick() {
         LOG_SDL_ERROR();
         return;
     }
-    if (SDL_NumJoysticks() == 0) {
-        LOG("No joystick found, the game is played with the keyboard and the mouse");
-        return;
-    }
-    joystick = SDL_JoystickOpen(kJoystickIndex);
-    if (joystick == nullptr) {
-        LOG("Failed to open the first joystick, the game is played without it");
-        LOG_SDL_ERROR();
+    if (SDL_NumJoysticks() > 0) {
+        joystick = SDL_JoystickOpen(kJoystickIndex);
+        if (joystick == nullptr) {
+            LOG("Failed to open the first joystick, the game is played without it");
+            LOG_SDL_ERROR();
+        }
     }
 }
 

@@ -33,6 +33,8 @@ public:
     void processEvents();
 
     GphWindow* getWindow() const { return window; }
+    // Whether the first joystick was opened.
+    bool hasJoystick() const { return joystick != nullptr; }
     void setCurrentWindow(UiWindow* screen) { currentWindow = screen; }
     UiWindow* getCurrentWindow() const { return currentWindow; }
     // Ends the loop before its next pass.
@@ -76,7 +78,7 @@ private:
     void handleCharacterKey(bool down, const SDL_keysym& key);
     void handleMouseButton(const SDL_MouseButtonEvent& event);
     void handleJoystickButton(const SDL_JoyButtonEvent& event);
-    // Opens the first joystick when there is one; logs why there is none.
+    // Opens the first joystick when there is one; logs a failure.
     void openJoystick();
     void closeJoystick();
     void pollStick();

@@ -1,15 +1,13 @@
 #include "support/DrivenProgram.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
-#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -22,6 +20,9 @@ const char* const kWindowHelper = JJ_SOAK_WINDOW;
 // Limits for a sanitizer build on a busy machine; no result depends on them
 // unless the program hangs.
 const int kDisplayTimeoutMs = 10000;
+const int kDisplayAttempts = 5;
+const int kFirstDisplay = 1000;
+const int kLastDisplay = 29999;
 const int kStartTimeoutMs = 120000;
 const int kExitTimeoutMs = 60000;
 const int kHelperTimeoutMs = 10000;
@@ -64,36 +65,48 @@ DrivenProgram::~DrivenProgram() {
 }
 
 bool DrivenProgram::startDisplay() {
-    // The server writes the number of the display it found free to the pipe.
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        return false;
-    }
-    fcntl(pipeEnds[0], F_SETFD, FD_CLOEXEC);
-    display = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"/bin/sh", "-c", "exec \"$@\" 2>" + displayErrorsPath(), "sh",
-                                 "Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0",
-                                 "1024x768x24", "-nolisten", "tcp", "+extension", "GLX"},
-        ChildProcess::environmentWith({}));
-    ::close(pipeEnds[1]);
-    // It writes the number and then the line end: the pipe stays open until
-    // both came, or the server fails writing to it.
-    std::string number;
-    pollfd readable = {pipeEnds[0], POLLIN, 0};
-    while (number.find('\n') == std::string::npos && poll(&readable, 1, kDisplayTimeoutMs) == 1) {
-        char part[16];
-        const ssize_t count = read(pipeEnds[0], part, sizeof part);
-        if (count <= 0) {
-            break;
+    // A display number of its own, far from the ones other servers on the
+    // machine take; a number still in use, or one whose last server is still
+    // going away, makes the server fail or the probe fail, and another is
+    // tried. The server must not reset when its last client leaves, or the
+    // program's connection can meet it resetting after the probe's.
+    std::random_device seed;
+    std::mt19937 random(seed());
+    std::uniform_int_distribution<int> number(kFirstDisplay, kLastDisplay);
+    for (int attempt = 0; attempt < kDisplayAttempts; ++attempt) {
+        displayName = ":" + std::to_string(number(random));
+        display = std::make_unique<ChildProcess>(
+            std::vector<std::string>{"/bin/sh", "-c", "exec \"$@\" 2>>" + displayErrorsPath(), "sh",
+                                     "Xvfb", displayName, "-screen", "0", "1024x768x24",
+                                     "-nolisten", "tcp", "-noreset", "+extension", "GLX"},
+            ChildProcess::environmentWith({}));
+        if (isDisplayAnswering()) {
+            return true;
         }
-        number.append(part, static_cast<size_t>(count));
+        int status = 0;
+        display->sendSignal(SIGTERM);
+        display->waitForExit(kExitTimeoutMs, &status);
     }
-    ::close(pipeEnds[0]);
-    if (number.find('\n') == std::string::npos) {
-        return false;
+    return false;
+}
+
+bool DrivenProgram::isDisplayAnswering() {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kDisplayTimeoutMs);
+    int status = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (display->waitForExit(0, &status)) {
+            return false;
+        }
+        if (!outputOf({"xdotool", "getdisplaygeometry"},
+                      ChildProcess::environmentWith({"DISPLAY=" + displayName}),
+                      settings.errorsPath + ".probe")
+                 .empty()) {
+            return true;
+        }
+        std::this_thread::sleep_for(kPoll);
     }
-    displayName = ":" + number.substr(0, number.find('\n'));
-    return true;
+    return false;
 }
 
 bool DrivenProgram::start() {

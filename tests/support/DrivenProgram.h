@@ -54,6 +54,7 @@ public:
 
 private:
     bool startDisplay();
+    bool isDisplayAnswering();
     std::string displayErrorsPath() const { return settings.errorsPath + ".display"; }
     bool findWindow();
     void runXdotool(const std::vector<std::string>& arguments) const;

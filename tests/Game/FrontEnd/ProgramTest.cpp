@@ -93,9 +93,8 @@ TEST_F(ProgramTest, StartsRunsUntilClosedAndExitsWithZero) {
     runUntilClosed();
 
     const std::string log = logText();
-    // The options are read before the window opens.
-    EXPECT_LT(log.find("Game/FrontEnd/Options.cpp : "), log.find("Initializing base viewport"))
-        << log;
+    EXPECT_EQ(log.find("Game/FrontEnd/Options.cpp : "), 0u) << "the options are read first:\n"
+                                                            << log;
     EXPECT_NE(log.find("Reading options from: " + userFolder + "/game.dat"), std::string::npos);
     EXPECT_EQ(log.find("ERROR!"), std::string::npos) << log;
     EXPECT_EQ(log.find("earlier run"), std::string::npos) << log;
