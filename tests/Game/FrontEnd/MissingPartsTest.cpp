@@ -92,7 +92,8 @@ protected:
                                runFolder + "/" + folder + "/" + entry.path().filename().string());
         }
     }
-    // Every file of the run folder's copy of the folder whose name passes.
+    // Removes the files of the run folder's copy of the folder whose names
+    // are chosen; their names.
     std::vector<std::string> remove(const std::string& folder,
                                     const std::function<bool(const std::string&)>& chosen) const {
         std::vector<std::string> removed;
@@ -152,10 +153,9 @@ std::vector<std::string> namedAsMissing(const std::string& log, const std::strin
     return names;
 }
 
-// Every other file of the folder, in name order.
-bool everyOther(const std::string&) {
-    static int count = 0;
-    return ++count % 2 == 0;
+// About half the files: those whose names have an even length.
+bool everyOther(const std::string& name) {
+    return name.size() % 2 == 0;
 }
 
 const char* const kPictureMissing = "ERROR! Failed to read image file: ./Textures/";
