@@ -25,15 +25,21 @@ const int kDefaultDifficulty = 1;
 const int kMaxSaveNumber = 999999999;
 const int kNoSaveNumber = -1;
 
+// A line end may carry any number of carriage returns, so a name never ends
+// in one: it would not read back as written.
+void dropCarriageReturns(std::string* line) {
+    while (!line->empty() && line->back() == kCarriageReturn) {
+        line->pop_back();
+    }
+}
+
 // The file's lines, without their line ends; an empty file has none.
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == kCarriageReturn) {
-            line.pop_back();
-        }
+        dropCarriageReturns(&line);
         lines.push_back(line);
     }
     return lines;
@@ -105,6 +111,7 @@ private:
         if (name.size() > static_cast<size_t>(HighScoreFile::kMaxNameLength)) {
             logRepair(where + " has a name too long, it is cut short", path);
             name.resize(HighScoreFile::kMaxNameLength);
+            dropCarriageReturns(&name);
         }
         Profile* profile = NEW_OR_EXIT(Profile());
         profile->setName(name);
@@ -148,7 +155,8 @@ private:
         }
         for (Profile* profile : contents->profiles) {
             if (profile->getSaveNumber() == kNoSaveNumber) {
-                profile->setSaveNumber(contents->nextSaveNumber++);
+                profile->setSaveNumber(
+                    ProfileFile::giveSaveNumber(&contents->nextSaveNumber, contents->profiles));
             }
         }
     }
@@ -180,6 +188,21 @@ std::string encode(const Contents& contents) {
                 kEndOfLine;
     }
     return text;
+}
+
+int giveSaveNumber(int* nextSaveNumber, const std::list<Profile*>& profiles) {
+    if (*nextSaveNumber <= kMaxSaveNumber) {
+        return (*nextSaveNumber)++;
+    }
+    std::set<int> taken;
+    for (const Profile* profile : profiles) {
+        taken.insert(profile->getSaveNumber());
+    }
+    int lowest = 0;
+    while (taken.count(lowest) > 0) {
+        ++lowest;
+    }
+    return lowest;
 }
 
 void decode(const std::string& text, const std::string& path, Contents* contents) {

@@ -28,4 +28,9 @@ std::string encode(const Contents& contents);
 // selected row without a profile becomes row 1.
 void decode(const std::string& text, const std::string& path, Contents* contents);
 
+// The save number a new profile takes: the next save number, which then
+// grows, as long as numbers are left; after the last one, the lowest that
+// none of the profiles has.
+int giveSaveNumber(int* nextSaveNumber, const std::list<Profile*>& profiles);
+
 }  // namespace ProfileFile

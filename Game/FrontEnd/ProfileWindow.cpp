@@ -270,7 +270,7 @@ void ProfileWindow::deleteProfile(int row) {
 void ProfileWindow::makeProfile() {
     Profile* profile = NEW_OR_EXIT(Profile());
     profile->setIndex(static_cast<int>(profiles.size()) + 1);
-    profile->setSaveNumber(nextSaveNumber++);
+    profile->setSaveNumber(ProfileFile::giveSaveNumber(&nextSaveNumber, profiles));
     profiles.push_back(profile);
 }
 

@@ -79,6 +79,6 @@ private:
     UiButton* renameButton;        // owned
     UiTextBox* rows[kRowCount];    // owned; rows 1 to 8
     int selectedRow = 1;           // counted from 1
-    int nextSaveNumber = 0;        // given to the next new profile; only ever grows
+    int nextSaveNumber = 0;        // given to the next new profile while any are left; never falls
     std::string savedText;         // what "profiles.dat" holds
 };

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "Base/Log.h"
+
 namespace fuzz {
 
 namespace {
@@ -50,6 +52,12 @@ const std::string& privateFolder() {
         folder.path = pattern + "/";
     }
     return folder.path;
+}
+
+LogLines::LogLines() : previous(logStream.std::ios::rdbuf(&buffer)) {}
+
+LogLines::~LogLines() {
+    logStream.std::ios::rdbuf(previous);
 }
 
 std::string readFile(const std::string& path) {

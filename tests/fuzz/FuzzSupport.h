@@ -1,12 +1,13 @@
 #pragma once
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 // Helpers shared by the fuzz targets: a failed check that the fuzzer sees as
-// a crash, a private folder per process, and the check of the readers' rule
-// for a file they do not accept whole.
+// a crash, a private folder per process, the process log caught in memory,
+// and the check of the readers' rule for a file they do not accept whole.
 
 // Stops the process with the message when the condition does not hold; the
 // fuzzer then keeps the input that did it.
@@ -24,6 +25,26 @@ const std::string& privateFolder();
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
+
+// Catches the process log in memory for the life of the object (it is
+// otherwise lost in a fuzz target), so that a target can see whether a
+// reader reported damage.
+class LogLines {
+public:
+    LogLines();
+    ~LogLines();
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+
+    // Everything logged since construction or the last clear.
+    std::string text() const { return buffer.str(); }
+    bool empty() const { return buffer.str().empty(); }
+    void clear() { buffer.str(""); }
+
+private:
+    std::stringbuf buffer;
+    std::streambuf* previous;  // not owned; the log's own buffer, put back at the end
+};
 
 // The values of an object by their place, such as "/RECT#0/LENGTH#0.0".
 using Values = std::map<std::string, std::string>;

@@ -27,7 +27,6 @@
 #include <iostream>
 #include <string>
 
-#include "Base/App/AppBase.h"
 #include "Base/Gph/GphWindow.h"
 #include "Base/Platform/PlatformFileReplacer.h"
 #include "Base/UserPaths.h"
@@ -35,7 +34,11 @@
 #include "Game/Campaign/GameWindow.h"
 #include "Game/Campaign/PageWindow.h"
 #include "Game/Campaign/Profile.h"
+#include "Game/Campaign/Score.h"
+#include "Game/FrontEnd/Application.h"
+#include "Game/FrontEnd/HighScoreWindow.h"
 #include "Game/FrontEnd/Options.h"
+#include "Game/FrontEnd/ProfileWindow.h"
 #include "Game/PlayArea/Player.h"
 
 namespace {
@@ -77,17 +80,51 @@ int writeOptions(bool newState) {
     return options.write(true);
 }
 
-// The game's window, which the in-game screen's pictures need, on the
-// display the tests run on.
-class WindowedApp : public AppBase {
+// The screens need the application and its window, on the display the
+// tests run on; the application itself is not started.
+class WindowedApplication : public Application {
 public:
-    WindowedApp() {
+    WindowedApplication() {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
             adoptWindow(GphWindow::createInstance(800, 600, 24, false, true, 1.0, 10000.0, 45.0,
                                                   400.0, "./Textures/iconwin.bmp"));
         }
     }
 };
+
+Application* application() {
+    static WindowedApplication app;
+    return &app;
+}
+
+// "profiles.dat" as the profile screen keeps it: its one profile, "Ann Lee"
+// on easy, or "Bo Vance" on hard. The screen, made once, writes each change,
+// and again as it is destroyed at exit.
+int writeProfiles(bool newState) {
+    static ProfileWindow screen(application());
+    Profile* profile = screen.getProfile();
+    profile->setName(newState ? "Bo Vance" : "Ann Lee");
+    profile->setDifficulty(newState ? 2 : 0);
+    screen.saveIfChanged();
+    return 0;
+}
+
+// "highscores.dat" as the high-score screen keeps it: the default table, or
+// the default table with a finished game added. The screen, made once,
+// writes on the reset, on the new entry and as it is destroyed at exit; each
+// write draws its filler after the same seed, so that every file of a state
+// is the same.
+int writeHighScores(bool newState) {
+    const int kResetButtonId = 26;  // the control id of the screen's reset button
+    static HighScoreWindow screen(application());
+    screen.onButtonClicked(kResetButtonId);
+    if (newState) {
+        std::srand(kFillerSeed);
+        screen.addScore(new Score("Kim Rayne", 150000, 7));
+    }
+    std::srand(kFillerSeed);
+    return 0;
+}
 
 // The in-game screen asks nothing of the application while it saves.
 class QuietHost : public CampaignHost {
@@ -104,9 +141,8 @@ public:
 // "save3.dat": a new game of the profile, or one on page 2 with chapter 1
 // won (gold, 3120) and the ship's score raised to match.
 int writeSavedGame(bool newState) {
-    static WindowedApp app;
     static QuietHost host;
-    static GameWindow game(&app, &host);
+    static GameWindow game(application(), &host);
     static Profile profile;
     profile.setSaveNumber(3);
     game.newGame(&profile);
@@ -126,6 +162,8 @@ struct Kind {
 
 const Kind kKinds[] = {
     {"options", writeOptions},
+    {"profiles", writeProfiles},
+    {"highscores", writeHighScores},
     {"savegame", writeSavedGame},
 };
 

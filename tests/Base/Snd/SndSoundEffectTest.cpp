@@ -67,10 +67,13 @@ TEST_F(SndSoundEffectTest, EffectsOfOneFileShareTheirSample) {
 
     SndSoundEffect::destroy(&spare);
     EXPECT_EQ(spare, nullptr);
+    SDL_LockAudio();  // the short beep cannot end before it is checked
     beep->play();
+    const int playing = Mix_Playing(beep->getChannel());
+    SDL_UnlockAudio();
     EXPECT_TRUE(beep->isPlaying());
     EXPECT_NE(beep->getChannel(), -1);
-    EXPECT_EQ(Mix_Playing(beep->getChannel()), 1);
+    EXPECT_EQ(playing, 1);
 }
 
 TEST_F(SndSoundEffectTest, EmptyNameGivesNullWithoutALogLine) {
@@ -289,13 +292,17 @@ TEST_F(SndSoundEffectTest, PlayingAgainRestartsOnTheSameChannel) {
 // the second entry for the next pass to find.
 TEST_F(SndSoundEffectTest, DestroyingAnEffectListedTwiceLeavesNoEntryBehind) {
     createEffects();
+    // Held, the mixer cannot play the short beep through before the pass.
+    SDL_LockAudio();
     hum->play();
     hum->play();
     beep->play();
     SndSoundEffect::destroy(&hum);
-    EXPECT_EQ(hum, nullptr);
     SndSoundEffect::updateAll();
-    EXPECT_TRUE(beep->isPlaying());
+    const bool beepPlaying = beep->isPlaying();
+    SDL_UnlockAudio();
+    EXPECT_EQ(hum, nullptr);
+    EXPECT_TRUE(beepPlaying);
 }
 
 TEST_F(SndSoundEffectTest, NoFreeChannelLeavesTheEffectSilent) {

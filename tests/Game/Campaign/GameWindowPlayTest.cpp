@@ -1,19 +1,27 @@
 // A chapter played as a player plays it: the application's own event pump
 // takes pushed mouse and key events to the in-game screen, frame after
 // frame, from the chapter page through the briefing, the flight, the
-// success story and the results back to the page.
+// success story and the results back to the page. In flight a small pilot
+// reads the play area as a player reads the screen and presses the arrow
+// keys and the space bar: it turns toward the nearest rock (or an alien
+// ship nearer than it), closes in on it and fires, until chapter 1's
+// meteors and every piece of them are gone.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "Base/Gph/GphWindow.h"
 #include "Game/Campaign/GameWindow.h"
 #include "Game/Campaign/PageWindow.h"
 #include "Game/Campaign/ScoreWindow.h"
+#include "Game/PlayArea/Angles.h"
 #include "Game/PlayArea/Asteroid.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
-#include "Game/PlayArea/SectorMap.h"
+#include "Game/PlayArea/WorldWrap.h"
+#include "Game/Ships/Ship.h"
 #include "GameWindowBench.h"
 #include "support/SdlEvents.h"
 
@@ -24,11 +32,20 @@ namespace {
 const int kChapter1X = 122;
 const int kChapter2X = 307;
 const int kFirstRowY = 175;
-// Enough frames for any stage of the chapter; a stage that takes longer
-// is a failure.
+// Enough frames for any dialogue; one that takes longer is a failure.
 const int kMostFrames = 1000;
-// A small rock this far ahead of the ship's nose.
-const int kRockAhead = 70;
+// Ten minutes of play at most for the chapter.
+const int kMostFlightFrames = 20000;
+// The pilot turns while its target lies more than this off the nose,
+// thrusts toward a target farther than the far distance and brakes inside
+// the near one while faster than the slow speed.
+const double kAimToleranceDeg = 2;
+const double kFarDistance = 600;
+const double kNearDistance = 400;
+const double kSlowSpeed = 30;
+// Never faster than this toward a target.
+const double kCruiseSpeed = 200;
+const double kHalfTurnDeg = 180;
 
 class GameWindowPlayTest : public GameWindowTest {
 protected:
@@ -60,16 +77,64 @@ protected:
         }
         ASSERT_NE(state(), stage);
     }
-    // The chapter's objective placed by hand: one small rock straight ahead.
-    void placeRockAhead() {
-        Sector* sector = game->getSector();
-        const Player* ship = game->getPlayer();
-        Asteroid* rock =
-            Asteroid::createDrifting(sector, ship, static_cast<int>(ship->getX()) + kRockAhead,
-                                     static_cast<int>(ship->getY()), Asteroid::kSmall, nullptr);
-        sector->getAsteroids().push_back(rock);
-        sector->getSectorMap().addAsteroid(rock);
+    // Presses or releases a key when the wish changed since the last frame.
+    void hold(int symbol, bool wanted, bool& held) {
+        if (wanted != held) {
+            key(wanted ? SDL_KEYDOWN : SDL_KEYUP, symbol);
+            held = wanted;
+        }
     }
+    // The image of a point nearest the ship, and its distance.
+    double distanceTo(const ShpCoord& point) const {
+        ShpCoord image;
+        wrapOffset(game->getPlayer()->getGraphicCoord(), point, image);
+        return image.distance(game->getPlayer()->getGraphicCoord());
+    }
+    // One frame of the pilot: the keys for the nearest rock, or for an
+    // alien ship nearer than it, then the frame.
+    void pilotFrame() {
+        const Player* ship = game->getPlayer();
+        const Sector* sector = game->getSector();
+        double bearing = 0;
+        const Asteroid* rock = sector->findNearestAsteroid(bearing);
+        const bool hasTarget = rock != nullptr;
+        double distance = hasTarget ? distanceTo(rock->getCoord()) : 0;
+        double alienBearing = 0;
+        if (const Ship* alien = sector->findNearestAlien(alienBearing)) {
+            const double alienDistance = distanceTo(alien->getGraphicCoord());
+            if (hasTarget && alienDistance < distance) {
+                bearing = alienBearing;
+                distance = alienDistance;
+            }
+        }
+        // Signed: positive when the target lies to the left of the nose.
+        const double offNose =
+            normalisedDeg(bearing - ship->getHeading() + kHalfTurnDeg) - kHalfTurnDeg;
+        const bool aimed = std::fabs(offNose) <= kAimToleranceDeg;
+        hold(SDLK_LEFT, hasTarget && offNose > kAimToleranceDeg, left);
+        hold(SDLK_RIGHT, hasTarget && offNose < -kAimToleranceDeg, right);
+        hold(SDLK_UP,
+             hasTarget && aimed && distance > kFarDistance && ship->getSpeed() < kCruiseSpeed,
+             thrust);
+        hold(SDLK_DOWN, hasTarget && distance < kNearDistance && ship->getSpeed() > kSlowSpeed,
+             brake);
+        hold(SDLK_SPACE, hasTarget, fire);
+        frame();
+    }
+    void releaseAll() {
+        hold(SDLK_LEFT, false, left);
+        hold(SDLK_RIGHT, false, right);
+        hold(SDLK_UP, false, thrust);
+        hold(SDLK_DOWN, false, brake);
+        hold(SDLK_SPACE, false, fire);
+        app()->processEvents();
+    }
+
+    bool left = false;
+    bool right = false;
+    bool thrust = false;
+    bool brake = false;
+    bool fire = false;
 };
 
 TEST_F(GameWindowPlayTest, ChapterOneIsPlayedFromItsPageToAMedalAndOpensChapterTwo) {
@@ -80,16 +145,15 @@ TEST_F(GameWindowPlayTest, ChapterOneIsPlayedFromItsPageToAMedalAndOpensChapterT
     ASSERT_EQ(state(), "briefing");
     EXPECT_EQ(game->getChapter(), 1);
     EXPECT_FALSE(window->isCursorShown());
-    placeRockAhead();
     pressEnterThrough("briefing");
     ASSERT_EQ(state(), "flight");
+    ASSERT_FALSE(game->getSector()->getAsteroids().empty());
 
-    // Fire at the rock until it breaks and the win is counted down.
-    key(SDL_KEYDOWN, SDLK_SPACE);
-    for (int frames = 0; frames < kMostFrames && state() == "flight"; ++frames) {
-        frame();
+    // Every rock and every piece of it shot, and the win counted down.
+    for (int frames = 0; frames < kMostFlightFrames && state() == "flight"; ++frames) {
+        pilotFrame();
     }
-    key(SDL_KEYUP, SDLK_SPACE);
+    releaseAll();
     ASSERT_EQ(state(), "success");
     EXPECT_TRUE(game->getSector()->getAsteroids().empty());
     EXPECT_GT(game->getSector()->getHits(), 0);

@@ -163,6 +163,12 @@ const DamageCase kDamage[] = {
      4,
      1,
      "profile 1 has a name too long"},
+    {"NameTooLongCutBeforeCarriageReturns",
+     "4\n1\n1\n0 2\n" + std::string(60, 'N') + "\r\r\rN\n",
+     {{std::string(60, 'N'), 0, 2}},
+     4,
+     1,
+     "profile 1 has a name too long"},
     {"SaveNumberShared",
      "4\n1\n3\n2 0\nAnn\n2 1\nBo\n3 2\nCy\n",
      {{"Ann", 2, 0}, {"Bo", 4, 1}, {"Cy", 3, 2}},
@@ -187,6 +193,12 @@ const DamageCase kDamage[] = {
      5,
      1,
      "profile 1 has no usable save number"},
+    {"SaveNumbersRunOut",
+     "1000000000\n1\n3\n999999999 1\nAnn\nx 1\nBo\n0 2\nCy\n",
+     {{"Ann", 999999999, 1}, {"Bo", 1, 1}, {"Cy", 0, 2}},
+     1000000000,
+     1,
+     "profile 2 has no usable save number"},
     {"NextSaveNumberInUse",
      "1\n1\n2\n0 1\nAnn\n6 1\nBo\n",
      {{"Ann", 0, 1}, {"Bo", 6, 1}},
@@ -253,6 +265,17 @@ TEST(ProfileFileTest, ReadsLinesEndedTheOtherPlatformsWay) {
     Decoded file("2\r\n1\r\n1\r\n1 0\r\nAnn\r\n");
     EXPECT_EQ(file.profiles(), (std::vector<Expected>{{"Ann", 1, 0}}));
     EXPECT_TRUE(log.lines().empty());
+}
+
+// A name kept with a carriage return at its end would lose it once written
+// and read again.
+TEST(ProfileFileTest, ALineEndWithSeveralCarriageReturnsLeavesNoneInTheName) {
+    LogCapture log;
+    Decoded file("2\n1\n1\n1 0\r\r\nAnn\r\r\r\n");
+    EXPECT_EQ(file.profiles(), (std::vector<Expected>{{"Ann", 1, 0}}));
+    EXPECT_TRUE(log.lines().empty());
+    Decoded again(ProfileFile::encode(file.contents));
+    EXPECT_EQ(again.profiles(), file.profiles());
 }
 
 }  // namespace

@@ -236,6 +236,25 @@ TEST_F(ProfileWindowTest, ADamagedFileIsMendedAndWrittenBack) {
     EXPECT_EQ(profilesFile(), "2\n2\n2\n0 1\nAnn\n1 1\nBo\n");
 }
 
+// Save numbers are given once each while they last; after the last one a
+// new profile takes the lowest free number, which the file keeps.
+TEST_F(ProfileWindowTest, AfterTheLastSaveNumberANewProfileTakesTheLowestFreeOne) {
+    std::filesystem::create_directories(UserPaths::getInstance()->getUserDataFolder());
+    std::ofstream(userFile("profiles.dat")) << "999999999\n1\n2\n0 1\nAnn\n2 1\nBo\n";
+    open();
+    addProfile("Cy");
+    addProfile("Di");
+    stop();
+    const std::string text = "1000000000\n4\n4\n0 1\nAnn\n2 1\nBo\n999999999 1\nCy\n1 1\nDi\n";
+    EXPECT_EQ(profilesFile(), text);
+    SDL_Quit();
+    open();
+    EXPECT_FALSE(log.contains("Player profiles file is damaged"));
+    EXPECT_EQ(dialog->getProfile()->getSaveNumber(), 1);
+    stop();
+    EXPECT_EQ(profilesFile(), text);
+}
+
 TEST_F(ProfileWindowTest, AFileThatCannotBeReplacedIsLoggedAndKept) {
     open();
     std::filesystem::create_directory(userFile("profiles.dat.tmp"));
