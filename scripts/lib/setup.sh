@@ -9,7 +9,7 @@ JJ_PACKAGES=(
     cmake g++ make pkg-config
     libsdl-mixer1.2-dev libfreeimage-dev
     libgl-dev libglu1-mesa-dev libgl1-mesa-dri libgtest-dev
-    xvfb xauth xdotool libx11-dev
+    xvfb xauth xdotool libx11-dev libxdamage-dev
     libcairo2-dev fonts-dejavu-core
     libvorbis-dev libfluidsynth-dev musescore-general-soundfont-small
 )

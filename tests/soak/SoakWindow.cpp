@@ -1,12 +1,18 @@
 // The soak's window helper: finds the program's window and the part of the
-// screen its picture covers, and closes it the way a window manager does,
-// with a WM_DELETE_WINDOW message.
+// screen its picture covers, tells whether the program still draws into it,
+// and closes it the way a window manager does, with a WM_DELETE_WINDOW
+// message.
 //
 //   soak_window find PID    prints "WINDOW X Y WIDTH HEIGHT": the window to
 //                           close, and where the picture lies (X and Y from
 //                           the screen's corner); exits 1 when the program
 //                           shows no window. In full screen the picture is
 //                           a window of its own inside a screen-wide one.
+//   soak_window draws PID SECONDS
+//                           waits until the program draws into its picture
+//                           (it draws every frame, whatever is on screen);
+//                           exits 1 when it shows no window or has not drawn
+//                           within the seconds: it no longer answers
 //   soak_window close WINDOW
 //                           asks the window to close; exits 1 when it has
 //                           no close protocol or is gone
@@ -14,7 +20,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+#include <sys/select.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +32,8 @@
 namespace {
 
 const int kUsage = 2;
+const long kMillisecondsPerSecond = 1000;
+const long kMicrosecondsPerSecond = 1000000;
 
 // Whether the X server reported an error since the last call.
 bool failed = false;
@@ -122,24 +133,98 @@ Window findPicture(Display* display, Window root) {
     return found;
 }
 
+// The window the process draws into, and the one to close; 0 for both when
+// it shows none.
+struct ProgramWindows {
+    Window named = 0;
+    Window picture = 0;
+};
+
+ProgramWindows findProgram(Display* display, unsigned long pid) {
+    const Window root = DefaultRootWindow(display);
+    ProgramWindows windows;
+    windows.named = findNamedWindow(display, root, pid);
+    if (windows.named != 0) {
+        windows.picture = findPicture(display, root);
+    }
+    if (windows.picture == 0) {
+        windows.named = 0;
+    }
+    return windows;
+}
+
 int find(Display* display, unsigned long pid) {
     const Window root = DefaultRootWindow(display);
-    const Window named = findNamedWindow(display, root, pid);
-    const Window picture = named != 0 ? findPicture(display, root) : 0;
+    const ProgramWindows windows = findProgram(display, pid);
     XWindowAttributes attributes;
-    if (picture == 0 || XGetWindowAttributes(display, picture, &attributes) == 0) {
+    if (windows.picture == 0 ||
+        XGetWindowAttributes(display, windows.picture, &attributes) == 0) {
         return EXIT_FAILURE;
     }
     int x = 0;
     int y = 0;
     Window child = 0;
-    XTranslateCoordinates(display, picture, root, 0, 0, &x, &y, &child);
+    XTranslateCoordinates(display, windows.picture, root, 0, 0, &x, &y, &child);
     XSync(display, False);
     if (failed) {
         return EXIT_FAILURE;
     }
-    std::printf("%lu %d %d %d %d\n", named, x, y, attributes.width, attributes.height);
+    std::printf("%lu %d %d %d %d\n", windows.named, x, y, attributes.width, attributes.height);
     return EXIT_SUCCESS;
+}
+
+// Waits for the display to send an event, at most until the deadline;
+// false when none came.
+bool waitForEvent(Display* display, std::chrono::steady_clock::time_point deadline) {
+    while (XPending(display) == 0) {
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero()) {
+            return false;
+        }
+        const auto leftUs = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
+        timeval timeout{static_cast<time_t>(leftUs / kMicrosecondsPerSecond),
+                        static_cast<suseconds_t>(leftUs % kMicrosecondsPerSecond)};
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(ConnectionNumber(display), &readable);
+        select(ConnectionNumber(display) + 1, &readable, nullptr, nullptr, &timeout);
+    }
+    return true;
+}
+
+// Every drawing into the picture, even one that leaves it as it was, is
+// reported as damage to it.
+int draws(Display* display, unsigned long pid, const char* seconds) {
+    int damageEvent = 0;
+    int damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "the display cannot report drawing\n");
+        return EXIT_FAILURE;
+    }
+    const Window picture = findProgram(display, pid).picture;
+    if (picture == 0) {
+        return EXIT_FAILURE;
+    }
+    // A new damage object starts with the whole window damaged: that and its
+    // report are dropped, so that only drawing from now on counts.
+    const Damage damage = XDamageCreate(display, picture, XDamageReportNonEmpty);
+    XSync(display, True);
+    XDamageSubtract(display, damage, None, None);
+    XSync(display, False);
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::milliseconds(static_cast<long>(
+                              std::strtod(seconds, nullptr) * kMillisecondsPerSecond));
+    bool drawn = false;
+    while (!drawn && !failed && waitForEvent(display, deadline)) {
+        XEvent event;
+        XNextEvent(display, &event);
+        drawn = event.type == damageEvent + XDamageNotify;
+    }
+    if (!failed) {
+        XDamageDestroy(display, damage);
+        XSync(display, False);
+    }
+    return drawn ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 bool hasDeleteProtocol(Display* display, Window window, Atom deleteWindow) {
@@ -176,8 +261,9 @@ int close(Display* display, Window window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s find PID | close WINDOW\n", argv[0]);
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (argc != (command == "draws" ? 4 : 3)) {
+        std::fprintf(stderr, "usage: %s find PID | draws PID SECONDS | close WINDOW\n", argv[0]);
         return kUsage;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -186,11 +272,12 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     XSetErrorHandler(rememberError);
-    const std::string command = argv[1];
     const unsigned long number = std::strtoul(argv[2], nullptr, 10);
     int result = kUsage;
     if (command == "find") {
         result = find(display, number);
+    } else if (command == "draws") {
+        result = draws(display, number, argv[3]);
     } else if (command == "close") {
         result = close(display, static_cast<Window>(number));
     }

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <random>
 #include <sstream>
+#include <string>
 #include <thread>
 
 #include "support/ChildProcess.h"
@@ -26,6 +27,9 @@ const int kLastDisplay = 29999;
 const int kStartTimeoutMs = 120000;
 const int kExitTimeoutMs = 60000;
 const int kHelperTimeoutMs = 10000;
+// Far more than a frame of the sanitizer build takes, and within the
+// helper's own limit.
+const char* const kDrawingTimeoutSeconds = "8";
 const auto kPoll = std::chrono::milliseconds(50);
 const int kViewHeight = 600;
 const int kKeyGapMs = 100;
@@ -141,12 +145,14 @@ bool DrivenProgram::start() {
     return true;
 }
 
-bool DrivenProgram::findWindow() {
+std::string DrivenProgram::programPid() const {
     // The helper needs the pid of the program itself: the shell exec'd it,
     // and setpriv does the same.
-    std::ostringstream pid;
-    pid << program->getPid();
-    const std::string found = outputOf({kWindowHelper, "find", pid.str()},
+    return std::to_string(program->getPid());
+}
+
+bool DrivenProgram::findWindow() {
+    const std::string found = outputOf({kWindowHelper, "find", programPid()},
                                        ChildProcess::environmentWith({"DISPLAY=" + displayName}),
                                        settings.errorsPath + ".window");
     std::istringstream fields(found);
@@ -171,6 +177,18 @@ bool DrivenProgram::waitForLog(const std::string& text, int timeoutMs) {
         }
         std::this_thread::sleep_for(kPoll);
     }
+}
+
+bool DrivenProgram::isDrawing() const {
+    if (program == nullptr) {
+        return false;
+    }
+    std::vector<std::string> command = {kWindowHelper, "draws", programPid(),
+                                        kDrawingTimeoutSeconds};
+    ChildProcess helper(command, ChildProcess::environmentWith({"DISPLAY=" + displayName}));
+    int status = 0;
+    return helper.waitForExit(kHelperTimeoutMs, &status) && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 void DrivenProgram::runXdotool(const std::vector<std::string>& arguments) const {

@@ -46,6 +46,9 @@ public:
     // killed by a signal.
     int close();
     bool isRunning();
+    // Whether the program still draws into its window within a few seconds:
+    // it draws every frame, so one that does not no longer answers.
+    bool isDrawing() const;
 
     std::string logText() const;
     // The program's error output, then the display's.
@@ -56,6 +59,7 @@ private:
     bool startDisplay();
     bool isDisplayAnswering();
     std::string displayErrorsPath() const { return settings.errorsPath + ".display"; }
+    std::string programPid() const;
     bool findWindow();
     void runXdotool(const std::vector<std::string>& arguments) const;
 

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "Base/UserPaths.h"
 #include "support/DrivenProgram.h"
+#include "support/UserFilesCheck.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ const char* const kPictures = "Textures";
 const char* const kSounds = "Audio";
 const int kStepTimeoutMs = 60000;
 const char* const kLogFile = "jjlog.txt";
+const char* const kAppFolderName = "JaxJetley";
 
 // Where the screens have the controls the tests use, in view units.
 const int kMainMenuX = 577;
@@ -130,11 +133,26 @@ protected:
         EXPECT_TRUE(program.waitForLog("Starting chapter 1", kStepTimeoutMs)) << program.logText();
         program.pressKeys("Return", kBriefingKeys);
         program.holdKeys({"Up", "Left", "space"}, kFlightMs);
+        EXPECT_TRUE(program.isDrawing()) << program.logText() << program.errorText();
         program.pressKey("Escape");
         EXPECT_TRUE(program.isRunning()) << program.logText() << program.errorText();
         const int exitCode = program.close();
         EXPECT_EQ(exitCode, 0) << program.logText() << program.errorText();
         EXPECT_FALSE(hasSanitizerReport(program.errorText())) << program.errorText();
+        expectFilesReadCleanly();
+    }
+
+    // The files the program left read cleanly with the game's own readers,
+    // as at its next start.
+    void expectFilesReadCleanly() const {
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        UserPaths::getInstance()->setAppFolderName(kAppFolderName);
+        std::string problems;
+        for (const std::string& problem : UserFilesCheck::check()) {
+            problems += problem + "\n";
+        }
+        UserPaths::destroyInstance();
+        EXPECT_EQ(problems, "");
     }
 
     std::string scratch;
