@@ -157,8 +157,7 @@ int find(Display* display, unsigned long pid) {
     const Window root = DefaultRootWindow(display);
     const ProgramWindows windows = findProgram(display, pid);
     XWindowAttributes attributes;
-    if (windows.picture == 0 ||
-        XGetWindowAttributes(display, windows.picture, &attributes) == 0) {
+    if (windows.picture == 0 || XGetWindowAttributes(display, windows.picture, &attributes) == 0) {
         return EXIT_FAILURE;
     }
     int x = 0;

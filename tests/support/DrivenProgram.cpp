@@ -1,7 +1,6 @@
 #include "support/DrivenProgram.h"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
