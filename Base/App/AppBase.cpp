@@ -37,15 +37,20 @@ void AppBase::adoptWindow(GphWindow* opened) {
 }
 
 int AppBase::initialize() {
-    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
         LOG("ERROR! Failed to initialize SDL!");
         LOG_SDL_ERROR();
         return -1;
     }
-    if (SDL_NumJoysticks() > 0) {
-        joystick = SDL_JoystickOpen(kJoystickIndex);
-    }
     std::atexit(SDL_Quit);
+    // Sound and joystick are not needed to play: where SDL cannot start
+    // them (SDL 2 underneath refuses an audio driver that fails), the game
+    // runs silent or on the keyboard.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
+        LOG("Failed to initialize SDL audio, the game runs silent");
+        LOG_SDL_ERROR();
+    }
+    openJoystick();
     onInit();
     if (window) {
         return 0;
@@ -92,6 +97,21 @@ void AppBase::runPass(unsigned* last, unsigned* minFrameTime) {
 void AppBase::shutdown() {
     onShutdown();
     closeJoystick();
+}
+
+void AppBase::openJoystick() {
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) < 0) {
+        LOG("Failed to initialize SDL joystick support, the game is played without a joystick");
+        LOG_SDL_ERROR();
+        return;
+    }
+    if (SDL_NumJoysticks() > 0) {
+        joystick = SDL_JoystickOpen(kJoystickIndex);
+        if (joystick == nullptr) {
+            LOG("Failed to open the first joystick, the game is played without it");
+            LOG_SDL_ERROR();
+        }
+    }
 }
 
 void AppBase::closeJoystick() {

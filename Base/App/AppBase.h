@@ -20,7 +20,8 @@ public:
     virtual ~AppBase();
 
     // Starts SDL, opens the first joystick and runs onInit. Returns 0, or -1
-    // when SDL cannot start or onInit left no window.
+    // when SDL's video cannot start or onInit left no window; without sound
+    // or a joystick the game starts all the same, the reason logged.
     int initialize();
     // The main loop, until quit is called. Returns 0 after a quit, or -1
     // when an exception escaped a pass and ended the loop.
@@ -32,6 +33,8 @@ public:
     void processEvents();
 
     GphWindow* getWindow() const { return window; }
+    // Whether the first joystick was opened.
+    bool hasJoystick() const { return joystick != nullptr; }
     void setCurrentWindow(UiWindow* screen) { currentWindow = screen; }
     UiWindow* getCurrentWindow() const { return currentWindow; }
     // Ends the loop before its next pass.
@@ -75,6 +78,8 @@ private:
     void handleCharacterKey(bool down, const SDL_keysym& key);
     void handleMouseButton(const SDL_MouseButtonEvent& event);
     void handleJoystickButton(const SDL_JoyButtonEvent& event);
+    // Opens the first joystick when there is one; logs a failure.
+    void openJoystick();
     void closeJoystick();
     void pollStick();
     // Sends the codes of one stick axis leaving or re-entering its dead zone.

@@ -11,6 +11,7 @@
 #include "Base/Gph/GphCamera.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphWindow.h"
+#include "Base/Log.h"
 #include "Base/Shp/ShpCoord.h"
 #include "Base/Snd/SndSoundEffect.h"
 #include "Game/Campaign/CampaignHost.h"
@@ -209,6 +210,7 @@ void GameWindow::startChapter(int number) {
         retireSector();
     }
     chapter = number;
+    LOG("Starting chapter ", number);
     sector = new Sector(getOwner(), this, player, profile->getDifficulty(), number);
     hideCursor();
     setChapterTexts(number);

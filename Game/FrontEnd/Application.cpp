@@ -99,6 +99,9 @@ void Application::onInit() {
     // Without an audio device the game runs silent.
     soundManager = NEW_OR_EXIT(SndManager());
     soundManager->open(kMixingChannels);
+    if (!hasJoystick()) {
+        LOG("No joystick found, the game is played with the keyboard and the mouse");
+    }
 
     // The title is on screen while the other screens load their pictures.
     titleWindow = NEW_OR_EXIT(TitleWindow(this));

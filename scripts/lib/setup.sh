@@ -1,5 +1,6 @@
-# Shared set-up of scripts/play and scripts/test: install the Debian packages
-# that are missing, then configure and build into the given folder.
+# Shared set-up of scripts/play, scripts/test and scripts/soak: install the
+# Debian packages that are missing, then configure and build into the given
+# folder.
 # Usage: jj_setup BUILD_DIR BUILD_TYPE [extra cmake arguments...]
 
 JJ_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -8,7 +9,7 @@ JJ_PACKAGES=(
     cmake g++ make pkg-config
     libsdl-mixer1.2-dev libfreeimage-dev
     libgl-dev libglu1-mesa-dev libgl1-mesa-dri libgtest-dev
-    xvfb xauth
+    xvfb xauth xdotool libx11-dev libxdamage-dev
     libcairo2-dev fonts-dejavu-core
     libvorbis-dev libfluidsynth-dev musescore-general-soundfont-small
 )

@@ -21,6 +21,7 @@ public:
     ~ChildProcess();
 
     bool isStarted() const { return pid > 0; }
+    pid_t getPid() const { return pid; }
     void sendSignal(int signal) const;
     // Waits at most timeoutMs for the program to end; true when it ended,
     // with its wait status in *status.

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Base/UserPaths.h"
+#include "support/DrivenProgram.h"
+#include "support/UserFilesCheck.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The tests run in the build's run folder, beside the program and its parts.
+const char* const kProgram = "./jaxjetley";
+const char* const kPictures = "Textures";
+const char* const kSounds = "Audio";
+const int kStepTimeoutMs = 60000;
+const char* const kLogFile = "jjlog.txt";
+const char* const kAppFolderName = "JaxJetley";
+
+// Where the screens have the controls the tests use, in view units.
+const int kMainMenuX = 577;
+const int kPlayY = 360;
+const int kOptionsY = 210;
+const int kMusicSwitchX = 547;
+const int kMusicSwitchY = 369;
+const int kFirstChapterX = 122;
+const int kFirstChapterY = 425;
+// More key presses than any briefing has messages.
+const int kBriefingKeys = 20;
+const int kFlightMs = 2000;
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Says what the sanitizers reported, if anything.
+bool hasSanitizerReport(const std::string& errors) {
+    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"}) {
+        if (errors.find(mark) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The real program started from a run folder of its own, a copy of the
+// build's run folder made of links, from which a test takes parts away; the
+// build's own Textures/ and Audio/ stay whole.
+class MissingPartsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(kProgram)) << "build the jaxjetley target first";
+        char name[] = "/tmp/jjmissing-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        scratch = name;
+        runFolder = scratch + "/run";
+        dataHome = scratch + "/data";
+        fs::create_directories(runFolder);
+        fs::create_directories(dataHome);
+        linkFolder(kPictures);
+        linkFolder(kSounds);
+        settings.program = fs::absolute(kProgram).string();
+        settings.runFolder = runFolder;
+        settings.dataHome = dataHome;
+        settings.errorsPath = scratch + "/errors.txt";
+    }
+    void TearDown() override {
+        // A read-only test folder must be writable again to be removed.
+        std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(scratch, ignored)) {
+            if (entry.is_directory() && !entry.is_symlink()) {
+                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+            }
+        }
+        fs::remove_all(scratch, ignored);
+    }
+
+    void linkFolder(const std::string& folder) const {
+        fs::create_directory(runFolder + "/" + folder);
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            fs::create_symlink(fs::absolute(entry.path()),
+                               runFolder + "/" + folder + "/" + entry.path().filename().string());
+        }
+    }
+    // Removes the files of the run folder's copy of the folder whose names
+    // are chosen; their names.
+    std::vector<std::string> remove(const std::string& folder,
+                                    const std::function<bool(const std::string&)>& chosen) const {
+        std::vector<std::string> removed;
+        for (const auto& entry : fs::directory_iterator(runFolder + "/" + folder)) {
+            const std::string name = entry.path().filename().string();
+            if (chosen(name)) {
+                removed.push_back(name);
+            }
+        }
+        for (const std::string& name : removed) {
+            fs::remove(runFolder + "/" + folder + "/" + name);
+        }
+        return removed;
+    }
+
+    // Starts the program, works it as a player would, closes its window and
+    // checks that it ended well.
+    void playAndClose(DrivenProgram& program) {
+        ASSERT_TRUE(program.start()) << "log:\n" << program.logText() << program.errorText();
+        // Any key leaves the title; the options dialog left with Esc writes
+        // the options (here with the music switched), which shows that the
+        // menus took the input.
+        program.pressKey("space");
+        program.click(kMainMenuX, kOptionsY);
+        program.click(kMusicSwitchX, kMusicSwitchY);
+        program.pressKey("Escape");
+        EXPECT_TRUE(program.waitForLog("Writing options to: ", kStepTimeoutMs))
+            << program.logText();
+        // The first chapter of the game: through its briefing into flight,
+        // firing, then back to the main menu with the game in progress, which
+        // is saved as the window closes.
+        program.click(kMainMenuX, kPlayY);
+        program.click(kFirstChapterX, kFirstChapterY);
+        EXPECT_TRUE(program.waitForLog("Starting chapter 1", kStepTimeoutMs)) << program.logText();
+        program.pressKeys("Return", kBriefingKeys);
+        program.holdKeys({"Up", "Left", "space"}, kFlightMs);
+        EXPECT_TRUE(program.isDrawing()) << program.logText() << program.errorText();
+        program.pressKey("Escape");
+        EXPECT_TRUE(program.isRunning()) << program.logText() << program.errorText();
+        const int exitCode = program.close();
+        EXPECT_EQ(exitCode, 0) << program.logText() << program.errorText();
+        EXPECT_FALSE(hasSanitizerReport(program.errorText())) << program.errorText();
+        expectFilesReadCleanly();
+    }
+
+    // The files the program left read cleanly with the game's own readers,
+    // as at its next start.
+    void expectFilesReadCleanly() const {
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        UserPaths::getInstance()->setAppFolderName(kAppFolderName);
+        std::string problems;
+        for (const std::string& problem : UserFilesCheck::check()) {
+            problems += problem + "\n";
+        }
+        UserPaths::destroyInstance();
+        EXPECT_EQ(problems, "");
+    }
+
+    std::string scratch;
+    std::string runFolder;
+    std::string dataHome;
+    DrivenProgram::Settings settings;
+};
+
+// The log lines that name a file of the folder as missing.
+std::vector<std::string> namedAsMissing(const std::string& log, const std::string& lead) {
+    std::vector<std::string> names;
+    for (size_t at = log.find(lead); at != std::string::npos; at = log.find(lead, at + 1)) {
+        const size_t start = at + lead.size();
+        names.push_back(log.substr(start, log.find('\n', start) - start));
+    }
+    return names;
+}
+
+// About half the files: those whose names have an even length.
+bool everyOther(const std::string& name) {
+    return name.size() % 2 == 0;
+}
+
+const char* const kPictureMissing = "ERROR! Failed to read image file: ./Textures/";
+const char* const kSoundMissing = "Failed to read sound: ./Audio/";
+const char* const kMusicMissing = "Couldn't open './Audio/";
+
+TEST_F(MissingPartsTest, WithoutPicturesTheGameRunsAndNamesEachMissingOne) {
+    fs::remove_all(runFolder + "/" + kPictures);
+    DrivenProgram program(settings);
+    playAndClose(program);
+    const std::string log = program.logText();
+    EXPECT_NE(log.find("Window icon not found, the window has none: ./Textures/iconwin.bmp"),
+              std::string::npos)
+        << log;
+    const std::vector<std::string> named = namedAsMissing(log, kPictureMissing);
+    for (const char* picture : {"title.png", "jaxjetleyfont.png", "mainmenu.png"}) {
+        EXPECT_NE(std::find(named.begin(), named.end(), picture), named.end()) << picture << log;
+    }
+}
+
+TEST_F(MissingPartsTest, WithHalfThePicturesTheGameRunsAndNamesOnlyMissingOnes) {
+    const std::vector<std::string> removed = remove(kPictures, everyOther);
+    DrivenProgram program(settings);
+    playAndClose(program);
+    const std::vector<std::string> named = namedAsMissing(program.logText(), kPictureMissing);
+    EXPECT_FALSE(named.empty()) << program.logText();
+    for (const std::string& name : named) {
+        EXPECT_NE(std::find(removed.begin(), removed.end(), name), removed.end()) << name;
+    }
+}
+
+TEST_F(MissingPartsTest, WithoutSoundsTheGameRunsAndNamesThem) {
+    fs::remove_all(runFolder + "/" + kSounds);
+    DrivenProgram program(settings);
+    playAndClose(program);
+    const std::string log = program.logText();
+    const std::vector<std::string> sounds = namedAsMissing(log, kSoundMissing);
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "menu_item_rollover.ogg"), sounds.end())
+        << log;
+    EXPECT_NE(log.find(std::string(kMusicMissing) + "jax_jetley.ogg'"), std::string::npos) << log;
+}
+
+TEST_F(MissingPartsTest, WithoutTheMusicTheGameRunsWithItsSoundEffects) {
+    const std::vector<std::string> removed =
+        remove(kSounds, [](const std::string& name) { return name == "jax_jetley.ogg"; });
+    ASSERT_EQ(removed.size(), 1u);
+    DrivenProgram program(settings);
+    playAndClose(program);
+    const std::string log = program.logText();
+    EXPECT_NE(log.find(std::string(kMusicMissing) + "jax_jetley.ogg'"), std::string::npos) << log;
+    EXPECT_EQ(log.find(kSoundMissing), std::string::npos) << log;
+}
+
+TEST_F(MissingPartsTest, WithoutASoundDeviceTheGameRunsSilent) {
+    settings.environment.push_back("SDL_AUDIODRIVER=nosuchdriver");
+    DrivenProgram program(settings);
+    playAndClose(program);
+    EXPECT_NE(program.logText().find("Failed to initialize SDL_mixer library"), std::string::npos)
+        << program.logText();
+}
+
+TEST_F(MissingPartsTest, WithoutAJoystickTheGameSaysSoAndRuns) {
+    DrivenProgram program(settings);
+    playAndClose(program);
+    EXPECT_NE(program.logText().find(
+                  "No joystick found, the game is played with the keyboard and the mouse"),
+              std::string::npos)
+        << program.logText();
+}
+
+// Every file of the folder by name, with its bytes.
+std::map<std::string, std::string> filesIn(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        files[entry.path().filename().string()] = readFile(entry.path().string());
+    }
+    return files;
+}
+
+TEST_F(MissingPartsTest, InAReadOnlyUserFolderTheGameRunsAndEveryFileStaysAsItWas) {
+    // A first run in a writable folder leaves the files the game writes.
+    {
+        DrivenProgram first(settings);
+        playAndClose(first);
+    }
+    const std::string folder = dataHome + "/Hollowpine/JaxJetley";
+    std::map<std::string, std::string> before = filesIn(folder);
+    before.erase(kLogFile);
+    for (const char* name :
+         {"game.dat", "controls.dat", "profiles.dat", "highscores.dat", "save0.dat"}) {
+        ASSERT_EQ(before.count(name), 1u) << name;
+    }
+
+    // Nothing in the folder can be written but the log; permissions hold
+    // for root only through another user.
+    for (const auto& [name, bytes] : before) {
+        fs::permissions(folder + "/" + name,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    fs::permissions(folder + "/" + kLogFile, fs::perms::all & ~fs::perms::owner_exec &
+                                                 ~fs::perms::group_exec & ~fs::perms::others_exec);
+    const fs::perms readOnlyFolder = fs::perms::owner_read | fs::perms::owner_exec |
+                                     fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec;
+    for (const std::string& path : {scratch, dataHome, dataHome + "/Hollowpine", folder}) {
+        fs::permissions(path, readOnlyFolder);
+    }
+    fs::permissions(scratch, fs::perms::owner_write, fs::perm_options::add);
+    settings.asNobody = geteuid() == 0;
+
+    DrivenProgram second(settings);
+    playAndClose(second);
+    const std::string log = second.logText();
+    for (const char* failure :
+         {"Failed to write options to ", "Failed to write player profiles to ",
+          "Failed to write high scores to: ",
+          "ERROR! Failed to write save game file, the old one is kept: "}) {
+        EXPECT_NE(log.find(failure + folder), std::string::npos) << failure << "\n" << log;
+    }
+    std::map<std::string, std::string> after = filesIn(folder);
+    after.erase(kLogFile);
+    EXPECT_TRUE(after == before) << "files changed, came or went in " << folder;
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ChildProcess;
+
+// The real program on a virtual display of its own, worked as a player
+// would: keys and clicks go in through xdotool, and the program's log and
+// its error output (where the sanitizers report) are read back. The display
+// is private, so tests that run at the same time never take each other's
+// input. The destructor kills what still runs.
+class DrivenProgram {
+public:
+    struct Settings {
+        std::string program;                   // the program's path
+        std::string runFolder;                 // its working folder, with Textures/ and Audio/
+        std::string dataHome;                  // XDG_DATA_HOME: the user data folder lies below
+        std::string errorsPath;                // where its error output goes
+        std::vector<std::string> environment;  // extra "NAME=value" entries
+        // Runs the program as the unprivileged user "nobody", for whom
+        // permissions hold even when the tests run as root.
+        bool asNobody = false;
+    };
+
+    explicit DrivenProgram(const Settings& settings);
+    DrivenProgram(const DrivenProgram&) = delete;
+    DrivenProgram& operator=(const DrivenProgram&) = delete;
+    ~DrivenProgram();
+
+    // Starts the display and the program, and waits until the program has
+    // logged "Initialized." and shows its window; false otherwise.
+    bool start();
+    // Waits until the log holds the text, at most timeoutMs; false when it
+    // does not, or when the program has ended.
+    bool waitForLog(const std::string& text, int timeoutMs);
+    // Input, in the game's view coordinates (800 by 600, y upwards).
+    void pressKey(const std::string& key) const { pressKeys(key, 1); }
+    // The key pressed count times, a tenth of a second apart.
+    void pressKeys(const std::string& key, int count) const;
+    void holdKeys(const std::vector<std::string>& keys, int ms) const;
+    void click(int x, int y) const;
+    // Closes the window as a window manager does and waits for the program
+    // to end; its exit code, or -1 when it did not end by itself or was
+    // killed by a signal.
+    int close();
+    bool isRunning();
+    // Whether the program still draws into its window within a few seconds:
+    // it draws every frame, so one that does not no longer answers.
+    bool isDrawing() const;
+
+    std::string logText() const;
+    // The program's error output, then the display's.
+    std::string errorText() const;
+    std::string userFolder() const { return settings.dataHome + "/Hollowpine/JaxJetley"; }
+
+private:
+    bool startDisplay();
+    bool isDisplayAnswering();
+    std::string displayErrorsPath() const { return settings.errorsPath + ".display"; }
+    std::string programPid() const;
+    bool findWindow();
+    void runXdotool(const std::vector<std::string>& arguments) const;
+
+    Settings settings;
+    std::unique_ptr<ChildProcess> display;
+    std::unique_ptr<ChildProcess> program;
+    std::string displayName;
+    std::string windowId;
+    int windowX = 0;
+    int windowY = 0;
+    int exitStatus = 0;
+    bool ended = false;
+};
