@@ -3,6 +3,10 @@
 // the bare loop (see BareLoop) drawing the same quads and spheres. The
 // player circles and fires the whole time, his armour topped up, as in the
 // chapter tests. Prints one line a chapter and names the worst.
+//
+// With --fps CHAPTER it plays that chapter alone, update and drawing, and
+// prints the frames per second it keeps; scripts/bench runs it so on two
+// cores.
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -11,7 +15,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BareLoop.h"
@@ -38,6 +45,10 @@ const int kChannels = 64;
 // update alone under this many milliseconds a frame.
 const double kDrawShareGoal = 1.3;
 const double kUpdateGoalMs = 0.5;
+// The frames a second a player's machine keeps in any chapter.
+const double kFpsGoal = 60;
+const double kMillisecondsPerSecond = 1000;
+const char* const kFpsFlag = "--fps";
 
 using Clock = std::chrono::steady_clock;
 
@@ -135,6 +146,7 @@ void measureEveryChapter() {
     std::printf("chapter   update  update+draw  bare loop  share\n");
     int worstChapter = kFirstChapter;
     double worstShare = 0;
+    double bestShare = std::numeric_limits<double>::max();
     int slowestChapter = kFirstChapter;
     double slowestUpdateMs = 0;
     for (int chapter = kFirstChapter; chapter <= kLastChapter; ++chapter) {
@@ -143,6 +155,7 @@ void measureEveryChapter() {
         std::printf("%7d %8.3f %12.3f %10.3f %6.2f%s\n", chapter, timing.updateMs,
                     timing.updateDrawMs, timing.bareDrawMs, timing.drawShare(), met ? "" : "  *");
         std::fflush(stdout);
+        bestShare = std::min(bestShare, timing.drawShare());
         if (timing.drawShare() > worstShare) {
             worstShare = timing.drawShare();
             worstChapter = chapter;
@@ -156,11 +169,44 @@ void measureEveryChapter() {
         "worst chapter: %d (update+draw %.2f x bare loop); slowest update: chapter %d "
         "(%.3f ms)\n",
         worstChapter, worstShare, slowestChapter, slowestUpdateMs);
+    std::printf("%-30s %9s %12s %8s\n", "figure", "measured", "reference", "ratio");
+    std::printf("%-30s %6.2f x  %9.2f x  %8.2f   (goal: 1 at most; chapters from %.2f to %.2f x)\n",
+                ("worst chapter " + std::to_string(worstChapter) + " vs. bare loop").c_str(),
+                worstShare, kDrawShareGoal, worstShare / kDrawShareGoal, bestShare, worstShare);
+    std::printf("%-30s %6.3f ms %9.3f ms %8.2f   (goal: below 1)\n",
+                ("slowest update, chapter " + std::to_string(slowestChapter)).c_str(),
+                slowestUpdateMs, kUpdateGoalMs, slowestUpdateMs / kUpdateGoalMs);
+}
+
+// Plays one chapter, update and drawing, and prints the frames a second it
+// keeps over all its frames and at the median frame.
+void measureFrameRate(int chapter) {
+    std::vector<double> frames;
+    Run run(chapter);
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < kFrames; ++i) {
+        std::srand(kSeed + i);
+        const Clock::time_point frameStart = Clock::now();
+        run.update();
+        run.draw();
+        frames.push_back(millisecondsSince(frameStart));
+    }
+    const double fps = kFrames * kMillisecondsPerSecond / millisecondsSince(start);
+    const double medianFps = kMillisecondsPerSecond / median(frames);
+    std::printf("%-30s %6.0f fps %7.0f fps %8.2f   (goal: 1 at least; median frame %.0f fps)\n",
+                ("chapter " + std::to_string(chapter) + " update + draw").c_str(), fps, kFpsGoal,
+                fps / kFpsGoal, medianFps);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool oneChapter = argc == 3 && std::strcmp(argv[1], kFpsFlag) == 0;
+    const int chapter = oneChapter ? std::atoi(argv[2]) : kFirstChapter;
+    if (argc > 1 && (!oneChapter || chapter < kFirstChapter || chapter > kLastChapter)) {
+        std::fprintf(stderr, "usage: %s [%s CHAPTER]\n", argv[0], kFpsFlag);
+        return 1;
+    }
     std::unique_ptr<GphWindow> window = openBenchWindow();
     if (!window) {
         return 1;
@@ -168,7 +214,11 @@ int main() {
     SndManager sound;
     sound.open(kChannels);
     Explosion::initPools();
-    measureEveryChapter();
+    if (oneChapter) {
+        measureFrameRate(chapter);
+    } else {
+        measureEveryChapter();
+    }
     Explosion::freePools();
     sound.close();
     window.reset();

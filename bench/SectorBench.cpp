@@ -202,10 +202,10 @@ void printSummary() {
         kAsteroids, 2 * kShipsPerSide, flyingShots, drawn.quads.size(), drawn.spheres.size(),
         kRepetitions, kTimedFrames);
     std::printf("%-30s %9s %12s %8s\n", "figure", "measured", "reference", "ratio");
-    std::printf("%-30s %6.3f ms %9.3f ms %8.2f   (goal: below 1)\n", "frame update", update,
+    std::printf("%-30s %6.3f ms %9.3f ms %8.2f   (goal: below 1)\n", "busy sector update", update,
                 kUpdateGoalMs, update / kUpdateGoalMs);
     std::printf("%-30s %6.3f ms %9.3f ms %8.2f   (goal: %.1f at most)\n",
-                "update + draw vs. bare loop", updateAndDraw, bare, updateAndDraw / bare,
+                "busy sector vs. bare loop", updateAndDraw, bare, updateAndDraw / bare,
                 kDrawRatioGoal);
 }
 

@@ -25,7 +25,7 @@ unsigned int GphTexture::lastBoundId = 0;
 int GphTexture::lastEnvMode = 0;
 
 GphTexture::GphTexture() {
-    textures.push_back(this);
+    enlist();
 }
 
 GphTexture::GphTexture(const std::string& file, bool transparency, bool modulate) {
@@ -66,13 +66,12 @@ GphTexture::GphTexture(const GphTexture& other)
     if (image != nullptr) {
         nameTexture();
     }
-    textures.push_back(this);
+    enlist();
 }
 
 GphTexture::~GphTexture() {
-    const auto listed = std::find(textures.begin(), textures.end(), this);
-    if (listed != textures.end()) {
-        textures.erase(listed);
+    if (isListed) {
+        textures.erase(listEntry);
     }
     delete[] blendColor;
     releaseName();
@@ -115,7 +114,14 @@ void GphTexture::loadPicture(const std::string& file, bool transparency, bool mo
         envMode = GL_MODULATE;
     }
     nameTexture();
-    textures.push_back(this);
+    enlist();
+}
+
+void GphTexture::enlist() {
+    if (!isListed) {
+        listEntry = textures.insert(textures.end(), this);
+        isListed = true;
+    }
 }
 
 void GphTexture::nameTexture() {

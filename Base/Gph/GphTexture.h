@@ -73,6 +73,8 @@ public:
 private:
     void loadPicture(const std::string& file, bool transparency, bool modulate);
     void setPictureDefaults();
+    // Enters the texture in the list of live textures, once.
+    void enlist();
     void nameTexture();
     // Gives back the OpenGL name; the last user deletes it.
     void releaseName();
@@ -97,6 +99,10 @@ private:
     int wrapT = 0;
     int envMode = 0;
     float* blendColor = nullptr;  // owned array of four, or null
+    // Its place in the list of live textures, kept so that leaving it costs
+    // the same however many textures live.
+    bool isListed = false;
+    std::list<GphTexture*>::iterator listEntry;
 
     static std::list<GphTexture*> textures;                    // live textures, not owned
     static std::map<GphImage*, unsigned int> imageTextureIds;  // picture to its name

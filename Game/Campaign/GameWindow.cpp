@@ -12,6 +12,7 @@
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphWindow.h"
 #include "Base/Log.h"
+#include "Base/Platform/PlatformMemory.h"
 #include "Base/Shp/ShpCoord.h"
 #include "Base/Snd/SndSoundEffect.h"
 #include "Game/Campaign/CampaignHost.h"
@@ -140,10 +141,15 @@ void GameWindow::clearState() {
 }
 
 void GameWindow::deleteRetiredSectors() {
+    if (retiredSectors.empty()) {
+        return;
+    }
     for (Sector* retired : retiredSectors) {
         delete retired;
     }
     retiredSectors.clear();
+    // The next play area's pictures seldom fit the holes this one leaves.
+    PlatformMemory::releaseFreePages();
 }
 
 void GameWindow::deletePlayAreas() {

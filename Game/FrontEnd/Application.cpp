@@ -246,11 +246,13 @@ void Application::closeOptions() {
 }
 
 void Application::showTutorial() {
+    tutorialWindow->open();
     setCurrentWindow(tutorialWindow);
 }
 
 void Application::closeTutorial() {
     setCurrentWindow(mainMenu);
+    tutorialWindow->close();
 }
 
 void Application::showHighScores() {

@@ -46,9 +46,6 @@ UiButton* pageButton(Application* owner, int id, int faceY, double x) {
 
 TutorialWindow::TutorialWindow(Application* owner) : FrontEndScreen(owner, kWindowId) {
     pages = NEW_OR_EXIT(GphAnimatedTexture());
-    for (const char* file : kPageFiles) {
-        pages->addFrame(fullScreenFrame(file));
-    }
     picture = attachPicture(pages, kScreenLength, kScreenWidth);
     returnButton = NEW_OR_EXIT(UiButton(owner, kReturnId, "button_return_to_main_menu_normal.png",
                                         "button_return_to_main_menu_lit.png", kReturnX, kButtonY,
@@ -66,8 +63,17 @@ TutorialWindow::~TutorialWindow() {
     delete picture;
 }
 
-int TutorialWindow::getPage() const {
-    return static_cast<int>(pages->getCurrentFrame());
+void TutorialWindow::open() {
+    if (pages->getFrameCount() == 0) {
+        for (const char* file : kPageFiles) {
+            pages->addFrame(fullScreenFrame(file));
+        }
+    }
+    pages->setCurrentFrame(static_cast<unsigned int>(page));
+}
+
+void TutorialWindow::close() {
+    pages->clearFrames();
 }
 
 void TutorialWindow::onKeyDown(char key) {
@@ -88,11 +94,11 @@ void TutorialWindow::onButtonClicked(int childId) {
 }
 
 void TutorialWindow::turnPage(int step) {
-    pages->setCurrentFrame(std::clamp(getPage() + step, kFirstPage, kLastPage));
+    page = std::clamp(page + step, kFirstPage, kLastPage);
+    pages->setCurrentFrame(static_cast<unsigned int>(page));
 }
 
 void TutorialWindow::refreshPageButtons() {
-    const int page = getPage();
     if (page == kFirstPage) {
         previousButton->setHighlighted(false);
         previousButton->disable();

@@ -1,9 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "Base/Gph/GphImage.h"
+#include "Base/Gph/GphTexture.h"
 #include "FrontEndTest.h"
 #include "Game/FrontEnd/HighScoreWindow.h"
 #include "Game/FrontEnd/MainMenuWindow.h"
@@ -26,6 +29,23 @@ struct Point {
     return sameColour(frame.at(point.x, point.y),
                       picturePixel(file, kPictureLeft + point.x, kPictureBottom + point.y))
            << " at (" << point.x << ", " << point.y << ") for " << file;
+}
+
+// How many of the tutorial's four page pictures some texture holds.
+int heldInstructionPictures() {
+    std::set<std::string> held;
+    for (const GphTexture* texture : GphTexture::getTextures()) {
+        const GphImage* image = texture->getImage();
+        for (int page = 1; image != nullptr && page <= 4; ++page) {
+            const std::string name = "/instructions" + std::to_string(page) + ".png";
+            const std::string& file = image->getFileName();
+            if (file.size() >= name.size() &&
+                file.compare(file.size() - name.size(), name.size(), name) == 0) {
+                held.insert(name);
+            }
+        }
+    }
+    return static_cast<int>(held.size());
 }
 
 class ScreenDrawingTest : public FrontEndTest {
@@ -84,6 +104,25 @@ TEST_F(ScreenDrawingTest, TutorialTurnsItsFourPagesWithinTheirEnds) {
     click(100, 40);
     click(100, 40);
     EXPECT_EQ(tutorial->getPage(), 1);
+}
+
+TEST_F(ScreenDrawingTest, TheTutorialHoldsItsPicturesOnlyWhileItIsOpen) {
+    start();
+    EXPECT_EQ(heldInstructionPictures(), 0) << "not loaded at start-up";
+    press(SDLK_SPACE);
+    click(577, 285);
+    EXPECT_EQ(heldInstructionPictures(), 4);
+    click(700, 40);
+    press(SDLK_ESCAPE);
+    EXPECT_EQ(currentScreen(), "main menu");
+    EXPECT_EQ(heldInstructionPictures(), 0);
+
+    click(577, 285);
+    EXPECT_EQ(heldInstructionPictures(), 4);
+    EXPECT_TRUE(showsPicture(show(), "instructions2.png", {400, 300}));
+    click(400, 40);
+    EXPECT_EQ(currentScreen(), "main menu");
+    EXPECT_EQ(heldInstructionPictures(), 0);
 }
 
 TEST_F(ScreenDrawingTest, APageButtonThatStopsAnsweringGoesDark) {
