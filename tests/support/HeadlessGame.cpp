@@ -1,11 +1,10 @@
 #include "support/HeadlessGame.h"
 
 #include "Base/App/AppBase.h"
-#include "Game/Campaign/CampaignHost.h"
 #include "Game/Campaign/GameWindow.h"
 #include "Game/Campaign/MedalKind.h"
 #include "Game/Campaign/PageWindow.h"
-#include "Game/Campaign/Score.h"
+#include "support/QuietCampaignHost.h"
 #include "support/TestWindow.h"
 
 namespace {
@@ -19,18 +18,8 @@ public:
 
 }  // namespace
 
-class HeadlessGame::Host : public CampaignHost {
-public:
-    void pauseToMainMenu() override {}
-    void gameOver(Score* score) override { delete score; }
-    void resetMusic() override {}
-    void playAccomplishedMusic() override {}
-    void playEndingMusic() override {}
-    void pauseMusic() override {}
-    void resumeMusic() override {}
-};
-
-HeadlessGame::HeadlessGame() : app(std::make_unique<WindowApp>()), host(std::make_unique<Host>()) {
+HeadlessGame::HeadlessGame()
+    : app(std::make_unique<WindowApp>()), host(std::make_unique<QuietCampaignHost>()) {
     if (app->getWindow() != nullptr) {
         game = std::make_unique<GameWindow>(app.get(), host.get());
     }

@@ -5,6 +5,7 @@
 class AppBase;
 class GameWindow;
 class Profile;
+class QuietCampaignHost;
 
 // The in-game screen over the test window, with an application frame and a
 // host that do nothing: for tools that read and write saved games with the
@@ -26,8 +27,7 @@ public:
     int saveWithEveryChapterOpen(Profile* profile);
 
 private:
-    class Host;
     std::unique_ptr<AppBase> app;
-    std::unique_ptr<Host> host;
+    std::unique_ptr<QuietCampaignHost> host;
     std::unique_ptr<GameWindow> game;
 };

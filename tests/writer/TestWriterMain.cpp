@@ -30,7 +30,6 @@
 #include "Base/Gph/GphWindow.h"
 #include "Base/Platform/PlatformFileReplacer.h"
 #include "Base/UserPaths.h"
-#include "Game/Campaign/CampaignHost.h"
 #include "Game/Campaign/GameWindow.h"
 #include "Game/Campaign/PageWindow.h"
 #include "Game/Campaign/Profile.h"
@@ -40,6 +39,7 @@
 #include "Game/FrontEnd/Options.h"
 #include "Game/FrontEnd/ProfileWindow.h"
 #include "Game/PlayArea/Player.h"
+#include "support/QuietCampaignHost.h"
 
 namespace {
 
@@ -126,22 +126,10 @@ int writeHighScores(bool newState) {
     return 0;
 }
 
-// The in-game screen asks nothing of the application while it saves.
-class QuietHost : public CampaignHost {
-public:
-    void pauseToMainMenu() override {}
-    void gameOver(Score* score) override { (void)score; }
-    void resetMusic() override {}
-    void playAccomplishedMusic() override {}
-    void playEndingMusic() override {}
-    void pauseMusic() override {}
-    void resumeMusic() override {}
-};
-
 // "save3.dat": a new game of the profile, or one on page 2 with chapter 1
 // won (gold, 3120) and the ship's score raised to match.
 int writeSavedGame(bool newState) {
-    static QuietHost host;
+    static QuietCampaignHost host;
     static GameWindow game(application(), &host);
     static Profile profile;
     profile.setSaveNumber(3);

@@ -18,32 +18,18 @@
 #include "Base/UserPaths.h"
 #include "FuzzSupport.h"
 #include "FuzzTarget.h"
-#include "Game/Campaign/CampaignHost.h"
 #include "Game/Campaign/GameWindow.h"
 #include "Game/Campaign/PageRecord.h"
 #include "Game/Campaign/PageWindow.h"
 #include "Game/Campaign/Profile.h"
-#include "Game/Campaign/Score.h"
 #include "Game/PlayArea/Player.h"
+#include "support/QuietCampaignHost.h"
 
 namespace {
 
 const int kEasy = 0;
 const int kNormal = 1;
 const int kHard = 2;
-
-// The screen asks nothing of the application while it loads and saves; the
-// end of the campaign hands over an entry, which is dropped.
-class QuietHost : public CampaignHost {
-public:
-    void pauseToMainMenu() override {}
-    void gameOver(Score* score) override { delete score; }
-    void resetMusic() override {}
-    void playAccomplishedMusic() override {}
-    void playEndingMusic() override {}
-    void pauseMusic() override {}
-    void resumeMusic() override {}
-};
 
 // The user data folder and the base folder, private to this process, made on
 // the first call.
@@ -72,7 +58,7 @@ struct Screens {
     }
 
     AppBase app;
-    QuietHost host;
+    QuietCampaignHost host;
     GameWindow a;
     GameWindow b;
     Profile aProfile;
