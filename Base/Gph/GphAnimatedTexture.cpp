@@ -120,6 +120,12 @@ void GphAnimatedTexture::bind() {
     frame->bind();
 }
 
+void GphAnimatedTexture::unload() {
+    for (auto& frame : frames) {
+        frame.second->unload();
+    }
+}
+
 GphTexture* GphAnimatedTexture::getCurrentTexture() const {
     if (singleFrame != nullptr) {
         return singleFrame;

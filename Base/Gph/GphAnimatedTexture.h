@@ -36,6 +36,8 @@ public:
     // Steps at most one frame per call once enough time has gathered.
     void update(unsigned int ms);
     void bind();
+    // Unloads every frame; each uploads its picture again when next bound.
+    void unload();
     // The frame shown, or null.
     GphTexture* getCurrentTexture() const;
     int getFrameWidth() const;

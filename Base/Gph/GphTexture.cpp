@@ -74,11 +74,11 @@ GphTexture::~GphTexture() {
         textures.erase(listEntry);
     }
     delete[] blendColor;
-    releaseName();
+    unload();
     GphImage::release(image);
 }
 
-void GphTexture::releaseName() {
+void GphTexture::unload() {
     if (id == 0) {
         return;
     }
@@ -176,6 +176,9 @@ void GphTexture::setRegion(int x, int y, int width, int height) {
 }
 
 void GphTexture::bind() {
+    if (id == 0 && image != nullptr) {
+        nameTexture();
+    }
     if (id == lastBoundId) {
         return;
     }
@@ -219,7 +222,7 @@ int GphTexture::getIdReferenceCount(unsigned int textureId) {
 void GphTexture::releaseAll() {
     std::set<const GphImage*> released;
     for (const GphTexture* texture : textures) {
-        if (released.insert(texture->image).second) {
+        if (texture->id != 0 && released.insert(texture->image).second) {
             glDeleteTextures(1, &texture->id);
         }
     }
@@ -231,6 +234,10 @@ void GphTexture::reloadAll() {
     forgetBinding();
     std::map<const GphImage*, unsigned int> renamed;
     for (GphTexture* texture : textures) {
+        if (texture->id == 0) {
+            // Unloaded or without a picture: nothing lived in the old context.
+            continue;
+        }
         const auto handled = renamed.find(texture->image);
         if (handled != renamed.end()) {
             texture->setId(handled->second);
@@ -295,7 +302,7 @@ int GphTexture::readImage(std::istream& in) {
         LOG("Failed to read texture image");
         return -1;
     }
-    releaseName();
+    unload();
     GphImage::release(image);
     image = picture;
     showWholePicture();

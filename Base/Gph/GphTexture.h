@@ -24,7 +24,14 @@ public:
     virtual ~GphTexture();
 
     // Makes the texture current; costs nothing when it is bound already.
+    // An unloaded texture uploads its picture again first.
     void bind();
+    // Gives back this texture's hold on the OpenGL copy of its picture (the
+    // renderer's memory, deleted with the last holder). The texture keeps
+    // its picture's name and region, and the next bind decodes the file and
+    // uploads it again.
+    void unload();
+    bool isLoaded() const { return id != 0; }
     // Shows another rectangle of the picture.
     void setRegion(int x, int y, int width, int height);
 
@@ -76,8 +83,6 @@ private:
     // Enters the texture in the list of live textures, once.
     void enlist();
     void nameTexture();
-    // Gives back the OpenGL name; the last user deletes it.
-    void releaseName();
     // Takes the picture of an "<IMAGE>" block in place of the one held.
     int readImage(std::istream& in);
     void upload();

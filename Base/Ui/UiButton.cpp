@@ -1,5 +1,7 @@
 #include "Base/Ui/UiButton.h"
 
+#include <initializer_list>
+
 #include "Base/Snd/SndSoundEffect.h"
 #include "Base/Ui/UiIcon.h"
 
@@ -83,6 +85,15 @@ void UiButton::onMouseMove(double px, double py) {
 void UiButton::onLeftUp(double px, double py) {
     (void)px, (void)py;
     fire();
+}
+
+void UiButton::unloadPictures() {
+    UiControl::unloadPictures();
+    for (UiIcon* face : {normalFace, litFace, disabledFace}) {
+        if (face) {
+            face->unloadPictures();
+        }
+    }
 }
 
 void UiButton::removeDisabledFace() {

@@ -35,6 +35,8 @@ public:
     void onMouseMove(double px, double py) override;
     // Fires the button; the window has already found it under the pointer.
     void onLeftUp(double px, double py) override;
+    // The faces' pictures.
+    void unloadPictures() override;
 
     // From now on a disabled button shows its normal face.
     void removeDisabledFace();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Base/App/AppBase.h"
+#include "Base/Gph/GphAnimatedTexture.h"
+#include "Base/Gph/GphObject.h"
 #include "Base/Gph/GphViewportOrthogonal.h"
 #include "Base/Gph/GphWindow.h"
 #include "Base/Snd/SndSoundEffect.h"
@@ -30,6 +32,15 @@ void UiControl::draw() {
     Sprite::draw();
     for (UiControl* child : children) {
         child->draw();
+    }
+}
+
+void UiControl::unloadPictures() {
+    if (GphObject* graphic = getGraphic(); graphic && graphic->getTexture()) {
+        graphic->getTexture()->unload();
+    }
+    for (UiControl* child : children) {
+        child->unloadPictures();
     }
 }
 

@@ -35,6 +35,9 @@ public:
     virtual UiControl* childAt(double px, double py) const;
     // Updates every child in list order, visible or not.
     virtual void update(int ms);
+    // Lets go of the renderer's copies of the pictures of this control and
+    // its children; each comes back the next time it is drawn.
+    virtual void unloadPictures();
 
     virtual void onKeyDown(char key) { (void)key; }
     virtual void onKeyUp(char key) { (void)key; }

@@ -429,8 +429,13 @@ void GameWindow::updateChapter(int ms) {
 }
 
 void GameWindow::draw() {
+    PageWindow* shown = sector == nullptr ? currentPage() : nullptr;
+    if (drawnPage != shown && drawnPage != nullptr) {
+        drawnPage->unloadPictures();
+    }
+    drawnPage = shown;
     if (sector == nullptr) {
-        if (PageWindow* shown = currentPage()) {
+        if (shown) {
             shown->draw();
         }
         return;

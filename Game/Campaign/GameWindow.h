@@ -99,7 +99,7 @@ public:
     // play area.
     void update(int ms) override;
     // The page; or the play area, the visible overlay and, while paused, the
-    // paused picture over it.
+    // paused picture over it. A page no longer shown lets go of its pictures.
     void draw() override;
 
     // Input goes to the visible overlay first; otherwise the screen keeps
@@ -211,6 +211,7 @@ private:
     ScoreWindow* scoreWindow = nullptr;              // owned
     std::array<PageWindow*, kPageCount> pages = {};  // owned
     int page = 1;                                    // 1 to 6; 7 once the campaign is over
+    PageWindow* drawnPage = nullptr;                 // not owned: the page drawn last, if any
     int chapter = 1;                                 // the chapter last started, 1 to 48
     bool gameInProgress = false;
     bool paused = false;

@@ -101,6 +101,7 @@ PageWindow::PageWindow(AppBase* owner, CampaignFlow* game, int pageNumber)
         button->disable();
     }
     enableAvailableChapters();
+    unloadPictures();
 }
 
 PageWindow::~PageWindow() {
@@ -352,6 +353,11 @@ void PageWindow::onButtonClicked(int childId) {
     } else if (childId == kPreviousId && previousButton) {
         game->previousPage();
     }
+}
+
+void PageWindow::unloadPictures() {
+    UiWindow::unloadPictures();
+    medalRect->getTexture()->unload();
 }
 
 void PageWindow::moveHighlight(int step) {

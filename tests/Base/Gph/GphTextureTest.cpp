@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "Base/Gph/GphImage.h"
 #include "GphTestPictures.h"
@@ -191,6 +192,38 @@ TEST_F(GphTextureTest, ReleaseAndReloadGiveEachPictureOneNewName) {
     EXPECT_EQ(GphTexture::getIdReferenceCount(third.getId()), 1);
     EXPECT_EQ(first.getImage()->getPixels() != nullptr, true);
     EXPECT_FALSE(log.contains("Failed to find reference count for texture id"));
+}
+
+TEST_F(GphTextureTest, UnloadedTexturesGiveBackTheirNameAndUploadAgainWhenBound) {
+    GphTexture whole("square.png", false, false);
+    GphTexture corner("square.png", false, 0, 0, 16, 16, false);
+    const unsigned int id = whole.getId();
+
+    whole.unload();
+    EXPECT_FALSE(whole.isLoaded());
+    EXPECT_TRUE(isGlTexture(id));  // the corner still holds it
+    corner.unload();
+    EXPECT_FALSE(isGlTexture(id));
+    EXPECT_EQ(GphTexture::getIdReferenceCount(id), 0);
+    EXPECT_FLOAT_EQ(corner.getSRight(), 16.0f / 256);  // the region stays
+
+    // A context switch while unloaded knows nothing of them.
+    GphTexture::releaseAll();
+    GphTexture::reloadAll();
+    EXPECT_FALSE(corner.isLoaded());
+    EXPECT_FALSE(log.contains("Failed to find reference count for texture id"));
+
+    corner.bind();
+    whole.bind();
+    ASSERT_TRUE(corner.isLoaded());
+    EXPECT_EQ(whole.getId(), corner.getId());
+    EXPECT_EQ(GphTexture::getIdReferenceCount(corner.getId()), 2);
+    EXPECT_EQ(boundTexture(), static_cast<GLint>(whole.getId()));
+    std::vector<unsigned char> texels(256 * 256 * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+    EXPECT_EQ(texels[0], 255);  // the picture decoded again from its file
+    EXPECT_EQ(texels[1], 0);
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Base/App/SpecialKey.h"
 #include "Base/Gph/GphCamera.h"
+#include "Base/Gph/GphImage.h"
+#include "Base/Gph/GphTexture.h"
 #include "Base/Gph/GphWindow.h"
 #include "Game/Campaign/ChapterTexts.h"
 #include "Game/Campaign/MissionWindow.h"
@@ -516,6 +519,48 @@ TEST_F(GameWindowTest, DrawsThePageBetweenChapters) {
     clearScreen();
     game->draw();
     EXPECT_GT(countChanged(wholeScreen(), page), 1000) << "page 2 is not page 1";
+}
+
+// How many of a page's chapter pictures the renderer holds now.
+int loadedChapterPictures(int pageNumber) {
+    const std::string prefix = "chapter" + std::to_string(pageNumber) + "-";
+    std::set<const GphImage*> loaded;
+    for (const GphTexture* texture : GphTexture::getTextures()) {
+        const GphImage* image = texture->getImage();
+        if (texture->isLoaded() && image &&
+            image->getFileName().find(prefix) != std::string::npos) {
+            loaded.insert(image);
+        }
+    }
+    return static_cast<int>(loaded.size());
+}
+
+TEST_F(GameWindowTest, APageHoldsItsPicturesOnlyWhileItIsShown) {
+    for (int number = 1; number <= GameWindow::kPageCount; ++number) {
+        EXPECT_EQ(loadedChapterPictures(number), 0) << number;
+    }
+    clearScreen();
+    game->draw();
+    const std::vector<Rgb> page = wholeScreen();
+    EXPECT_EQ(loadedChapterPictures(1), GameWindow::kChaptersPerPage);
+
+    game->nextPage();
+    game->draw();
+    EXPECT_EQ(loadedChapterPictures(1), 0);
+    EXPECT_EQ(loadedChapterPictures(2), GameWindow::kChaptersPerPage);
+
+    game->previousPage();
+    startAndFly(1);
+    game->draw();
+    EXPECT_EQ(loadedChapterPictures(1), 0);
+    EXPECT_EQ(loadedChapterPictures(2), 0);
+
+    game->onKeyDown('Q');  // abandons the chapter
+    ASSERT_EQ(state(), "page");
+    clearScreen();
+    game->draw();
+    EXPECT_EQ(loadedChapterPictures(1), GameWindow::kChaptersPerPage);
+    EXPECT_EQ(countChanged(wholeScreen(), page), 0) << "the page looks as it did";
 }
 
 TEST_F(GameWindowTest, DrawsThePlayAreaWithOnlyTheFirstVisibleOverlay) {
