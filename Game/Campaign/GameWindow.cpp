@@ -109,6 +109,11 @@ int GameWindow::load() {
     pages = {new PageWindow1(getOwner(), this), new PageWindow2(getOwner(), this),
              new PageWindow3(getOwner(), this), new PageWindow4(getOwner(), this),
              new PageWindow5(getOwner(), this), new PageWindow6(getOwner(), this)};
+    // A page holds its pictures only while it is shown (see draw). The pages
+    // share their backdrop, so they let go of it only once all are built.
+    for (PageWindow* built : pages) {
+        built->unloadPictures();
+    }
     return 0;
 }
 

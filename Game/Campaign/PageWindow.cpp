@@ -101,7 +101,6 @@ PageWindow::PageWindow(AppBase* owner, CampaignFlow* game, int pageNumber)
         button->disable();
     }
     enableAvailableChapters();
-    unloadPictures();
 }
 
 PageWindow::~PageWindow() {

@@ -70,9 +70,7 @@ public:
     void onLeftDown(double px, double py) override;
     void onLeftUp(double px, double py) override;
     void onButtonClicked(int childId) override;
-    // The page, its buttons and the medals. A page holds its pictures only
-    // while it is shown: it starts without them and takes them back when
-    // next drawn.
+    // The page, its buttons and the medals; they come back when next drawn.
     void unloadPictures() override;
 
 private:
