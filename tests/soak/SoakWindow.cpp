@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,16 +67,22 @@ unsigned long windowPid(Display* display, Window window) {
     return pid;
 }
 
-bool hasChildren(Display* display, Window window) {
+// The children of a window, from the bottom of the stack to the top; none
+// when the tree cannot be read.
+std::vector<Window> childrenOf(Display* display, Window window) {
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
-    XQueryTree(display, window, &root, &parent, &children, &count);
+    std::vector<Window> list;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) != 0 &&
+        children != nullptr) {
+        list.assign(children, children + count);
+    }
     if (children != nullptr) {
         XFree(children);
     }
-    return count > 0;
+    return list;
 }
 
 bool isViewable(Display* display, Window window) {
@@ -86,22 +93,14 @@ bool isViewable(Display* display, Window window) {
 
 // Searches the tree below root for the window that names the process.
 Window findNamedWindow(Display* display, Window root, unsigned long pid) {
-    Window rootReturn = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display, root, &rootReturn, &parent, &children, &count) == 0) {
-        return 0;
+    for (const Window child : childrenOf(display, root)) {
+        const Window found =
+            windowPid(display, child) == pid ? child : findNamedWindow(display, child, pid);
+        if (found != 0) {
+            return found;
+        }
     }
-    Window found = 0;
-    for (unsigned int i = 0; i < count && found == 0; ++i) {
-        found = windowPid(display, children[i]) == pid ? children[i]
-                                                       : findNamedWindow(display, children[i], pid);
-    }
-    if (children != nullptr) {
-        XFree(children);
-    }
-    return found;
+    return 0;
 }
 
 // The topmost viewable window below root that has no children. The soak's
@@ -109,28 +108,20 @@ Window findNamedWindow(Display* display, Window root, unsigned long pid) {
 // inside its named window, or in full screen inside a screen-wide one that
 // stands over the named one.
 Window findPicture(Display* display, Window root) {
-    Window rootReturn = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display, root, &rootReturn, &parent, &children, &count) == 0) {
-        return 0;
-    }
-    Window found = 0;
-    // The list runs from the bottom of the stack to the top.
-    for (unsigned int i = count; i > 0 && found == 0; --i) {
-        const Window child = children[i - 1];
-        if (isViewable(display, child)) {
-            found = findPicture(display, child);
-            if (found == 0 && !hasChildren(display, child)) {
-                found = child;
-            }
+    const std::vector<Window> children = childrenOf(display, root);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (!isViewable(display, *child)) {
+            continue;
+        }
+        const Window found = findPicture(display, *child);
+        if (found != 0) {
+            return found;
+        }
+        if (childrenOf(display, *child).empty()) {
+            return *child;
         }
     }
-    if (children != nullptr) {
-        XFree(children);
-    }
-    return found;
+    return 0;
 }
 
 // The window the process draws into, and the one to close; 0 for both when
