@@ -1302,13 +1302,14 @@ const StoryMessage kStory[] = {
 
 bool isToldAt(Telling telling, int difficulty) {
     switch (telling) {
+        case Always:
+            return true;
         case Easy:
             return difficulty == kEasy;
         case NormalOrHard:
             return difficulty != kEasy;
-        default:
-            return true;
     }
+    return true;
 }
 
 void queueAll(MissionWindow* window, const std::vector<const ChapterTexts::Lines*>& messages) {

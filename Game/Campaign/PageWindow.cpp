@@ -78,15 +78,16 @@ const char kEnter = 10;
 // The medal texture's frame of a medal; -1 for one without a picture.
 int medalFrame(MedalKind medal) {
     switch (medal) {
+        case MedalKind::None:
+            return -1;
         case MedalKind::Bronze:
             return 0;
         case MedalKind::Silver:
             return 1;
         case MedalKind::Gold:
             return 2;
-        default:
-            return -1;
     }
+    return -1;
 }
 
 }  // namespace

@@ -36,9 +36,11 @@ const char* medalName(MedalKind medal) {
             return "Gold";
         case MedalKind::Silver:
             return "Silver";
-        default:
+        case MedalKind::Bronze:
+        case MedalKind::None:
             return "Bronze";
     }
+    return "Bronze";
 }
 
 }  // namespace

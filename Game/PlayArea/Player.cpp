@@ -145,9 +145,9 @@ const ShotKind& gunKind(bool atomic, bool plasmaCannon) {
 
 // Appends a shot of the kind from the origin at the heading, at the ship's
 // speed plus 500.
-void appendShot(std::list<Projectile*>& projectiles, Player* owner, Sector* sector,
+void appendShot(std::list<Projectile*>& projectiles, Player* owner, PlayAreaView* playArea,
                 const ShotKind& kind, const ShpCoord& origin, double headingDeg) {
-    auto* shot = NEW_OR_EXIT(Projectile(owner, sector, kind.picture, origin.getX(), origin.getY(),
+    auto* shot = NEW_OR_EXIT(Projectile(owner, playArea, kind.picture, origin.getX(), origin.getY(),
                                         kind.length, kind.width, Projectile::kEarthSide,
                                         Projectile::kPlayerShot));
     shot->setLifetime(kind.lifetimeMs);
@@ -497,7 +497,7 @@ void Player::pressControl(int action) {
         case ControlAction::ToggleArrow:
             saved.arrowShown = !saved.arrowShown;
             break;
-        default:
+        case ControlAction::Abort:
             break;
     }
 }
@@ -520,7 +520,8 @@ void Player::releaseControl(int action) {
             firing = false;
             gunTimer = 0;
             break;
-        default:
+        case ControlAction::ToggleArrow:
+        case ControlAction::Abort:
             break;
     }
 }
@@ -657,12 +658,12 @@ bool Player::touchesPickup(const Sprite* pickup) const {
 
 // ---- Weapons ----
 
-void Player::fire(Sector* sector, std::list<Projectile*>& projectiles) {
-    if (!firing || fireEmp() || fireStarburst(sector, projectiles)) {
+void Player::fire(PlayAreaView* playArea, std::list<Projectile*>& projectiles) {
+    if (!firing || fireEmp() || fireStarburst(playArea, projectiles)) {
         return;
     }
-    const bool noseUsed = fireMissiles(sector, projectiles);
-    fireGuns(sector, projectiles, noseUsed);
+    const bool noseUsed = fireMissiles(playArea, projectiles);
+    fireGuns(playArea, projectiles, noseUsed);
 }
 
 bool Player::fireEmp() {
@@ -675,7 +676,7 @@ bool Player::fireEmp() {
     return true;
 }
 
-bool Player::fireStarburst(Sector* sector, std::list<Projectile*>& projectiles) {
+bool Player::fireStarburst(PlayAreaView* playArea, std::list<Projectile*>& projectiles) {
     if (starburstTimer <= kStarburstIntervalMs) {
         return false;
     }
@@ -683,25 +684,25 @@ bool Player::fireStarburst(Sector* sector, std::list<Projectile*>& projectiles) 
     const ShotKind& kind = gunKind(saved.atomic, saved.plasmaCannon);
     double angle = saved.heading;
     for (int shot = 0; shot < kStarburstShots; ++shot) {
-        appendShot(projectiles, this, sector, kind, getGraphicCoord(), angle);
+        appendShot(projectiles, this, playArea, kind, getGraphicCoord(), angle);
         angle = turnedLeft(angle, kStarburstStepDeg);
     }
     restartSound(laserSound);
     return true;
 }
 
-bool Player::fireMissiles(Sector* sector, std::list<Projectile*>& projectiles) {
+bool Player::fireMissiles(PlayAreaView* playArea, std::list<Projectile*>& projectiles) {
     if (missileTimer <= kMissileIntervalMs) {
         return false;
     }
     missileTimer = 0;
     bool noseUsed = false;
     if (saved.heatseeking) {
-        appendShot(projectiles, this, sector, kHeatseekingMissile, nosePoint, saved.heading);
+        appendShot(projectiles, this, playArea, kHeatseekingMissile, nosePoint, saved.heading);
         noseUsed = true;
     }
     if (saved.concussion) {
-        appendShot(projectiles, this, sector, kConcussionMissile, nosePoint, saved.heading);
+        appendShot(projectiles, this, playArea, kConcussionMissile, nosePoint, saved.heading);
         noseUsed = true;
     }
     restartSound(missileSounds[missileSoundIndex - 1]);
@@ -709,7 +710,7 @@ bool Player::fireMissiles(Sector* sector, std::list<Projectile*>& projectiles) {
     return noseUsed;
 }
 
-void Player::fireGuns(Sector* sector, std::list<Projectile*>& projectiles, bool noseUsed) {
+void Player::fireGuns(PlayAreaView* playArea, std::list<Projectile*>& projectiles, bool noseUsed) {
     if (gunTimer < kGunIntervalMs) {
         return;
     }
@@ -718,17 +719,17 @@ void Player::fireGuns(Sector* sector, std::list<Projectile*>& projectiles, bool 
     const bool noseGun = saved.fireLevel != 2;
     const bool wingGuns = saved.fireLevel != 1;
     if (noseGun && !noseUsed) {
-        appendShot(projectiles, this, sector, kind, nosePoint, saved.heading);
+        appendShot(projectiles, this, playArea, kind, nosePoint, saved.heading);
     }
     if (wingGuns) {
-        appendShot(projectiles, this, sector, kind, leftWingPoint, saved.heading);
-        appendShot(projectiles, this, sector, kind, rightWingPoint, saved.heading);
+        appendShot(projectiles, this, playArea, kind, leftWingPoint, saved.heading);
+        appendShot(projectiles, this, playArea, kind, rightWingPoint, saved.heading);
     }
     if (saved.spray) {
         const double rightAngle = saved.heading - kSprayAngleDeg;
-        appendShot(projectiles, this, sector, kind, leftWingPoint,
+        appendShot(projectiles, this, playArea, kind, leftWingPoint,
                    turnedLeft(saved.heading, kSprayAngleDeg));
-        appendShot(projectiles, this, sector, kind, rightWingPoint,
+        appendShot(projectiles, this, playArea, kind, rightWingPoint,
                    rightAngle <= 0 ? rightAngle + kFullTurnDeg : rightAngle);
     }
     restartSound(laserSound);

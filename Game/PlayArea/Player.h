@@ -14,7 +14,7 @@ class Exhaust;
 class GphAnimatedTexture;
 class GphRect;
 class Projectile;
-class Sector;
+class PlayAreaView;
 class SndSoundEffect;
 
 // The player's ship, one per game, kept by the in-game screen from chapter
@@ -84,7 +84,7 @@ public:
 
     // While the fire control is held: the EMP, a starburst, missiles and the
     // guns as their timers allow. Every shot is appended to the list.
-    void fire(Sector* sector, std::list<Projectile*>& projectiles);
+    void fire(PlayAreaView* playArea, std::list<Projectile*>& projectiles);
 
     void setDestroyed(bool value);
     bool isDestroyed() const { return destroyed; }
@@ -177,10 +177,10 @@ private:
 
     // Weapons; each true when it fired.
     bool fireEmp();
-    bool fireStarburst(Sector* sector, std::list<Projectile*>& projectiles);
+    bool fireStarburst(PlayAreaView* playArea, std::list<Projectile*>& projectiles);
     // True when a missile left the nose.
-    bool fireMissiles(Sector* sector, std::list<Projectile*>& projectiles);
-    void fireGuns(Sector* sector, std::list<Projectile*>& projectiles, bool noseUsed);
+    bool fireMissiles(PlayAreaView* playArea, std::list<Projectile*>& projectiles);
+    void fireGuns(PlayAreaView* playArea, std::list<Projectile*>& projectiles, bool noseUsed);
 
     AppBase* owner;  // not owned; kept for the in-game screen
     int difficulty;

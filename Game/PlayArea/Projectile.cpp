@@ -8,8 +8,8 @@
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphWindow.h"
 #include "Game/PlayArea/Angles.h"
+#include "Game/PlayArea/PlayAreaView.h"
 #include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/WorldWrap.h"
 #include "Game/Ships/Ship.h"
 
@@ -27,9 +27,10 @@ const bool kSquareGraphic = false;
 
 }  // namespace
 
-Projectile::Projectile(Player* owner, Sector* sector, const std::string& imageFile, double x,
-                       double y, double length, double width, bool earthSide, bool playerShot)
-    : owner(owner), sector(sector), earthSide(earthSide), playerShot(playerShot) {
+Projectile::Projectile(Player* owner, PlayAreaView* playArea, const std::string& imageFile,
+                       double x, double y, double length, double width, bool earthSide,
+                       bool playerShot)
+    : owner(owner), playArea(playArea), earthSide(earthSide), playerShot(playerShot) {
     setAnchor(SpriteAnchor::Center);
     auto* picture = NEW_OR_EXIT(GphAnimatedTexture(imageFile, kTransparent, kNoModulation));
     setSize(width, length, kSquareGraphic);
@@ -96,7 +97,7 @@ void Projectile::turnRight(double seconds) {
 
 void Projectile::steerTowardTarget(double seconds) {
     double distance;
-    const Ship* target = sector != nullptr ? sector->findHomingTarget(this, distance) : nullptr;
+    const Ship* target = playArea != nullptr ? playArea->findHomingTarget(this, distance) : nullptr;
     if (target == nullptr) {
         return;
     }

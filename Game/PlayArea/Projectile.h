@@ -6,7 +6,7 @@
 
 class GphRect;
 class Player;
-class Sector;
+class PlayAreaView;
 
 // One shot or missile in flight: a small picture that flies straight on, or
 // steers toward the nearest alien ship while homing, wraps across the edges
@@ -23,8 +23,8 @@ public:
 
     // Made at (x, y, -10), length (x) by width (y), with the picture of the
     // image file; it does not move until it is given a heading and a speed.
-    Projectile(Player* owner, Sector* sector, const std::string& imageFile, double x, double y,
-               double length, double width, bool earthSide, bool playerShot);
+    Projectile(Player* owner, PlayAreaView* playArea, const std::string& imageFile, double x,
+               double y, double length, double width, bool earthSide, bool playerShot);
     ~Projectile() override;
     Projectile(const Projectile&) = delete;
     Projectile& operator=(const Projectile&) = delete;
@@ -68,9 +68,9 @@ private:
 
     double directionX = 0;
     double directionY = 0;
-    Player* owner;   // not owned; the reference for drawing and view tests
-    Sector* sector;  // not owned; asked for homing targets
-    GphRect* rect;   // owned; owns its picture
+    Player* owner;           // not owned; the reference for drawing and view tests
+    PlayAreaView* playArea;  // not owned; asked for homing targets
+    GphRect* rect;           // owned; owns its picture
     int damage = 0;
     int power = 0;
     int lifetime = 0;

@@ -34,6 +34,7 @@
 #include "Game/Ships/AlienSatellite2.h"
 #include "Game/Ships/DisabledShip.h"
 #include "Game/Ships/Ship.h"
+#include "Game/Ships/ShipKind.h"
 
 namespace {
 
@@ -58,20 +59,6 @@ template <typename Object>
 void deleteOne(Object*& object) {
     delete object;
     object = nullptr;
-}
-
-bool isBigShipType(ShipType type) {
-    return isShipTypeOneOf(
-        type,
-        {ShipType::EarthCommandShip, ShipType::EarthStation, ShipType::AlienMotherShip,
-         ShipType::AlienCapitalShip2, ShipType::AlienCapitalShip1, ShipType::AlienCapitalShip3,
-         ShipType::JovianBaseShip, ShipType::AlienComTower, ShipType::AlienGeothermalPlant});
-}
-
-bool isStructure(const Ship* ship) {
-    return isShipTypeOneOf(
-        ship->getType(), {ShipType::AlienBase, ShipType::AlienSpaceStation, ShipType::AlienComTower,
-                          ShipType::AlienGeothermalPlant});
 }
 
 // The battle status for the music.
@@ -131,25 +118,6 @@ void drawOne(Object* object) {
     if (object != nullptr) {
         object->draw();
     }
-}
-
-bool isSmallAlienType(ShipType type) {
-    return isShipTypeOneOf(
-        type, {ShipType::AlienScoutShip, ShipType::AlienFighterShip, ShipType::AlienBomberShip,
-               ShipType::AlienAce1, ShipType::AlienAce2, ShipType::AlienAce3,
-               ShipType::AlienAssaultShip, ShipType::SmallSpider});
-}
-
-bool isLargeAlienType(ShipType type) {
-    return isShipTypeOneOf(
-        type, {ShipType::AlienMotherShip, ShipType::Spider, ShipType::AlienCentipede,
-               ShipType::AlienMillipede, ShipType::AlienCapitalShip2, ShipType::AlienCapitalShip1,
-               ShipType::AlienCapitalShip3});
-}
-
-bool isBossType(ShipType type) {
-    return isShipTypeOneOf(
-        type, {ShipType::AlienCentipede, ShipType::AlienMillipede, ShipType::AlienCapitalShip1});
 }
 
 bool isBossChapter(int chapter) {
@@ -281,7 +249,7 @@ bool Sector::isLargeTarget(const Ship* asker, const Ship* candidate) const {
     }
     const bool activeStation =
         candidate->getType() == ShipType::AlienSpaceStation && candidate->isActive();
-    return isBigShipType(candidate->getType()) || activeStation;
+    return shipKind(candidate->getType()).largeTarget || activeStation;
 }
 
 bool Sector::isHomingTarget(const Ship* candidate) const {
@@ -349,22 +317,21 @@ Ship* Sector::findNearestDisabledShip(const Sprite* asker, double& distance) con
 }
 
 int Sector::countAlienFighters() const {
-    return static_cast<int>(std::count_if(ships.begin(), ships.end(), [](const Ship* ship) {
-        return isShipTypeOneOf(
-            ship->getType(),
-            {ShipType::AlienScoutShip, ShipType::AlienFighterShip, ShipType::AlienBomberShip,
-             ShipType::AlienAce1, ShipType::AlienAce2, ShipType::AlienAce3});
-    }));
+    return countShipsOf(ShipCategory::AlienFighter);
 }
 
 int Sector::countEscortShips() const {
-    return static_cast<int>(std::count_if(ships.begin(), ships.end(), [](const Ship* ship) {
-        return isShipTypeOneOf(ship->getType(), {ShipType::EarthShip, ShipType::JovianShip});
+    return countShipsOf(ShipCategory::Escort);
+}
+
+int Sector::countShipsOf(ShipCategory category) const {
+    return static_cast<int>(std::count_if(ships.begin(), ships.end(), [category](const Ship* ship) {
+        return shipKind(ship->getType()).category == category;
     }));
 }
 
 bool Sector::isCarrier(const Ship* ship) {
-    return isShipTypeOneOf(ship->getType(), {ShipType::EarthCommandShip, ShipType::JovianBaseShip});
+    return shipKind(ship->getType()).docksDisabledShips;
 }
 
 // ---- Objective targets, seen from the player ----
@@ -403,7 +370,9 @@ Ship* Sector::findNearestFreighter(double& bearing) const {
 }
 
 Ship* Sector::findNearestStructure(double& bearing) const {
-    return findNearestShipFromPlayer(bearing, [](const Ship* ship) { return isStructure(ship); });
+    return findNearestShipFromPlayer(bearing, [](const Ship* ship) {
+        return shipKind(ship->getType()).category == ShipCategory::Structure;
+    });
 }
 
 Ship* Sector::findNearestCommandShip(double& bearing) const {
@@ -486,12 +455,13 @@ void Sector::getBattleStatus(int& smallAliens, int& largeAliens, int& pendingWav
     int bases = 0;
     for (const Ship* ship : ships) {
         const ShipType type = ship->getType();
-        if (isSmallAlienType(type)) {
+        const ShipKind& kind = shipKind(type);
+        if (kind.isSmallAlien()) {
             ++smallAliens;
-        } else if (isLargeAlienType(type)) {
+        } else if (kind.isLargeAlien()) {
             ++largeAliens;
         }
-        if (isBossType(type) && isBossChapter(chapter)) {
+        if (kind.boss && isBossChapter(chapter)) {
             bossPresent = true;
         }
         disabledShips += type == ShipType::DisabledShip;
@@ -528,9 +498,14 @@ bool Sector::isNearlyWon(const ShipCounts& counts) const {
             return counts.disabledShips < kNearlyDoneDisabledShips;
         case K::CollectCrystals:
             return crystals.size() < kNearlyDoneCrystals;
-        default:
+        case K::RescueDisabledShipsAlt:
+        case K::ReachPlanet:
+        case K::DestroyStationThenEnterWormhole:
+        case K::DestroyAsteroidBasesThenDock:
+        case K::DestroyComTowersAndPlants:
             return false;
     }
+    return false;
 }
 
 // ---- New power-ups ----

@@ -7,6 +7,7 @@
 #include "Base/Shp/ShpCoord.h"
 #include "Game/PlayArea/ExplosionSize.h"
 #include "Game/PlayArea/ObjectiveKind.h"
+#include "Game/PlayArea/PlayAreaView.h"
 #include "Game/PlayArea/PowerupKind.h"
 #include "Game/Ships/ShipType.h"
 
@@ -32,6 +33,7 @@ class StatusPanel;
 class TileMap;
 class Web;
 class Wormhole;
+enum class ShipCategory;
 
 // The play area of one attempt at one chapter. It owns everything in play
 // (ships, projectiles, power-ups, the waiting reinforcement waves), the
@@ -42,7 +44,7 @@ class Wormhole;
 // failed; it draws itself in a fixed order. Ships ask it for their targets.
 // The chapter builder fills it as the constructor's last step. The player's
 // ship belongs to the screen that runs the chapter.
-class Sector {
+class Sector : public PlayAreaView {
 public:
     // The win countdown ends once it passes this.
     static constexpr int kWinDelayMs = 2000;
@@ -98,6 +100,7 @@ public:
 
     // The owned lists, walked from the front; new objects go at the back.
     std::list<Ship*>& getShips() { return ships; }
+    const std::list<Ship*>& getShips() const override { return ships; }
     std::list<Projectile*>& getProjectiles() { return projectiles; }
     std::list<Powerup*>& getPowerups() { return powerups; }
     // Reinforcement waves by number, lowest first; their ships are owned.
@@ -160,18 +163,18 @@ public:
     // while boarding one is the objective, or an inactive space station);
     // an alien asker also considers the player, last, and with aliens
     // targeting only the player gets the player alone.
-    Sprite* findNearestHostile(const Ship* asker, double& distance) const;
+    Sprite* findNearestHostile(const Ship* asker, double& distance) const override;
     // The nearest big ship of the other side, or, for an alien asker, the
     // player when he is nearer.
-    Sprite* findNearestLargeTarget(const Ship* asker, double& distance) const;
-    Ship* findNearestLargeShip(const Ship* asker, double& distance) const;
+    Sprite* findNearestLargeTarget(const Ship* asker, double& distance) const override;
+    Ship* findNearestLargeShip(const Ship* asker, double& distance) const override;
     // The nearest alien ship a heat-seeking missile may chase.
-    Ship* findHomingTarget(const Sprite* asker, double& distance) const;
-    Ship* findNearestDisabledShip(const Sprite* asker, double& distance) const;
+    Ship* findHomingTarget(const Sprite* asker, double& distance) const override;
+    Ship* findNearestDisabledShip(const Sprite* asker, double& distance) const override;
     // Alien fighters (scouts, fighters, bombers, aces) of either side.
-    int countAlienFighters() const;
+    int countAlienFighters() const override;
     // Earth and jovian escorts of either side.
-    int countEscortShips() const;
+    int countEscortShips() const override;
 
     // Objective targets: the nearest candidate by its image nearest the
     // player; the bearing from the player is written only when one is found.
@@ -298,6 +301,7 @@ private:
     void eraseShip(std::list<Ship*>::iterator& at);
     // An earth command ship or a jovian base ship: where towed ships go.
     static bool isCarrier(const Ship* ship);
+    int countShipsOf(ShipCategory category) const;
 
     // Explosions.
     void explode(const ShpCoord& point, double drift, ExplosionSize size, bool emp);
@@ -326,7 +330,7 @@ private:
     bool ignoresShots(const Ship* ship) const;
     void killByShot(std::list<Ship*>::iterator at, const Projectile* shot);
     void leaveObjectiveItem(const Ship* base);
-    void leaveSmallSpiders(const Ship* ship);
+    void leaveRemains(const Ship* ship);
 
     // Waves.
     int countFightingAliens() const;

@@ -27,15 +27,10 @@
 #include "Game/PlayArea/StatusPanel.h"
 #include "Game/PlayArea/WorldWrap.h"
 #include "Game/PlayArea/Wormhole.h"
-#include "Game/Ships/AlienMotherShip.h"
 #include "Game/Ships/AlienSatellite2.h"
 #include "Game/Ships/DisabledShip.h"
-#include "Game/Ships/EarthCommandShip.h"
-#include "Game/Ships/EarthStation.h"
-#include "Game/Ships/JovianBaseShip.h"
-#include "Game/Ships/SegmentedShip.h"
 #include "Game/Ships/Ship.h"
-#include "Game/Ships/Spider.h"
+#include "Game/Ships/ShipKind.h"
 #include "Game/Ships/WreckSequence.h"
 
 namespace {
@@ -75,40 +70,20 @@ const int kBonus250 = 250;
 const int kBonus500 = 500;
 
 bool isUnrammable(const Ship* ship) {
-    return ship->isEarthShip() ||
-           isShipTypeOneOf(ship->getType(), {ShipType::Spider, ShipType::AlienSatellite2,
-                                             ShipType::AlienFreighter, ShipType::AlienSpaceStation,
-                                             ShipType::DisabledShip, ShipType::AlienBase});
-}
-
-// Ships that never touch asteroids.
-bool isAsteroidProof(const Ship* ship) {
-    return isShipTypeOneOf(
-        ship->getType(),
-        {ShipType::EarthCommandShip, ShipType::EarthStation, ShipType::AlienMotherShip,
-         ShipType::Spider, ShipType::AlienCentipede, ShipType::AlienMillipede,
-         ShipType::AlienSatellite1, ShipType::AlienSatellite2, ShipType::AlienMine,
-         ShipType::AlienFreighter, ShipType::AlienCapitalShip2, ShipType::AlienCapitalShip1,
-         ShipType::AlienCapitalShip3, ShipType::AlienSpaceStation, ShipType::DisabledShip,
-         ShipType::JovianBaseShip});
+    return ship->isEarthShip() || !shipKind(ship->getType()).rammable;
 }
 
 bool isEmpProof(const Ship* ship) {
-    return ship->isEarthShip() ||
-           isShipTypeOneOf(
-               ship->getType(),
-               {ShipType::AlienCentipede, ShipType::AlienMillipede, ShipType::AlienSatellite2,
-                ShipType::DisabledShip, ShipType::AlienConstructionBay1,
-                ShipType::AlienConstructionBay2, ShipType::AlienGeothermalPlant});
+    return ship->isEarthShip() || shipKind(ship->getType()).empProof;
 }
 
-// Capital ships, construction bays and the geothermal plant burn out in a
-// sequence of blasts before they leave play.
 bool isWreckType(const Ship* ship) {
-    return isShipTypeOneOf(ship->getType(),
-                           {ShipType::AlienCapitalShip2, ShipType::AlienCapitalShip1,
-                            ShipType::AlienCapitalShip3, ShipType::AlienConstructionBay1,
-                            ShipType::AlienConstructionBay2, ShipType::AlienGeothermalPlant});
+    return shipKind(ship->getType()).wrecks;
+}
+
+// Aliens that hold back the next wave.
+bool isFightingAlien(const Ship* ship) {
+    return !ship->isEarthShip() && shipKind(ship->getType()).holdsBackWaves;
 }
 
 // The distance along one axis between two coordinates of the play area,
@@ -118,60 +93,14 @@ double wrappedGap(double a, double b, double size) {
     return std::min(gap, size - gap);
 }
 
-// The blast of a ship destroyed by a shot; a wreck makes none at once.
-ExplosionSize killExplosionSize(const Ship* ship) {
-    if (isWreckType(ship)) {
-        return ExplosionSize::Large;
-    }
-    const bool medium = isShipTypeOneOf(
-        ship->getType(),
-        {ShipType::EarthCommandShip, ShipType::EarthStation, ShipType::AlienMotherShip,
-         ShipType::AlienAssaultShip, ShipType::Spider, ShipType::AlienCentipede,
-         ShipType::AlienMillipede, ShipType::AlienFreighter, ShipType::AlienSpaceStation,
-         ShipType::AlienBase, ShipType::JovianBaseShip, ShipType::AlienComTower});
-    return medium ? ExplosionSize::Medium : ExplosionSize::Small;
-}
-
-// Aliens that hold back the next wave.
-bool isFightingAlien(const Ship* ship) {
-    return !ship->isEarthShip() &&
-           !isShipTypeOneOf(ship->getType(), {ShipType::DisabledShip, ShipType::AlienSatellite2,
-                                              ShipType::AlienBase, ShipType::AlienFreighter});
-}
-
 // The ship as a disabled ship, when it is one.
 DisabledShip* asDisabledShip(Ship* ship) {
     return ship->getType() == ShipType::DisabledShip ? dynamic_cast<DisabledShip*>(ship) : nullptr;
 }
 
-// The ship as a member of a chain, when it is one.
-SegmentedShip* asChainMember(Ship* ship) {
-    return isShipTypeOneOf(ship->getType(), {ShipType::AlienCentipede, ShipType::AlienMillipede})
-               ? dynamic_cast<SegmentedShip*>(ship)
-               : nullptr;
-}
-
 AlienSatellite2* asCapturableSatellite(Ship* ship) {
     return ship->getType() == ShipType::AlienSatellite2 ? dynamic_cast<AlienSatellite2*>(ship)
                                                         : nullptr;
-}
-
-// A member of a chain that is being destroyed leaves it; the chain splits.
-void detachFromChain(Ship* ship) {
-    if (SegmentedShip* member = asChainMember(ship)) {
-        member->detachFromChain();
-    }
-}
-
-// A launch from the carrier when it is of the class and ready; else null.
-template <typename Carrier, typename Launch>
-Ship* launchWhenReady(Ship* ship, Launch launch) {
-    auto* carrier = dynamic_cast<Carrier*>(ship);
-    return carrier != nullptr && carrier->isReadyToLaunch() ? (carrier->*launch)() : nullptr;
-}
-
-bool isJovian(const Ship* ship) {
-    return isShipTypeOneOf(ship->getType(), {ShipType::JovianShip, ShipType::JovianBaseShip});
 }
 
 // Brings a coordinate back into [0, size], both ends kept, by whole steps.
@@ -460,7 +389,7 @@ void Sector::fireShip(Ship* ship) {
 }
 
 void Sector::collideWithAsteroid(Ship* ship) {
-    if (asteroids.empty() || ship->getHull() <= 0 || isAsteroidProof(ship)) {
+    if (asteroids.empty() || ship->getHull() <= 0 || shipKind(ship->getType()).asteroidProof) {
         return;
     }
     const PlayAreaExtent& extent = getPlayAreaExtent();
@@ -493,7 +422,7 @@ void Sector::noteRockReaches() {
 }
 
 bool Sector::blastWreck(Ship* ship) {
-    auto* wreck = isWreckType(ship) ? dynamic_cast<WreckSequence*>(ship) : nullptr;
+    WreckSequence* wreck = isWreckType(ship) ? ship->getWreckSequence() : nullptr;
     if (wreck == nullptr || !wreck->armDeathBlast()) {
         return false;
     }
@@ -565,7 +494,7 @@ void Sector::applyEmp(Ship* ship) {
 
 void Sector::killInShipPhase(std::list<Ship*>::iterator& at, int hullAtStart) {
     Ship* ship = *at;
-    detachFromChain(ship);
+    ship->detachFromChain();
     if (!isWreckType(ship) && ship->getType() != ShipType::AlienSatellite2) {
         const bool mine = ship->getType() == ShipType::AlienMine;
         explode(ship->getGraphicCoord(), 0, mine ? ExplosionSize::Medium : ExplosionSize::Small,
@@ -583,23 +512,7 @@ void Sector::killInShipPhase(std::list<Ship*>::iterator& at, int hullAtStart) {
 }
 
 void Sector::launchFrom(Ship* ship) {
-    Ship* launched = nullptr;
-    switch (ship->getType()) {
-        case ShipType::AlienMotherShip:
-            launched = launchWhenReady<AlienMotherShip>(ship, &AlienMotherShip::launchShip);
-            break;
-        case ShipType::EarthStation:
-            launched = launchWhenReady<EarthStation>(ship, &EarthStation::launchEscort);
-            break;
-        case ShipType::EarthCommandShip:
-            launched = launchWhenReady<EarthCommandShip>(ship, &EarthCommandShip::launchEscort);
-            break;
-        case ShipType::JovianBaseShip:
-            launched = launchWhenReady<JovianBaseShip>(ship, &JovianBaseShip::launchEscort);
-            break;
-        default:
-            break;
-    }
+    Ship* launched = ship->launchWhenReady();
     if (launched != nullptr) {
         ships.push_front(launched);
         addShipIcon(launched);
@@ -789,7 +702,7 @@ void Sector::hitHull(std::list<Ship*>::iterator at, const Projectile* shot, Shot
     hit.point = ship->getGraphicCoord();
     ship->changeHull(-shot->getDamage());
     if (ship->getHull() <= 0 && !alreadyDestroyed) {
-        hit.size = killExplosionSize(ship);
+        hit.size = shipKind(ship->getType()).killBlast;
         killByShot(at, shot);
         noteShipBoxes();
     }
@@ -809,10 +722,8 @@ void Sector::killByShot(std::list<Ship*>::iterator at, const Projectile* shot) {
     if (shot->isPlayerShot()) {
         score(ship->getPoints());
     }
-    detachFromChain(ship);
-    if (ship->getType() == ShipType::Spider) {
-        leaveSmallSpiders(ship);
-    }
+    ship->detachFromChain();
+    leaveRemains(ship);
     const ShpCoord point = ship->getGraphicCoord();
     leaveObjectiveItem(ship);
     if (!ship->isEarthShip() && shot->isPlayerShot() && objectiveItem == nullptr) {
@@ -824,17 +735,13 @@ void Sector::killByShot(std::list<Ship*>::iterator at, const Projectile* shot) {
     }
 }
 
-void Sector::leaveSmallSpiders(const Ship* ship) {
-    const auto* spider = dynamic_cast<const Spider*>(ship);
-    if (spider == nullptr) {
-        return;
+void Sector::leaveRemains(const Ship* ship) {
+    std::list<Ship*> remains;
+    ship->leaveBehind(remains);
+    for (const Ship* left : remains) {
+        sectorMap->addEnemy(left);
     }
-    std::list<Ship*> smallSpiders;
-    spider->releaseSmallSpiders(smallSpiders);
-    for (const Ship* small : smallSpiders) {
-        sectorMap->addEnemy(small);
-    }
-    ships.splice(ships.end(), smallSpiders);
+    ships.splice(ships.end(), remains);
 }
 
 void Sector::leaveObjectiveItem(const Ship* base) {
@@ -908,12 +815,8 @@ void Sector::enterChain(Ship* head, double x, int segments) {
                       kShipDepth);
     ships.push_back(head);
     sectorMap->addEnemy(head);
-    SegmentedShip* chain = asChainMember(head);
-    if (chain == nullptr) {
-        return;
-    }
     std::list<Ship*> followers;
-    chain->spawnSegments(segments, followers);
+    head->spawnSegments(segments, followers);
     for (const Ship* follower : followers) {
         sectorMap->addEnemy(follower);
     }
@@ -955,7 +858,7 @@ void Sector::placeWaveShip(Ship* ship, double& xOffset, double& yOffset) {
 void Sector::addShipIcon(const Ship* ship) {
     if (!ship->isEarthShip()) {
         sectorMap->addEnemy(ship);
-    } else if (isJovian(ship)) {
+    } else if (shipKind(ship->getType()).jovian) {
         sectorMap->addJovian(ship);
     } else {
         sectorMap->addAlly(ship);

@@ -3,7 +3,6 @@
 #include <GL/gl.h>
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "Base/FatalError.h"
 #include "Base/Gph/GphAnimatedTexture.h"
@@ -17,6 +16,7 @@
 #include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/WorldWrap.h"
 #include "Game/Ships/Ship.h"
+#include "Game/Ships/ShipKind.h"
 
 namespace {
 
@@ -70,21 +70,26 @@ GphBillboard* makeBillboard(const char* picture, bool transparency, double x, do
         NEW_OR_EXIT(GphAnimatedTexture(picture, transparency, kNoModulation)), kOwnsTexture));
 }
 
-// A ship (not just any sprite) of one of the types.
-bool isShipOfType(const Sprite* sprite, std::initializer_list<ShipType> types) {
+// The icon a ship's kind asks for; a sprite that is no ship gets the small one.
+MapIcon mapIconOf(const Sprite* sprite) {
     const auto* ship = dynamic_cast<const Ship*>(sprite);
-    return ship != nullptr && isShipTypeOneOf(ship->getType(), types);
+    return ship != nullptr ? shipKind(ship->getType()).mapIcon : MapIcon::Small;
 }
 
-double enemyIconSide(const Sprite* ship) {
-    if (isShipOfType(ship, {ShipType::AlienAssaultShip})) {
-        return kAssaultShipIconSide;
+enum class IconLayer { Enemy, Ally, Jovian };
+
+double iconSide(const Sprite* ship, IconLayer layer) {
+    switch (mapIconOf(ship)) {
+        case MapIcon::Small:
+            return kShipIconSide;
+        case MapIcon::Big:
+            return layer == IconLayer::Jovian ? kShipIconSide : kBigShipIconSide;
+        case MapIcon::BigAmongJovians:
+            return layer == IconLayer::Jovian ? kBigShipIconSide : kShipIconSide;
+        case MapIcon::Assault:
+            return layer == IconLayer::Enemy ? kAssaultShipIconSide : kShipIconSide;
     }
-    const bool big = isShipOfType(ship, {ShipType::AlienMotherShip, ShipType::AlienFreighter,
-                                         ShipType::AlienCapitalShip2, ShipType::AlienCapitalShip1,
-                                         ShipType::AlienCapitalShip3, ShipType::AlienSpaceStation,
-                                         ShipType::AlienComTower, ShipType::AlienGeothermalPlant});
-    return big ? kBigShipIconSide : kShipIconSide;
+    return kShipIconSide;
 }
 
 }  // namespace
@@ -151,17 +156,15 @@ void SectorMap::addShip(SpriteIcons& icons, const char* picture, const Sprite* s
 }
 
 void SectorMap::addEnemy(const Sprite* ship) {
-    addShip(enemyIcons, kEnemyPicture, ship, enemyIconSide(ship));
+    addShip(enemyIcons, kEnemyPicture, ship, iconSide(ship, IconLayer::Enemy));
 }
 
 void SectorMap::addAlly(const Sprite* ship) {
-    const bool big = isShipOfType(ship, {ShipType::EarthCommandShip, ShipType::EarthStation});
-    addShip(allyIcons, kAllyPicture, ship, big ? kBigShipIconSide : kShipIconSide);
+    addShip(allyIcons, kAllyPicture, ship, iconSide(ship, IconLayer::Ally));
 }
 
 void SectorMap::addJovian(const Sprite* ship) {
-    const bool big = isShipOfType(ship, {ShipType::JovianBaseShip});
-    addShip(jovianIcons, kJovianPicture, ship, big ? kBigShipIconSide : kShipIconSide);
+    addShip(jovianIcons, kJovianPicture, ship, iconSide(ship, IconLayer::Jovian));
 }
 
 void SectorMap::addPowerup(const Sprite* pickup) {

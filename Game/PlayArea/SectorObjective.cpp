@@ -136,8 +136,6 @@ void Sector::checkObjective(int ms) {
                 aimArrowAtNearest(&Sector::findNearestStructure);
             }
             break;
-        default:
-            break;
     }
 }
 

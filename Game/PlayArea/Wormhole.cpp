@@ -34,8 +34,8 @@ GphRect* makePicture(const char* file, const ShpCoord& centre) {
 }
 }  // namespace
 
-Wormhole::Wormhole(Sector* sector, Player* player, int x, int y, bool spawnsShips)
-    : sector(sector),
+Wormhole::Wormhole(PlayAreaView* playArea, Player* player, int x, int y, bool spawnsShips)
+    : playArea(playArea),
       player(player),
       backPicture(makePicture(kBackPictureFile, ShpCoord(x, y, kDepth))),
       frontPicture(makePicture(kFrontPictureFile, ShpCoord(x, y, kDepth))),
@@ -87,7 +87,7 @@ void Wormhole::turnPictures(double seconds) {
 
 void Wormhole::bringInShip() {
     spawnTimerS = 0;
-    arrival = new EarthCommandShip(player, sector, getX(), getY(), kAttacks, kLaunchesEscorts);
+    arrival = new EarthCommandShip(player, playArea, getX(), getY(), kAttacks, kLaunchesEscorts);
     arrival->setSize(kArrivalStartWidth, kArrivalStartLength, kNotSquare);
 }
 
@@ -102,7 +102,7 @@ void Wormhole::growArrival(double seconds) {
     }
 }
 
-EarthCommandShip* Wormhole::takeArrival() {
+Ship* Wormhole::takeArrival() {
     if (!arrivalReady) {
         return nullptr;
     }

@@ -5,7 +5,8 @@
 class EarthCommandShip;
 class GphRect;
 class Player;
-class Sector;
+class PlayAreaView;
+class Ship;
 
 // A swirling gate in the play area: two pictures turning against each other.
 // The player may have to fly into it; in some chapters it brings in Earth
@@ -19,7 +20,7 @@ public:
 
     // A 200 by 200 gate centred at (x, y, -10). With spawnsShips the first
     // command ship starts to come through at the first step.
-    Wormhole(Sector* sector, Player* player, int x, int y, bool spawnsShips);
+    Wormhole(PlayAreaView* playArea, Player* player, int x, int y, bool spawnsShips);
     // Deletes the pictures and a ship still coming through.
     ~Wormhole() override;
     Wormhole(const Wormhole&) = delete;
@@ -34,7 +35,7 @@ public:
     // seconds after the last was taken, a new one starts to come through.
     void spawnShip(double seconds);
     // The ship that has come through, once; the caller owns it. Else null.
-    EarthCommandShip* takeArrival();
+    Ship* takeArrival();
     // A hull point of the ship strictly inside the gate's inner 100 by 100
     // square.
     bool containsPlayer(const Player* ship) const;
@@ -48,10 +49,10 @@ private:
     void growArrival(double seconds);
     void bringInShip();
 
-    Sector* sector;         // not owned; given to the ships it brings in
-    Player* player;         // not owned
-    GphRect* backPicture;   // owned; the sprite's graphic, drawn first
-    GphRect* frontPicture;  // owned; drawn second
+    PlayAreaView* playArea;  // not owned; given to the ships it brings in
+    Player* player;          // not owned
+    GphRect* backPicture;    // owned; the sprite's graphic, drawn first
+    GphRect* frontPicture;   // owned; drawn second
     bool spawning;
     bool arrivalReady = false;
     double spawnTimerS;                   // seconds since the last ship was taken

@@ -6,5 +6,5 @@
 // for the big ships of the earth side first (except on easy).
 class AlienAce2 : public AlienFighter {
 public:
-    AlienAce2(Player* player, Sector* sector, double x, double y);
+    AlienAce2(Player* player, PlayAreaView* playArea, double x, double y);
 };

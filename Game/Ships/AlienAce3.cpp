@@ -1,14 +1,26 @@
 #include "Game/Ships/AlienAce3.h"
 
 namespace {
-const AlienFighter::Design kDesign = {{200, 3, 120, 290, 500, 75, 75},
-                                      145,
-                                      400,
-                                      {PursuitShip::kNearestFirst, 37, 37},
-                                      AlienFighter::Guns::Wings,
-                                      "enemyshipbig3.png",
-                                      "enemyshipbig3d.png"};
+const AlienFighter::Design kDesign = [] {
+    AlienFighter::Design d{};
+    d.constants.points = 200;
+    d.constants.hull = 3;
+    d.constants.turnRateDegPerS = 120;
+    d.constants.maxSpeed = 290;
+    d.constants.fireIntervalMs = 500;
+    d.constants.length = 75;
+    d.constants.width = 75;
+    d.easyMaxSpeed = 145;
+    d.hardFireIntervalMs = 400;
+    d.traits.prefersLargeShips = PursuitShip::kNearestFirst;
+    d.traits.noseDistance = 37;
+    d.traits.wingDistance = 37;
+    d.guns = AlienFighter::Guns::Wings;
+    d.picture = "enemyshipbig3.png";
+    d.damagedPicture = "enemyshipbig3d.png";
+    return d;
+}();
 }  // namespace
 
-AlienAce3::AlienAce3(Player* player, Sector* sector, double x, double y)
-    : AlienFighter(player, sector, x, y, ShipType::AlienAce3, kDesign) {}
+AlienAce3::AlienAce3(Player* player, PlayAreaView* playArea, double x, double y)
+    : AlienFighter(player, playArea, x, y, ShipType::AlienAce3, kDesign) {}

@@ -6,5 +6,5 @@
 // wing.
 class AlienAce3 : public AlienFighter {
 public:
-    AlienAce3(Player* player, Sector* sector, double x, double y);
+    AlienAce3(Player* player, PlayAreaView* playArea, double x, double y);
 };

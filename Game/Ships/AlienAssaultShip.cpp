@@ -8,8 +8,8 @@ namespace {
 const std::vector<int> kDamageHullLimits = {20, 19, 18, 16, 14, 12, 10, 8, 6, 4};
 }  // namespace
 
-AlienAssaultShip::AlienAssaultShip(Player* player, Sector* sector, double x, double y)
-    : PursuitShip(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
+AlienAssaultShip::AlienAssaultShip(Player* player, PlayAreaView* playArea, double x, double y)
+    : PursuitShip(player, playArea, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
                   kAlienSide, ShipType::AlienAssaultShip) {
     applyEasyMaxSpeed(kEasyMaxSpeed);
     finishConstruction(x, y, kLength, kWidth);

@@ -26,7 +26,7 @@ public:
     static constexpr double kInnerGunDistance = 20;
     static constexpr FireWindow kFireWindow = {600, 400};
 
-    AlienAssaultShip(Player* player, Sector* sector, double x, double y);
+    AlienAssaultShip(Player* player, PlayAreaView* playArea, double x, double y);
 
     // Guards until a target comes strictly nearer than the range.
     void guardPosition(double range);

@@ -1,7 +1,7 @@
 #include "Game/Ships/AlienBase.h"
 
-AlienBase::AlienBase(Player* player, Sector* sector, double x, double y)
-    : GunStructure(player, sector, kPoints, kHull, kFireIntervalMs, ShipType::AlienBase) {
+AlienBase::AlienBase(Player* player, PlayAreaView* playArea, double x, double y)
+    : GunStructure(player, playArea, kPoints, kHull, kFireIntervalMs, ShipType::AlienBase) {
     finishStructure(x, y, kLength, kWidth, kHardFireIntervalMs);
 }
 

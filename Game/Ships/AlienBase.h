@@ -16,7 +16,7 @@ public:
     static constexpr double kLength = 68;
     static constexpr double kWidth = 78;
 
-    AlienBase(Player* player, Sector* sector, double x, double y);
+    AlienBase(Player* player, PlayAreaView* playArea, double x, double y);
 
     void update(int ms, double seconds) override;
     // The centre.

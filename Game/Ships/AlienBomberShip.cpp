@@ -1,14 +1,26 @@
 #include "Game/Ships/AlienBomberShip.h"
 
 namespace {
-const AlienFighter::Design kDesign = {{100, 1, 110, 240, 1000, 40, 30},
-                                      144,
-                                      750,
-                                      {PursuitShip::kLargeShipsFirst, 20, 15},
-                                      AlienFighter::Guns::Nose,
-                                      "enemyship2.png",
-                                      nullptr};
+const AlienFighter::Design kDesign = [] {
+    AlienFighter::Design d{};
+    d.constants.points = 100;
+    d.constants.hull = 1;
+    d.constants.turnRateDegPerS = 110;
+    d.constants.maxSpeed = 240;
+    d.constants.fireIntervalMs = 1000;
+    d.constants.length = 40;
+    d.constants.width = 30;
+    d.easyMaxSpeed = 144;
+    d.hardFireIntervalMs = 750;
+    d.traits.prefersLargeShips = PursuitShip::kLargeShipsFirst;
+    d.traits.noseDistance = 20;
+    d.traits.wingDistance = 15;
+    d.guns = AlienFighter::Guns::Nose;
+    d.picture = "enemyship2.png";
+    d.damagedPicture = nullptr;
+    return d;
+}();
 }  // namespace
 
-AlienBomberShip::AlienBomberShip(Player* player, Sector* sector, double x, double y)
-    : AlienFighter(player, sector, x, y, ShipType::AlienBomberShip, kDesign) {}
+AlienBomberShip::AlienBomberShip(Player* player, PlayAreaView* playArea, double x, double y)
+    : AlienFighter(player, playArea, x, y, ShipType::AlienBomberShip, kDesign) {}

@@ -6,5 +6,5 @@
 // big ships of the earth side first (except on easy).
 class AlienBomberShip : public AlienFighter {
 public:
-    AlienBomberShip(Player* player, Sector* sector, double x, double y);
+    AlienBomberShip(Player* player, PlayAreaView* playArea, double x, double y);
 };

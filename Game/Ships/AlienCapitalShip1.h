@@ -12,7 +12,7 @@ public:
     static constexpr double kLength = 400;
     static constexpr double kWidth = 300;
 
-    AlienCapitalShip1(Player* player, Sector* sector, double x, double y);
+    AlienCapitalShip1(Player* player, PlayAreaView* playArea, double x, double y);
 
 private:
     // Pictures, turrets, hit circles and blast points.

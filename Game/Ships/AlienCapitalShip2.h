@@ -14,7 +14,7 @@ public:
     static constexpr double kLength = 400;
     static constexpr double kWidth = 254;
 
-    AlienCapitalShip2(Player* player, Sector* sector, double x, double y);
+    AlienCapitalShip2(Player* player, PlayAreaView* playArea, double x, double y);
 
     // The standard volley (light lasers, the off-screen rule), its shots
     // turned to fly along the bearing to the target.

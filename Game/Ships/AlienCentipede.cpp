@@ -1,8 +1,8 @@
 #include "Game/Ships/AlienCentipede.h"
 
-AlienCentipede::AlienCentipede(Player* player, Sector* sector, double x, double y,
+AlienCentipede::AlienCentipede(Player* player, PlayAreaView* playArea, double x, double y,
                                AlienCentipede* head, AlienCentipede* leader)
-    : SegmentedShip(player, sector, x, y, ShipType::AlienCentipede, head, leader, layout()) {}
+    : SegmentedShip(player, playArea, x, y, ShipType::AlienCentipede, head, leader, layout()) {}
 
 const SegmentedShip::Layout& AlienCentipede::layout() {
     static const Layout kLayout = {
@@ -28,6 +28,6 @@ const SegmentedShip::Layout& AlienCentipede::layout() {
 
 // Every member of a chain is a centipede.
 SegmentedShip* AlienCentipede::makeSegment(double x, double y, SegmentedShip* leader) {
-    return new AlienCentipede(getPlayer(), getSector(), x, y, this,
+    return new AlienCentipede(getPlayer(), getPlayArea(), x, y, this,
                               static_cast<AlienCentipede*>(leader));
 }

@@ -21,7 +21,7 @@ public:
     static constexpr int kWaveSegments = 20;
 
     // A head when head and leader are null.
-    AlienCentipede(Player* player, Sector* sector, double x, double y, AlienCentipede* head,
+    AlienCentipede(Player* player, PlayAreaView* playArea, double x, double y, AlienCentipede* head,
                    AlienCentipede* leader);
 
 protected:

@@ -23,8 +23,8 @@ const GunPort kPorts[] = {{60, 0, {310, 50}},   {30, 47, {10, 110}},    {-30, 47
                           {-60, 0, {130, 230}}, {-30, -47, {190, 290}}, {30, -47, {250, 350}}};
 }  // namespace
 
-AlienComTower::AlienComTower(Player* player, Sector* sector, double x, double y)
-    : GunStructure(player, sector, kPoints, kHull, kFireIntervalMs, ShipType::AlienComTower) {
+AlienComTower::AlienComTower(Player* player, PlayAreaView* playArea, double x, double y)
+    : GunStructure(player, playArea, kPoints, kHull, kFireIntervalMs, ShipType::AlienComTower) {
     finishStructure(x, y, kLength, kWidth, kHardFireIntervalMs);
 }
 

@@ -17,7 +17,7 @@ public:
     static constexpr double kLength = 200;
     static constexpr double kWidth = 200;
 
-    AlienComTower(Player* player, Sector* sector, double x, double y);
+    AlienComTower(Player* player, PlayAreaView* playArea, double x, double y);
 
     bool collidesWithPlayer(const Player* player) const override;
     bool isHitBy(const Projectile* projectile) const override;

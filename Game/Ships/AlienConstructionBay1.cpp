@@ -14,8 +14,9 @@ const WreckingStructure::Layout& AlienConstructionBay1::layout() {
     return kLayout;
 }
 
-AlienConstructionBay1::AlienConstructionBay1(Player* player, Sector* sector, double x, double y)
+AlienConstructionBay1::AlienConstructionBay1(Player* player, PlayAreaView* playArea, double x,
+                                             double y)
     : WreckingStructure(
-          player, sector, x, y,
+          player, playArea, x, y,
           {kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs, kLength, kWidth},
           ShipType::AlienConstructionBay1, layout()) {}

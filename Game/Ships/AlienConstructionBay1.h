@@ -11,7 +11,7 @@ public:
     static constexpr double kLength = 200;
     static constexpr double kWidth = 160;
 
-    AlienConstructionBay1(Player* player, Sector* sector, double x, double y);
+    AlienConstructionBay1(Player* player, PlayAreaView* playArea, double x, double y);
 
 private:
     // Picture, inner box and blast points.

@@ -14,8 +14,9 @@ const WreckingStructure::Layout& AlienConstructionBay2::layout() {
     return kLayout;
 }
 
-AlienConstructionBay2::AlienConstructionBay2(Player* player, Sector* sector, double x, double y)
+AlienConstructionBay2::AlienConstructionBay2(Player* player, PlayAreaView* playArea, double x,
+                                             double y)
     : WreckingStructure(
-          player, sector, x, y,
+          player, playArea, x, y,
           {kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs, kLength, kWidth},
           ShipType::AlienConstructionBay2, layout()) {}

@@ -13,7 +13,7 @@ public:
     static constexpr double kWidth = 300;
     static constexpr int kSmokeBelowHull = 200;
 
-    AlienConstructionBay2(Player* player, Sector* sector, double x, double y);
+    AlienConstructionBay2(Player* player, PlayAreaView* playArea, double x, double y);
 
 private:
     // Picture, inner box and blast points.

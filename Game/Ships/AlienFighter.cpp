@@ -2,9 +2,9 @@
 
 #include <vector>
 
-AlienFighter::AlienFighter(Player* player, Sector* sector, double x, double y, ShipType type,
-                           const Design& design)
-    : PursuitShip(player, sector, design.constants.points, design.constants.hull,
+AlienFighter::AlienFighter(Player* player, PlayAreaView* playArea, double x, double y,
+                           ShipType type, const Design& design)
+    : PursuitShip(player, playArea, design.constants.points, design.constants.hull,
                   design.constants.turnRateDegPerS, design.constants.maxSpeed,
                   design.constants.fireIntervalMs, kAlienSide, type),
       design(design) {

@@ -32,7 +32,7 @@ public:
 
 protected:
     // Built whole at (x, y) from the design, which must outlive the ship.
-    AlienFighter(Player* player, Sector* sector, double x, double y, ShipType type,
+    AlienFighter(Player* player, PlayAreaView* playArea, double x, double y, ShipType type,
                  const Design& design);
 
     void loadImages() override;

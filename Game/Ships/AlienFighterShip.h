@@ -6,5 +6,5 @@
 // wing tip.
 class AlienFighterShip : public AlienFighter {
 public:
-    AlienFighterShip(Player* player, Sector* sector, double x, double y);
+    AlienFighterShip(Player* player, PlayAreaView* playArea, double x, double y);
 };

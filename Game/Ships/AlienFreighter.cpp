@@ -21,9 +21,9 @@ const double kDockReachX = 30;
 const double kDockReachY = 20;
 }  // namespace
 
-AlienFreighter::AlienFreighter(Player* player, Sector* sector, double x, double y)
-    : Ship(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs, kAlienSide,
-           ShipType::AlienFreighter),
+AlienFreighter::AlienFreighter(Player* player, PlayAreaView* playArea, double x, double y)
+    : Ship(player, playArea, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
+           kAlienSide, ShipType::AlienFreighter),
       smoke(player, this) {
     applyEasyMaxSpeed(kEasyMaxSpeed);
     finishConstruction(x, y, kLength, kWidth);

@@ -20,7 +20,7 @@ public:
     static constexpr double kLength = 110;
     static constexpr double kWidth = 100;
 
-    AlienFreighter(Player* player, Sector* sector, double x, double y);
+    AlienFreighter(Player* player, PlayAreaView* playArea, double x, double y);
 
     // One of the player's points strictly within 30 along x and 20 along y
     // of the centre, at any age, while his ship is intact.

@@ -14,8 +14,9 @@ const WreckingStructure::Layout& AlienGeothermalPlant::layout() {
     return kLayout;
 }
 
-AlienGeothermalPlant::AlienGeothermalPlant(Player* player, Sector* sector, double x, double y)
+AlienGeothermalPlant::AlienGeothermalPlant(Player* player, PlayAreaView* playArea, double x,
+                                           double y)
     : WreckingStructure(
-          player, sector, x, y,
+          player, playArea, x, y,
           {kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs, kLength, kWidth},
           ShipType::AlienGeothermalPlant, layout()) {}

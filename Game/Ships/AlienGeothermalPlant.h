@@ -11,7 +11,7 @@ public:
     static constexpr double kLength = 200;
     static constexpr double kWidth = 200;
 
-    AlienGeothermalPlant(Player* player, Sector* sector, double x, double y);
+    AlienGeothermalPlant(Player* player, PlayAreaView* playArea, double x, double y);
 
 private:
     // Picture, inner box and blast points.

@@ -1,8 +1,8 @@
 #include "Game/Ships/AlienMillipede.h"
 
-AlienMillipede::AlienMillipede(Player* player, Sector* sector, double x, double y,
+AlienMillipede::AlienMillipede(Player* player, PlayAreaView* playArea, double x, double y,
                                AlienMillipede* head, AlienMillipede* leader)
-    : SegmentedShip(player, sector, x, y, ShipType::AlienMillipede, head, leader, layout()) {}
+    : SegmentedShip(player, playArea, x, y, ShipType::AlienMillipede, head, leader, layout()) {}
 
 const SegmentedShip::Layout& AlienMillipede::layout() {
     static const Layout kLayout = {kHeadLength,
@@ -26,6 +26,6 @@ const SegmentedShip::Layout& AlienMillipede::layout() {
 
 // Every member of a chain is a millipede.
 SegmentedShip* AlienMillipede::makeSegment(double x, double y, SegmentedShip* leader) {
-    return new AlienMillipede(getPlayer(), getSector(), x, y, this,
+    return new AlienMillipede(getPlayer(), getPlayArea(), x, y, this,
                               static_cast<AlienMillipede*>(leader));
 }

@@ -25,7 +25,7 @@ public:
     static constexpr int kWaveSegments = 40;
 
     // A head when head and leader are null.
-    AlienMillipede(Player* player, Sector* sector, double x, double y, AlienMillipede* head,
+    AlienMillipede(Player* player, PlayAreaView* playArea, double x, double y, AlienMillipede* head,
                    AlienMillipede* leader);
 
 protected:

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-AlienMine::AlienMine(Player* player, Sector* sector, double x, double y)
-    : PursuitShip(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
+AlienMine::AlienMine(Player* player, PlayAreaView* playArea, double x, double y)
+    : PursuitShip(player, playArea, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
                   kAlienSide, ShipType::AlienMine) {
     applyEasyMaxSpeed(kEasyMaxSpeed);
     finishConstruction(x, y, kLength, kWidth);

@@ -24,7 +24,7 @@ public:
     static constexpr double kArmingReach = 300;
     static constexpr double kSpinDegPerS = 150;
 
-    AlienMine(Player* player, Sector* sector, double x, double y);
+    AlienMine(Player* player, PlayAreaView* playArea, double x, double y);
 
     bool isArmed() const { return armed; }
 

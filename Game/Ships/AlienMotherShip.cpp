@@ -5,9 +5,9 @@
 
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphRect.h"
+#include "Game/PlayArea/PlayAreaView.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Projectile.h"
-#include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/WorldWrap.h"
 #include "Game/Ships/AlienBomberShip.h"
 #include "Game/Ships/AlienFighterShip.h"
@@ -24,9 +24,9 @@ const double kDepth = -10;
 const int kFighterKinds = 3;
 }  // namespace
 
-AlienMotherShip::AlienMotherShip(Player* player, Sector* sector, double x, double y)
-    : Ship(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs, kAlienSide,
-           ShipType::AlienMotherShip),
+AlienMotherShip::AlienMotherShip(Player* player, PlayAreaView* playArea, double x, double y)
+    : Ship(player, playArea, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
+           kAlienSide, ShipType::AlienMotherShip),
       upperLayer(nullptr),
       smoke(player, this),
       hangar(kBatchSize) {
@@ -73,7 +73,7 @@ void AlienMotherShip::update(int ms, double seconds) {
 void AlienMotherShip::updateHangar(int ms) {
     if (hangar.isLaunching()) {
         hangar.gather(ms);
-    } else if (getSector()->countAlienFighters() <= kFewFighters) {
+    } else if (getPlayArea()->countAlienFighters() <= kFewFighters) {
         hangar.startLaunching();
     } else if (getHull() < lastHull) {
         hangar.startLaunching();
@@ -105,13 +105,13 @@ Ship* AlienMotherShip::launchShip() {
     Ship* fighter = nullptr;
     switch (std::rand() % kFighterKinds) {
         case 0:
-            fighter = new AlienScoutShip(getPlayer(), getSector(), getX(), getY());
+            fighter = new AlienScoutShip(getPlayer(), getPlayArea(), getX(), getY());
             break;
         case 1:
-            fighter = new AlienBomberShip(getPlayer(), getSector(), getX(), getY());
+            fighter = new AlienBomberShip(getPlayer(), getPlayArea(), getX(), getY());
             break;
         default:
-            fighter = new AlienFighterShip(getPlayer(), getSector(), getX(), getY());
+            fighter = new AlienFighterShip(getPlayer(), getPlayArea(), getX(), getY());
             break;
     }
     return hangar.release(fighter, getHeading() + kLaunchTurnDeg, LaunchBay::kLaunchSpeed);

@@ -37,7 +37,7 @@ public:
     // Launched fighters leave the opposite way.
     static constexpr double kLaunchTurnDeg = 180;
 
-    AlienMotherShip(Player* player, Sector* sector, double x, double y);
+    AlienMotherShip(Player* player, PlayAreaView* playArea, double x, double y);
     ~AlienMotherShip() override;
 
     // A shot inside the box and on the body or front circle.
@@ -52,6 +52,7 @@ public:
     // A new scout, bomber or fighter (rand() % 3) at this ship's centre,
     // flying the opposite way at 100; the caller owns it.
     Ship* launchShip();
+    Ship* launchWhenReady() override { return isReadyToLaunch() ? launchShip() : nullptr; }
     const LaunchBay& getHangar() const { return hangar; }
     bool isSmoking() const { return smoke.isSmoking(); }
 

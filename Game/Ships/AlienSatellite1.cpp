@@ -1,7 +1,7 @@
 #include "Game/Ships/AlienSatellite1.h"
 
-AlienSatellite1::AlienSatellite1(Player* player, Sector* sector, double x, double y)
-    : PursuitShip(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
+AlienSatellite1::AlienSatellite1(Player* player, PlayAreaView* playArea, double x, double y)
+    : PursuitShip(player, playArea, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
                   kAlienSide, ShipType::AlienSatellite1) {
     finishConstruction(x, y, kLength, kWidth);
 }

@@ -18,7 +18,7 @@ public:
     static constexpr int kLength = 40;
     static constexpr int kWidth = 40;
 
-    AlienSatellite1(Player* player, Sector* sector, double x, double y);
+    AlienSatellite1(Player* player, PlayAreaView* playArea, double x, double y);
 
     void update(int ms, double seconds) override;
     // The nose gun, as the last update placed it.

@@ -7,9 +7,9 @@ namespace {
 const bool kSquareGraphic = true;
 }  // namespace
 
-AlienSatellite2::AlienSatellite2(Player* player, Sector* sector, double x, double y)
-    : Ship(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs, kAlienSide,
-           ShipType::AlienSatellite2),
+AlienSatellite2::AlienSatellite2(Player* player, PlayAreaView* playArea, double x, double y)
+    : Ship(player, playArea, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
+           kAlienSide, ShipType::AlienSatellite2),
       captureSound(SndSoundEffect::create("satellite.ogg")) {
     applyHardFireInterval(kHardFireIntervalMs);
     finishConstruction(x, y, kLength, kWidth);

@@ -27,7 +27,7 @@ public:
     // Faded to this alpha or below, it is gone.
     static constexpr double kGoneAlpha = 0.1;
 
-    AlienSatellite2(Player* player, Sector* sector, double x, double y);
+    AlienSatellite2(Player* player, PlayAreaView* playArea, double x, double y);
     ~AlienSatellite2() override;
 
     // Shots pass through it.

@@ -5,5 +5,5 @@
 // The smallest alien fighter: one hull point and one gun in its nose.
 class AlienScoutShip : public AlienFighter {
 public:
-    AlienScoutShip(Player* player, Sector* sector, double x, double y);
+    AlienScoutShip(Player* player, PlayAreaView* playArea, double x, double y);
 };

@@ -13,9 +13,9 @@ const unsigned int kPlainLookFrame = 12;
 const double kHitSquaredRadius = 190 * 190;
 }  // namespace
 
-AlienSpaceStation::AlienSpaceStation(Player* player, Sector* sector, int variant, double x,
+AlienSpaceStation::AlienSpaceStation(Player* player, PlayAreaView* playArea, int variant, double x,
                                      double y)
-    : GunStructure(player, sector, kPoints, kHull, kFireIntervalMs, ShipType::AlienSpaceStation),
+    : GunStructure(player, playArea, kPoints, kHull, kFireIntervalMs, ShipType::AlienSpaceStation),
       variant(variant),
       smoke(player, this) {
     finishStructure(x, y, kLength, kWidth, kHardFireIntervalMs);

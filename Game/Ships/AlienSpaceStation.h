@@ -20,7 +20,7 @@ public:
     static constexpr int kDamagedLook = 0;
     static constexpr int kPlainLook = 1;
 
-    AlienSpaceStation(Player* player, Sector* sector, int variant, double x, double y);
+    AlienSpaceStation(Player* player, PlayAreaView* playArea, int variant, double x, double y);
 
     bool isHitBy(const Projectile* projectile) const override;
     // Shows its damage, aims, steps its smoke.

@@ -18,9 +18,9 @@ const double kReachY = 400;
 const Ship::ShotStyle CapitalShip::kHeavyTurretShot = {"laser2.png", 16, 3};
 const Ship::ShotStyle CapitalShip::kLightTurretShot = {"laser1.png", 8, 1};
 
-CapitalShip::CapitalShip(Player* player, Sector* sector, double x, double y,
+CapitalShip::CapitalShip(Player* player, PlayAreaView* playArea, double x, double y,
                          const ShipConstants& constants, ShipType type, const Layout& layout)
-    : WreckingShip(player, sector, constants, type, layout.blastPoints, kBlastsInSequence),
+    : WreckingShip(player, playArea, constants, type, layout.blastPoints, kBlastsInSequence),
       layout(layout),
       turretPoints(layout.turrets.size()) {
     applyEasyMaxSpeed(kEasyMaxSpeed);
@@ -66,7 +66,7 @@ std::optional<CapitalShip::Aim> CapitalShip::steer(int ms, double seconds) {
     if (updateStun(seconds)) {
         return std::nullopt;
     }
-    const TargetSighting target = sightNearestHostile(*this, *getSector(), *getPlayer());
+    const TargetSighting target = sightNearestHostile(*this, *getPlayArea(), *getPlayer());
     aimBearing = target.bearingDeg;
     const Aim aim = {target, normalisedDeg(aimBearing - getHeading())};
     if (layout.turns && (getHull() < getMaxHull() || target.isWithin(kReachX, kReachY))) {

@@ -78,8 +78,8 @@ protected:
     static constexpr bool kLight = false;
 
     // The layout must outlive the ship (the class's static table).
-    CapitalShip(Player* player, Sector* sector, double x, double y, const ShipConstants& constants,
-                ShipType type, const Layout& layout);
+    CapitalShip(Player* player, PlayAreaView* playArea, double x, double y,
+                const ShipConstants& constants, ShipType type, const Layout& layout);
 
     void loadImages() override;
 

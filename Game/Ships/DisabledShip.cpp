@@ -6,8 +6,8 @@
 #include "Base/Gph/GphRect.h"
 #include "Base/Snd/SndSoundEffect.h"
 #include "Game/PlayArea/Angles.h"
+#include "Game/PlayArea/PlayAreaView.h"
 #include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/SoundCues.h"
 #include "Game/PlayArea/WorldWrap.h"
 #include "Game/Ships/JovianBaseShip.h"
@@ -17,10 +17,10 @@ const char* const kEngageSound = "engage_tractor_beam.ogg";
 const char* const kDisengageSound = "disengage_tractor_beam.ogg";
 }  // namespace
 
-DisabledShip::DisabledShip(Player* player, Sector* sector, double x, double y, bool earthSide,
-                           bool jovian)
-    : Ship(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs, earthSide,
-           ShipType::DisabledShip),
+DisabledShip::DisabledShip(Player* player, PlayAreaView* playArea, double x, double y,
+                           bool earthSide, bool jovian)
+    : Ship(player, playArea, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
+           earthSide, ShipType::DisabledShip),
       jovian(jovian) {
     if (jovian) {
         finishConstruction(x, y, kJovianSize, kJovianSize);
@@ -82,7 +82,7 @@ void DisabledShip::forgetCarrier(const Ship* removed) {
 }
 
 void DisabledShip::checkCarrierInPlay() {
-    const std::list<Ship*>& ships = getSector()->getShips();
+    const std::list<Ship*>& ships = getPlayArea()->getShips();
     if (carrier != nullptr && std::find(ships.begin(), ships.end(), carrier) == ships.end()) {
         carrier = nullptr;
     }

@@ -40,7 +40,8 @@ public:
     static constexpr double kNoseDistance = 20;
     static constexpr double kTailSpread = 15;
 
-    DisabledShip(Player* player, Sector* sector, double x, double y, bool earthSide, bool jovian);
+    DisabledShip(Player* player, PlayAreaView* playArea, double x, double y, bool earthSide,
+                 bool jovian);
     ~DisabledShip() override;
 
     // Never: shots pass through.

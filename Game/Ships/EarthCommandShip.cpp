@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "Game/PlayArea/PlayAreaView.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Projectile.h"
-#include "Game/PlayArea/Sector.h"
 #include "Game/Ships/EarthShip.h"
 #include "Game/Ships/HitCircle.h"
 #include "Game/Ships/HullLimits.h"
@@ -21,9 +21,9 @@ const double kEasySpeedOffsetLimit = 10;
 
 double EarthCommandShip::speedOffset = 0;
 
-EarthCommandShip::EarthCommandShip(Player* player, Sector* sector, double x, double y, bool attacks,
-                                   bool launchesEscorts)
-    : EscortCarrier(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
+EarthCommandShip::EarthCommandShip(Player* player, PlayAreaView* playArea, double x, double y,
+                                   bool attacks, bool launchesEscorts)
+    : EscortCarrier(player, playArea, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
                     ShipType::EarthCommandShip, attacks, launchesEscorts) {
     takeSpeedFromOffset();
     finishConstruction(x, y, kLength, kWidth);
@@ -62,7 +62,7 @@ void EarthCommandShip::update(int ms, double seconds) {
 
 void EarthCommandShip::hunt(double seconds) {
     double distance = 0;
-    const Sprite* target = getSector()->findNearestLargeTarget(this, distance);
+    const Sprite* target = getPlayArea()->findNearestLargeTarget(this, distance);
     const Sighting large = sight(target, distance);
     pursue(large, kKeepAwayDistance, seconds);
 }
@@ -75,5 +75,5 @@ bool EarthCommandShip::isHitBy(const Projectile* projectile) const {
 }
 
 Ship* EarthCommandShip::makeEscort() {
-    return new EarthShip(getPlayer(), getSector(), getX(), getY());
+    return new EarthShip(getPlayer(), getPlayArea(), getX(), getY());
 }

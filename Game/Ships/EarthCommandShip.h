@@ -30,7 +30,7 @@ public:
 
     // Centred at (x, y, -10). Its top speed is the class's offset above the
     // difficulty's base speed; the offset then steps on for the next ship.
-    EarthCommandShip(Player* player, Sector* sector, double x, double y, bool attacks,
+    EarthCommandShip(Player* player, PlayAreaView* playArea, double x, double y, bool attacks,
                      bool launchesEscorts);
 
     // A shot inside the box and on the rear or front circle.

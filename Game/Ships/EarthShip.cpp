@@ -1,7 +1,7 @@
 #include "Game/Ships/EarthShip.h"
 
-EarthShip::EarthShip(Player* player, Sector* sector, double x, double y)
-    : Wingman(player, sector, ShipType::EarthShip) {
+EarthShip::EarthShip(Player* player, PlayAreaView* playArea, double x, double y)
+    : Wingman(player, playArea, ShipType::EarthShip) {
     finishConstruction(x, y, kLength, kWidth);
 }
 

@@ -15,7 +15,7 @@ public:
     // Two more collision points on the axis, ahead of and behind the centre.
     static constexpr double kAxisPointDistance = 15;
 
-    EarthShip(Player* player, Sector* sector, double x, double y);
+    EarthShip(Player* player, PlayAreaView* playArea, double x, double y);
 
     void update(int ms, double seconds) override;
     // The nose gun, as the last update placed it.

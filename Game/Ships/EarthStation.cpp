@@ -1,13 +1,13 @@
 #include "Game/Ships/EarthStation.h"
 
+#include "Game/PlayArea/PlayAreaView.h"
 #include "Game/PlayArea/Projectile.h"
-#include "Game/PlayArea/Sector.h"
 #include "Game/Ships/EarthShip.h"
 #include "Game/Ships/HitCircle.h"
 
-EarthStation::EarthStation(Player* player, Sector* sector, double x, double y)
-    : Ship(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs, kEarthSide,
-           ShipType::EarthStation),
+EarthStation::EarthStation(Player* player, PlayAreaView* playArea, double x, double y)
+    : Ship(player, playArea, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
+           kEarthSide, ShipType::EarthStation),
       hangar(LaunchBay::kEscortsPerLaunch),
       smoke(player, this) {
     finishConstruction(x, y, kLength, kWidth);
@@ -23,7 +23,7 @@ void EarthStation::update(int ms, double seconds) {
         smoke.start();
         lastHull = getHull();
     }
-    hangar.update(ms, getSector()->countEscortShips() == 0);
+    hangar.update(ms, getPlayArea()->countEscortShips() == 0);
     smoke.update(seconds);
 }
 
@@ -40,5 +40,5 @@ bool EarthStation::isHitBy(const Projectile* projectile) const {
 void EarthStation::getGunPositions(std::list<ShpCoord>&) const {}
 
 Ship* EarthStation::launchEscort() {
-    return hangar.releaseEscort(new EarthShip(getPlayer(), getSector(), getX(), getY()), *this);
+    return hangar.releaseEscort(new EarthShip(getPlayer(), getPlayArea(), getX(), getY()), *this);
 }

@@ -24,7 +24,7 @@ public:
     static constexpr int kSmokeBelowHull = 30;
     static constexpr double kHitRadius = 100;
 
-    EarthStation(Player* player, Sector* sector, double x, double y);
+    EarthStation(Player* player, PlayAreaView* playArea, double x, double y);
 
     // A shot inside the box and on the inscribed circle.
     bool isHitBy(const Projectile* projectile) const override;
@@ -37,6 +37,7 @@ public:
     bool isReadyToLaunch() const { return hangar.isReadyToLaunch(); }
     // A new earth ship at the station's centre; the caller owns it.
     Ship* launchEscort();
+    Ship* launchWhenReady() override { return isReadyToLaunch() ? launchEscort() : nullptr; }
     const LaunchBay& getHangar() const { return hangar; }
     bool isSmoking() const { return smoke.isSmoking(); }
 

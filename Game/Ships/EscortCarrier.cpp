@@ -1,11 +1,11 @@
 #include "Game/Ships/EscortCarrier.h"
 
-#include "Game/PlayArea/Sector.h"
+#include "Game/PlayArea/PlayAreaView.h"
 
-EscortCarrier::EscortCarrier(Player* player, Sector* sector, int points, int hull,
+EscortCarrier::EscortCarrier(Player* player, PlayAreaView* playArea, int points, int hull,
                              double turnRateDegPerS, double maxSpeed, int fireIntervalMs,
                              ShipType type, bool attacks, bool launchesEscorts)
-    : PursuitShip(player, sector, points, hull, turnRateDegPerS, maxSpeed, fireIntervalMs,
+    : PursuitShip(player, playArea, points, hull, turnRateDegPerS, maxSpeed, fireIntervalMs,
                   kEarthSide, type),
       hangar(LaunchBay::kEscortsPerLaunch),
       smoke(player, this),
@@ -16,7 +16,7 @@ void EscortCarrier::updateDamageAndHangar(int ms, const std::vector<int>& damage
     if (showDamageFrameForHull(damageHullLimits)) {
         smoke.start();
     }
-    hangar.update(ms, launchesEscorts && getSector()->countEscortShips() == 0);
+    hangar.update(ms, launchesEscorts && getPlayArea()->countEscortShips() == 0);
 }
 
 void EscortCarrier::aimAt(const Sighting& alien, int ms) {

@@ -32,15 +32,16 @@ public:
     // degrees left of this ship's heading at speed 100; after the second of
     // a pair launching goes off.
     Ship* launchEscort();
+    Ship* launchWhenReady() override { return isReadyToLaunch() ? launchEscort() : nullptr; }
     const LaunchBay& getHangar() const { return hangar; }
     bool isSmoking() const { return smoke.isSmoking(); }
     bool launchesEscortShips() const { return launchesEscorts; }
     bool isAttacking() const { return attacks; }
 
 protected:
-    EscortCarrier(Player* player, Sector* sector, int points, int hull, double turnRateDegPerS,
-                  double maxSpeed, int fireIntervalMs, ShipType type, bool attacks,
-                  bool launchesEscorts);
+    EscortCarrier(Player* player, PlayAreaView* playArea, int points, int hull,
+                  double turnRateDegPerS, double maxSpeed, int fireIntervalMs, ShipType type,
+                  bool attacks, bool launchesEscorts);
 
     // A new escort of the class's kind at this ship's position.
     virtual Ship* makeEscort() = 0;

@@ -9,9 +9,9 @@ const double kReachY = 300;
 const int kStartAgeMs = 1000;
 }  // namespace
 
-GunStructure::GunStructure(Player* player, Sector* sector, int points, int hull, int fireIntervalMs,
-                           ShipType type)
-    : Ship(player, sector, points, hull, kTurnRateDegPerS, kMaxSpeed, fireIntervalMs, kAlienSide,
+GunStructure::GunStructure(Player* player, PlayAreaView* playArea, int points, int hull,
+                           int fireIntervalMs, ShipType type)
+    : Ship(player, playArea, points, hull, kTurnRateDegPerS, kMaxSpeed, fireIntervalMs, kAlienSide,
            type) {}
 
 void GunStructure::finishStructure(double x, double y, double length, double width,
@@ -24,7 +24,7 @@ void GunStructure::finishStructure(double x, double y, double length, double wid
 std::optional<double> GunStructure::aimAtTarget(int ms, double seconds) {
     std::optional<double> aimed;
     if (!updateStun(seconds)) {
-        const TargetSighting target = sightNearestHostile(*this, *getSector(), *getPlayer());
+        const TargetSighting target = sightNearestHostile(*this, *getPlayArea(), *getPlayer());
         setAimedHeading(target.bearingDeg);
         addMsSinceShot(ms);
         if (getMsSinceShot() > getFireInterval() && target.isWithin(kReachX, kReachY)) {

@@ -13,7 +13,7 @@ protected:
     static constexpr double kTurnRateDegPerS = 0;
     static constexpr double kMaxSpeed = 0;
 
-    GunStructure(Player* player, Sector* sector, int points, int hull, int fireIntervalMs,
+    GunStructure(Player* player, PlayAreaView* playArea, int points, int hull, int fireIntervalMs,
                  ShipType type);
 
     // The closing steps of construction: the hard fire interval, the place

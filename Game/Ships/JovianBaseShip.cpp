@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "Game/PlayArea/PlayAreaView.h"
 #include "Game/PlayArea/Projectile.h"
-#include "Game/PlayArea/Sector.h"
 #include "Game/Ships/DisabledShip.h"
 #include "Game/Ships/HitCircle.h"
 #include "Game/Ships/JovianShip.h"
@@ -15,9 +15,9 @@ const std::vector<int> kDamageHullLimits = {100, 95, 90, 85, 80, 75, 70, 65, 60,
                                             55,  50, 45, 40, 34, 28, 22, 16, 10};
 }  // namespace
 
-JovianBaseShip::JovianBaseShip(Player* player, Sector* sector, double x, double y, bool attacks,
-                               bool launchesEscorts)
-    : EscortCarrier(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
+JovianBaseShip::JovianBaseShip(Player* player, PlayAreaView* playArea, double x, double y,
+                               bool attacks, bool launchesEscorts)
+    : EscortCarrier(player, playArea, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
                     ShipType::JovianBaseShip, attacks, launchesEscorts) {
     applyEasyMaxSpeed(kEasyMaxSpeed);
     finishConstruction(x, y, kLength, kWidth);
@@ -42,7 +42,7 @@ void JovianBaseShip::update(int ms, double seconds) {
 
 PursuitShip::Sighting JovianBaseShip::attack(double seconds) {
     double distance = 0;
-    const Sprite* target = getSector()->findNearestLargeTarget(this, distance);
+    const Sprite* target = getPlayArea()->findNearestLargeTarget(this, distance);
     const Sighting large = sight(target, distance);
     pursue(large, kKeepAwayDistance, seconds);
     const Sighting alien = sightHostile();
@@ -61,7 +61,7 @@ PursuitShip::Sighting JovianBaseShip::collect(double seconds) {
     const Sighting alien = sightHostile();
     double distance = 0;
     auto* disabled =
-        dynamic_cast<DisabledShip*>(getSector()->findNearestDisabledShip(this, distance));
+        dynamic_cast<DisabledShip*>(getPlayArea()->findNearestDisabledShip(this, distance));
     if (disabled == nullptr) {
         if (hasCollected) {
             setAttacks(true);
@@ -85,5 +85,5 @@ bool JovianBaseShip::isHitBy(const Projectile* projectile) const {
 }
 
 Ship* JovianBaseShip::makeEscort() {
-    return new JovianShip(getPlayer(), getSector(), getX(), getY());
+    return new JovianShip(getPlayer(), getPlayArea(), getX(), getY());
 }

@@ -28,7 +28,7 @@ public:
     static constexpr double kSpinDegPerS = 90;
     static constexpr double kHitRadius = 128;
 
-    JovianBaseShip(Player* player, Sector* sector, double x, double y, bool attacks,
+    JovianBaseShip(Player* player, PlayAreaView* playArea, double x, double y, bool attacks,
                    bool launchesEscorts);
 
     // A shot inside the box and within 128 of the centre.

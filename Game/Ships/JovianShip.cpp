@@ -1,7 +1,7 @@
 #include "Game/Ships/JovianShip.h"
 
-JovianShip::JovianShip(Player* player, Sector* sector, double x, double y)
-    : Wingman(player, sector, ShipType::JovianShip) {
+JovianShip::JovianShip(Player* player, PlayAreaView* playArea, double x, double y)
+    : Wingman(player, playArea, ShipType::JovianShip) {
     finishConstruction(x, y, kLength, kWidth);
 }
 

@@ -13,7 +13,7 @@ public:
     static constexpr double kCloseRange = 100;
     static constexpr double kSpinDegPerS = 90;
 
-    JovianShip(Player* player, Sector* sector, double x, double y);
+    JovianShip(Player* player, PlayAreaView* playArea, double x, double y);
 
     void update(int ms, double seconds) override;
     // The centre.

@@ -4,8 +4,8 @@
 
 #include "Base/Gph/GphRect.h"
 #include "Game/PlayArea/Angles.h"
+#include "Game/PlayArea/PlayAreaView.h"
 #include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/WorldWrap.h"
 
 namespace {
@@ -13,10 +13,10 @@ const int kEasy = 0;
 const double kHalfTurnDeg = 180;
 }  // namespace
 
-PursuitShip::PursuitShip(Player* player, Sector* sector, int points, int hull,
+PursuitShip::PursuitShip(Player* player, PlayAreaView* playArea, int points, int hull,
                          double turnRateDegPerS, double maxSpeed, int fireIntervalMs,
                          bool earthSide, ShipType type)
-    : Ship(player, sector, points, hull, turnRateDegPerS, maxSpeed, fireIntervalMs, earthSide,
+    : Ship(player, playArea, points, hull, turnRateDegPerS, maxSpeed, fireIntervalMs, earthSide,
            type) {}
 
 void PursuitShip::flyFighterStep(int ms, double seconds, const FighterTraits& traits) {
@@ -55,14 +55,14 @@ PursuitShip::Sighting PursuitShip::sight(const Sprite* target, double distance) 
 
 PursuitShip::Sighting PursuitShip::sightHostileOrPlayer() const {
     double distance = 0;
-    const Sprite* target = getSector()->findNearestHostile(this, distance);
+    const Sprite* target = getPlayArea()->findNearestHostile(this, distance);
     return sight(target != nullptr ? target : getPlayer(), distance);
 }
 
 PursuitShip::Sighting PursuitShip::sightLargeShipFirst() const {
     if (getPlayer()->getDifficulty() != kEasy) {
         double distance = 0;
-        if (const Ship* large = getSector()->findNearestLargeShip(this, distance)) {
+        if (const Ship* large = getPlayArea()->findNearestLargeShip(this, distance)) {
             return sight(large, distance);
         }
     }
@@ -71,7 +71,7 @@ PursuitShip::Sighting PursuitShip::sightLargeShipFirst() const {
 
 PursuitShip::Sighting PursuitShip::sightHostile() const {
     double distance = 0;
-    const Sprite* target = getSector()->findNearestHostile(this, distance);
+    const Sprite* target = getPlayArea()->findNearestHostile(this, distance);
     return sight(target, distance);
 }
 

@@ -76,8 +76,9 @@ public:
     const Outline& getOutline() const { return outline; }
 
 protected:
-    PursuitShip(Player* player, Sector* sector, int points, int hull, double turnRateDegPerS,
-                double maxSpeed, int fireIntervalMs, bool earthSide, ShipType type);
+    PursuitShip(Player* player, PlayAreaView* playArea, int points, int hull,
+                double turnRateDegPerS, double maxSpeed, int fireIntervalMs, bool earthSide,
+                ShipType type);
 
     // The whole routine of the alien fighters for one frame.
     void flyFighterStep(int ms, double seconds, const FighterTraits& traits);

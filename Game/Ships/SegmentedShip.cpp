@@ -17,9 +17,10 @@ const double kWest = 180;
 const bool kSquareGraphic = true;
 }  // namespace
 
-SegmentedShip::SegmentedShip(Player* player, Sector* sector, double x, double y, ShipType type,
-                             SegmentedShip* head, SegmentedShip* leader, const Layout& layout)
-    : PursuitShip(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
+SegmentedShip::SegmentedShip(Player* player, PlayAreaView* playArea, double x, double y,
+                             ShipType type, SegmentedShip* head, SegmentedShip* leader,
+                             const Layout& layout)
+    : PursuitShip(player, playArea, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
                   kAlienSide, type),
       layout(layout),
       head(head),

@@ -42,9 +42,9 @@ public:
     // (against its heading for 0, 90 and 180, above it for any other), each
     // following the one before; they are appended to the chain and to out.
     // The caller owns them. A segment spawns nothing.
-    void spawnSegments(int count, std::list<Ship*>& out);
+    void spawnSegments(int count, std::list<Ship*>& out) override;
     // Takes this member out of its chain, which splits here.
-    void detachFromChain();
+    void detachFromChain() override;
     // On a head: takes the member (the head itself or one of its segments)
     // out of the chain; the member behind it becomes the head of those that
     // follow it. A segment taken out is left a head of its own.
@@ -104,7 +104,7 @@ protected:
 
     // A head when head and leader are null, else a segment following the
     // leader. The layout must outlive the ship (the class's static table).
-    SegmentedShip(Player* player, Sector* sector, double x, double y, ShipType type,
+    SegmentedShip(Player* player, PlayAreaView* playArea, double x, double y, ShipType type,
                   SegmentedShip* head, SegmentedShip* leader, const Layout& layout);
 
     // A new member of this class at (x, y) following the leader in this

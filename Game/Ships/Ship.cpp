@@ -13,6 +13,7 @@
 #include "Game/PlayArea/Projectile.h"
 #include "Game/PlayArea/SoundCues.h"
 #include "Game/PlayArea/WorldWrap.h"
+#include "Game/Ships/ShipKind.h"
 
 namespace {
 
@@ -43,41 +44,20 @@ const char* const kEarthCannonSound = "earth_cannon.ogg";
 const char* const kAlienLaserSound = "alien_laser.ogg";
 const char* const kAlienCannonSound = "alien_cannon.ogg";
 
-// The types the player's ship never touches (their classes handle contact
-// in their own way, or not at all).
-bool isUntouchable(ShipType type) {
-    return isShipTypeOneOf(type,
-                           {ShipType::AlienMotherShip, ShipType::AlienAssaultShip, ShipType::Spider,
-                            ShipType::AlienCapitalShip2, ShipType::AlienCapitalShip1,
-                            ShipType::AlienCapitalShip3, ShipType::AlienBase});
-}
-
-bool firesLightLaserSound(ShipType type) {
-    return isShipTypeOneOf(
-        type, {ShipType::AlienScoutShip, ShipType::AlienFighterShip, ShipType::AlienBomberShip,
-               ShipType::AlienAce1, ShipType::AlienAce2, ShipType::AlienAce3,
-               ShipType::AlienAssaultShip, ShipType::SmallSpider, ShipType::AlienSatellite1});
-}
-
-bool firesHeavyLaser(ShipType type) {
-    return isShipTypeOneOf(type, {ShipType::AlienCentipede, ShipType::AlienMillipede,
-                                  ShipType::AlienSpaceStation, ShipType::AlienComTower});
-}
-
 }  // namespace
 
-Ship::Ship(Player* player, Sector* sector, int points, int hull, double turnRateDegPerS,
+Ship::Ship(Player* player, PlayAreaView* playArea, int points, int hull, double turnRateDegPerS,
            double maxSpeed, int fireIntervalMs, bool earthSide, ShipType type)
     : player(player),
-      sector(sector),
+      playArea(playArea),
       type(type),
       earthSide(earthSide),
       points(points),
       maxHull(hull),
       hull(hull),
-      turnRate(turnRateDegPerS),
+      turnRateDegPerS(turnRateDegPerS),
       maxSpeed(maxSpeed),
-      fireInterval(fireIntervalMs),
+      fireIntervalMs(fireIntervalMs),
       shotSound(SndSoundEffect::create(getShotSoundFile())),
       hullLastShown(hull) {}
 
@@ -97,12 +77,29 @@ Ship::~Ship() {
 }
 
 std::string Ship::getShotSoundFile() const {
+    const bool laser = shipKind(type).shotSound == ShotSound::Laser;
     if (earthSide) {
-        return type == ShipType::EarthShip ? kEarthLaserSound : kEarthCannonSound;
+        return laser ? kEarthLaserSound : kEarthCannonSound;
     }
     const bool easyBase = type == ShipType::AlienBase && player->getDifficulty() == kEasy;
-    return firesLightLaserSound(type) || easyBase ? kAlienLaserSound : kAlienCannonSound;
+    return laser || easyBase ? kAlienLaserSound : kAlienCannonSound;
 }
+
+// ---- Special kinds ----
+
+Ship* Ship::launchWhenReady() {
+    return nullptr;
+}
+
+void Ship::leaveBehind(std::list<Ship*>& /*out*/) const {}
+
+WreckSequence* Ship::getWreckSequence() {
+    return nullptr;
+}
+
+void Ship::spawnSegments(int /*count*/, std::list<Ship*>& /*out*/) {}
+
+void Ship::detachFromChain() {}
 
 // ---- Construction ----
 
@@ -114,7 +111,7 @@ void Ship::applyEasyMaxSpeed(double easyMaxSpeed) {
 
 void Ship::applyHardFireInterval(int hardFireIntervalMs) {
     if (player->getDifficulty() == kHard) {
-        fireInterval = hardFireIntervalMs;
+        fireIntervalMs = hardFireIntervalMs;
     }
 }
 
@@ -272,7 +269,7 @@ bool Ship::collidesWith(const Ship* other) const {
 }
 
 bool Ship::collidesWithPlayer(const Player* target) const {
-    if (age <= kYoungAgeMs || collisionCooldown != 0 || isUntouchable(type) ||
+    if (ageMs <= kYoungAgeMs || collisionCooldownMs != 0 || !shipKind(type).touchable ||
         target->isDestroyed()) {
         return false;
     }
@@ -285,7 +282,7 @@ bool Ship::collidesWithPlayer(const Player* target) const {
 
 void Ship::stun() {
     if (hull > 0) {
-        stunTimer = kStunSeconds;
+        stunTimerS = kStunSeconds;
     }
 }
 
@@ -293,27 +290,27 @@ void Ship::changeHull(int delta) {
     hull += delta;
     if (hull < 0) {
         hull = 0;
-        stunTimer = 0;
+        stunTimerS = 0;
     }
 }
 
 void Ship::startCollisionCooldown() {
-    collisionCooldown = kCollisionCooldownMs;
+    collisionCooldownMs = kCollisionCooldownMs;
 }
 
 void Ship::reduceCollisionCooldown(int delta) {
-    if (collisionCooldown > 0) {
-        collisionCooldown = std::max(collisionCooldown + delta, 0);
+    if (collisionCooldownMs > 0) {
+        collisionCooldownMs = std::max(collisionCooldownMs + delta, 0);
     }
 }
 
 bool Ship::updateStun(double seconds) {
-    if (stunTimer <= 0) {
+    if (stunTimerS <= 0) {
         return false;
     }
-    stunTimer -= seconds;
-    if (stunTimer <= 0) {
-        stunTimer = 0;
+    stunTimerS -= seconds;
+    if (stunTimerS <= 0) {
+        stunTimerS = 0;
     } else {
         decelerate(seconds);
     }
@@ -323,15 +320,15 @@ bool Ship::updateStun(double seconds) {
 // ---- Motion ----
 
 void Ship::turnLeft(double seconds) {
-    setHeading(turnedLeft(shipRect->getOrientAngle(), turnRate * seconds));
+    setHeading(turnedLeft(shipRect->getOrientAngle(), turnRateDegPerS * seconds));
 }
 
 void Ship::turnRight(double seconds) {
-    setHeading(turnedRight(shipRect->getOrientAngle(), turnRate * seconds));
+    setHeading(turnedRight(shipRect->getOrientAngle(), turnRateDegPerS * seconds));
 }
 
 void Ship::turnToward(double bearingDeg, double seconds) {
-    setHeading(steeredHeading(heading, bearingDeg, turnRate * seconds));
+    setHeading(steeredHeading(headingDeg, bearingDeg, turnRateDegPerS * seconds));
 }
 
 void Ship::accelerate(double seconds) {
@@ -347,14 +344,14 @@ void Ship::decelerate(double seconds) {
 }
 
 void Ship::setHeading(double degrees) {
-    heading = degrees;
+    headingDeg = degrees;
     if (shipRect != nullptr) {
         shipRect->setOrientation(degrees, 0, 0, 1);
     }
 }
 
 double Ship::getHeadingRadians() const {
-    return heading * kDegreesToRadians;
+    return headingDeg * kDegreesToRadians;
 }
 
 void Ship::moveAlongHeading(double seconds) {
@@ -370,7 +367,7 @@ ShpCoord Ship::wrapIntoPlayArea() {
 }
 
 ShpCoord Ship::pointAlongHeading(const ShpCoord& from, double ahead, double left) const {
-    return offsetAlongHeading(from, heading, ahead, left);
+    return offsetAlongHeading(from, headingDeg, ahead, left);
 }
 
 void Ship::setCollisionPoints(std::initializer_list<ShpCoord> newPoints) {
@@ -387,7 +384,7 @@ const Ship::ShotStyle& Ship::standardShot() const {
         return kEarthBullet;
     }
     const bool hardBase = type == ShipType::AlienBase && player->getDifficulty() != kEasy;
-    return firesHeavyLaser(type) || hardBase ? kHeavyLaser : kLightLaser;
+    return shipKind(type).heavyShots || hardBase ? kHeavyLaser : kLightLaser;
 }
 
 void Ship::fire(std::list<Projectile*>& projectiles) {
@@ -431,13 +428,13 @@ void Ship::fireVolleyToward(std::list<Projectile*>& projectiles, const ShotStyle
 
 Projectile* Ship::appendShot(std::list<Projectile*>& projectiles, const ShpCoord& gun,
                              const ShotStyle& style) const {
-    auto* shot = NEW_OR_EXIT(Projectile(player, sector, style.picture, gun.getX(), gun.getY(),
+    auto* shot = NEW_OR_EXIT(Projectile(player, playArea, style.picture, gun.getX(), gun.getY(),
                                         style.size, style.size, earthSide, Projectile::kShipShot));
     shot->setDamage(style.damage);
     shot->setPower(style.damage);
     shot->setLifetime(kShotLifetimeMs);
     shot->setSpeed(speed + kShotSpeedBonus);
-    shot->setHeading(heading);
+    shot->setHeading(headingDeg);
     shot->setHoming(kNotHoming);
     projectiles.push_back(shot);
     return shot;

@@ -15,8 +15,9 @@ class GphAnimatedTexture;
 class GphRect;
 class Player;
 class Projectile;
-class Sector;
+class PlayAreaView;
 class SndSoundEffect;
+class WreckSequence;
 
 // The base of every ship in play other than the player's, of both sides:
 // type and side, hull and points, heading and speeds, the fire request and
@@ -89,6 +90,19 @@ public:
     // them, in the class's order; a ship without guns appends nothing.
     virtual void getGunPositions(std::list<ShpCoord>& positions) const = 0;
 
+    // What the special kinds do in play; nothing for the other ships.
+    // A carrier ready to launch makes the ship it launches (the caller owns
+    // it); null otherwise.
+    virtual Ship* launchWhenReady();
+    // Appends the ships a destroyed ship leaves behind; the caller owns them.
+    virtual void leaveBehind(std::list<Ship*>& out) const;
+    // The burn-out of a ship that wrecks; null for the others.
+    virtual WreckSequence* getWreckSequence();
+    // A new chain's head appends its followers; the caller owns them.
+    virtual void spawnSegments(int count, std::list<Ship*>& out);
+    // A member of a chain leaves it, which splits there.
+    virtual void detachFromChain();
+
     ShipType getType() const { return type; }
     // The shot sound file by side and type.
     std::string getShotSoundFile() const;
@@ -96,9 +110,9 @@ public:
     // Stuns a ship with hull left for 8 seconds of play (counted down by
     // the frames' seconds).
     void stun();
-    bool isStunned() const { return stunTimer > 0; }
-    void setAge(int ms) { age = ms; }
-    int getAge() const { return age; }
+    bool isStunned() const { return stunTimerS > 0; }
+    void setAge(int ms) { ageMs = ms; }
+    int getAge() const { return ageMs; }
     int getPoints() const { return points; }
     int getMaxHull() const { return maxHull; }
     int getHull() const { return hull; }
@@ -109,7 +123,7 @@ public:
     void startCollisionCooldown();
     // Adds delta (minus the frame's ms) while the cooldown runs, not below 0.
     void reduceCollisionCooldown(int delta);
-    int getCollisionCooldown() const { return collisionCooldown; }
+    int getCollisionCooldown() const { return collisionCooldownMs; }
 
     // Turn at the turn rate from the graphic's angle, kept in [0, 360).
     void turnLeft(double seconds);
@@ -120,14 +134,14 @@ public:
     void decelerate(double seconds);
     // Stored as given; the graphic turns to it.
     void setHeading(double degrees);
-    double getHeading() const { return heading; }
+    double getHeading() const { return headingDeg; }
     double getHeadingRadians() const;
     void setMaxSpeed(double value) { maxSpeed = value; }
     double getMaxSpeed() const { return maxSpeed; }
     void setSpeed(double value) { speed = value; }
     double getSpeed() const { return speed; }
-    double getTurnRate() const { return turnRate; }
-    int getFireInterval() const { return fireInterval; }
+    double getTurnRate() const { return turnRateDegPerS; }
+    int getFireInterval() const { return fireIntervalMs; }
 
     const std::list<ShpCoord>& getCollisionPoints() const { return collisionPoints; }
     // An inactive ship never fires; an inactive space station is no target.
@@ -156,7 +170,7 @@ protected:
     static constexpr bool kNoTransparency = false;
 
     // The ship is placed and sized by finishConstruction.
-    Ship(Player* player, Sector* sector, int points, int hull, double turnRateDegPerS,
+    Ship(Player* player, PlayAreaView* playArea, int points, int hull, double turnRateDegPerS,
          double maxSpeed, int fireIntervalMs, bool earthSide, ShipType type);
 
     // The class's pictures into the map, called by finishConstruction.
@@ -192,7 +206,7 @@ protected:
     void moveAlongHeading(double seconds);
     // Stored as given without turning the graphic: a structure aims its
     // guns, its picture stays upright.
-    void setAimedHeading(double degrees) { heading = degrees; }
+    void setAimedHeading(double degrees) { headingDeg = degrees; }
     // Brings the graphic's centre back into the play area, places the ship
     // there and returns the point.
     ShpCoord wrapIntoPlayArea();
@@ -223,11 +237,11 @@ protected:
     void clearFireRequest();
     int getMsSinceShot() const { return msSinceShot; }
     void addMsSinceShot(int ms) { msSinceShot += ms; }
-    void addAge(int ms) { age += ms; }
+    void addAge(int ms) { ageMs += ms; }
 
     Player* getPlayer() const { return player; }
-    Sector* getSector() const { return sector; }
-    double getStunTimer() const { return stunTimer; }
+    PlayAreaView* getPlayArea() const { return playArea; }
+    double getStunTimer() const { return stunTimerS; }
     GphRect* getShipRect() const { return shipRect; }
 
 private:
@@ -237,26 +251,26 @@ private:
     // The texture frames are added to, made on first use.
     GphAnimatedTexture* framesTexture();
 
-    Player* player;  // not owned; the reference for drawing and tests
-    Sector* sector;  // not owned
+    Player* player;          // not owned; the reference for drawing and tests
+    PlayAreaView* playArea;  // not owned
     ShipType type;
     bool earthSide;
-    double stunTimer = 0;
-    int age = 0;
+    double stunTimerS = 0;
+    int ageMs = 0;
     int points;
     int maxHull;
     int hull;
-    double turnRate;
-    double heading = 0;
+    double turnRateDegPerS;
+    double headingDeg = 0;
     double maxSpeed;
     double speed = 0;
-    int fireInterval;
+    int fireIntervalMs;
     bool firing = false;
     SndSoundEffect* shotSound;                  // owned through destroy; null without the sample
     std::map<int, GphAnimatedTexture*> images;  // owned
     std::list<ShpCoord> collisionPoints;
     int msSinceShot = 0;
-    int collisionCooldown = 0;
+    int collisionCooldownMs = 0;
     bool active = true;
     int offScreenShots = 0;
     int hullLastShown;

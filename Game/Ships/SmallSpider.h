@@ -10,5 +10,5 @@ public:
     static constexpr int kStartAgeMs = 200;
     static constexpr double kStartSpeed = 300;
 
-    SmallSpider(Player* player, Sector* sector, double x, double y);
+    SmallSpider(Player* player, PlayAreaView* playArea, double x, double y);
 };

@@ -15,8 +15,8 @@ const int kHullPerPicture = 9;
 
 const Ship::ShotStyle Spider::kNoseShot = {"laser2.png", 16, 3};
 
-Spider::Spider(Player* player, Sector* sector, double x, double y)
-    : PursuitShip(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
+Spider::Spider(Player* player, PlayAreaView* playArea, double x, double y)
+    : PursuitShip(player, playArea, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
                   kAlienSide, ShipType::Spider) {
     applyEasyMaxSpeed(kEasyMaxSpeed);
     finishConstruction(x, y, kLength, kWidth);
@@ -104,6 +104,6 @@ void Spider::drawExtra() {
 
 void Spider::releaseSmallSpiders(std::list<Ship*>& out) const {
     for (int made = 0; made < kSmallSpidersLeft; ++made) {
-        out.push_back(new SmallSpider(getPlayer(), getSector(), getX(), getY()));
+        out.push_back(new SmallSpider(getPlayer(), getPlayArea(), getX(), getY()));
     }
 }

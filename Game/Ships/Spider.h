@@ -38,7 +38,7 @@ public:
     static constexpr double kHeadHitRadius = 10;
     static constexpr int kSmallSpidersLeft = 30;
 
-    Spider(Player* player, Sector* sector, double x, double y);
+    Spider(Player* player, PlayAreaView* playArea, double x, double y);
     ~Spider() override;
 
     // One heavy shot from the nose, on screen or off.
@@ -54,6 +54,8 @@ public:
     // The small spiders a destroyed spider leaves, at its position; the
     // caller owns them.
     void releaseSmallSpiders(std::list<Ship*>& out) const;
+    // The small spiders.
+    void leaveBehind(std::list<Ship*>& out) const override { releaseSmallSpiders(out); }
 
     bool isSmoking() const { return smoke != nullptr; }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Game/PlayArea/Angles.h"
-#include "Game/PlayArea/Sector.h"
+#include "Game/PlayArea/PlayAreaView.h"
 #include "Game/PlayArea/WorldWrap.h"
 #include "Game/Ships/Ship.h"
 
@@ -11,9 +11,10 @@ bool TargetSighting::isWithin(double reachX, double reachY) const {
     return std::fabs(dx) < reachX && std::fabs(dy) < reachY;
 }
 
-TargetSighting sightNearestHostile(const Ship& ship, const Sector& sector, const Sprite& fallback) {
+TargetSighting sightNearestHostile(const Ship& ship, const PlayAreaView& playArea,
+                                   const Sprite& fallback) {
     double distance = 0;
-    const Sprite* found = sector.findNearestHostile(&ship, distance);
+    const Sprite* found = playArea.findNearestHostile(&ship, distance);
     const Sprite& target = found != nullptr ? *found : fallback;
     ShpCoord image;
     wrapOffset(ship.getGraphicCoord(), target.getGraphicCoord(), image);

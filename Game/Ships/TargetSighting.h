@@ -1,6 +1,6 @@
 #pragma once
 
-class Sector;
+class PlayAreaView;
 class Ship;
 class Sprite;
 
@@ -18,4 +18,5 @@ struct TargetSighting {
 
 // The sighting of the nearest hostile the sector finds for the ship, or of
 // the fallback (the player) when it finds none.
-TargetSighting sightNearestHostile(const Ship& ship, const Sector& sector, const Sprite& fallback);
+TargetSighting sightNearestHostile(const Ship& ship, const PlayAreaView& playArea,
+                                   const Sprite& fallback);

@@ -1,7 +1,7 @@
 #include "Game/Ships/Wingman.h"
 
-Wingman::Wingman(Player* player, Sector* sector, ShipType type)
-    : PursuitShip(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
+Wingman::Wingman(Player* player, PlayAreaView* playArea, ShipType type)
+    : PursuitShip(player, playArea, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
                   kEarthSide, type),
       hitReaction(kHull) {
     applyEasyMaxSpeed(kEasyMaxSpeed);

@@ -20,7 +20,7 @@ public:
     static constexpr int kHuntAgeMs = 1000;
 
 protected:
-    Wingman(Player* player, Sector* sector, ShipType type);
+    Wingman(Player* player, PlayAreaView* playArea, ShipType type);
 
     // One frame up to the move: the age, then the tumble (a left turn of
     // the heading) or the hunt; the target of the frame, if any.

@@ -1,9 +1,9 @@
 #include "Game/Ships/WreckingShip.h"
 
-WreckingShip::WreckingShip(Player* player, Sector* sector, const ShipConstants& constants,
+WreckingShip::WreckingShip(Player* player, PlayAreaView* playArea, const ShipConstants& constants,
                            ShipType type, const std::vector<HullOffset>& blastPoints,
                            int blastsInSequence)
-    : Ship(player, sector, constants.points, constants.hull, constants.turnRateDegPerS,
+    : Ship(player, playArea, constants.points, constants.hull, constants.turnRateDegPerS,
            constants.maxSpeed, constants.fireIntervalMs, kAlienSide, type),
       WreckSequence(*this, blastPoints, blastsInSequence),
       constants(constants),

@@ -18,11 +18,12 @@ public:
     void drawExtra() override;
 
     bool isSmoking() const { return smoke.isSmoking(); }
+    WreckSequence* getWreckSequence() override { return this; }
 
 protected:
     // The blast points must outlive the ship (the class's static table).
-    WreckingShip(Player* player, Sector* sector, const ShipConstants& constants, ShipType type,
-                 const std::vector<HullOffset>& blastPoints, int blastsInSequence);
+    WreckingShip(Player* player, PlayAreaView* playArea, const ShipConstants& constants,
+                 ShipType type, const std::vector<HullOffset>& blastPoints, int blastsInSequence);
 
     // Places and sizes the ship from its numbers, over its pictures.
     void finishWreckingShip(double x, double y);

@@ -10,10 +10,10 @@ const int kBlastsInSequence = 4;
 const int kStartAgeMs = 1000;
 }  // namespace
 
-WreckingStructure::WreckingStructure(Player* player, Sector* sector, double x, double y,
+WreckingStructure::WreckingStructure(Player* player, PlayAreaView* playArea, double x, double y,
                                      const ShipConstants& constants, ShipType type,
                                      const Layout& layout)
-    : WreckingShip(player, sector, constants, type, layout.blastPoints, kBlastsInSequence),
+    : WreckingShip(player, playArea, constants, type, layout.blastPoints, kBlastsInSequence),
       layout(layout),
       lastHull(layout.smokeBelowHull) {
     finishWreckingShip(x, y);

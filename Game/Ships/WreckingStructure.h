@@ -44,7 +44,7 @@ protected:
     };
 
     // The layout must outlive the structure (the class's static table).
-    WreckingStructure(Player* player, Sector* sector, double x, double y,
+    WreckingStructure(Player* player, PlayAreaView* playArea, double x, double y,
                       const ShipConstants& constants, ShipType type, const Layout& layout);
 
     void loadImages() override;

@@ -4,10 +4,10 @@ namespace {
 const char* const kPicture = "enemyship1.png";
 }  // namespace
 
-TestShip::TestShip(Player* player, Sector* sector, ShipType type, bool earthSide, double x,
+TestShip::TestShip(Player* player, PlayAreaView* playArea, ShipType type, bool earthSide, double x,
                    double y)
-    : Ship(player, sector, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs, earthSide,
-           type) {
+    : Ship(player, playArea, kPoints, kHull, kTurnRateDegPerS, kMaxSpeed, kFireIntervalMs,
+           earthSide, type) {
     applyEasyMaxSpeed(kEasyMaxSpeed);
     applyHardFireInterval(kHardFireIntervalMs);
     finishConstruction(x, y, kLength, kWidth);

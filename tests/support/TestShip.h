@@ -25,7 +25,8 @@ public:
     static constexpr double kNoseDistance = 20;
     static constexpr double kWingDistance = 15;
 
-    TestShip(Player* player, Sector* sector, ShipType type, bool earthSide, double x, double y);
+    TestShip(Player* player, PlayAreaView* playArea, ShipType type, bool earthSide, double x,
+             double y);
 
     void update(int ms, double seconds) override;
     void getGunPositions(std::list<ShpCoord>& positions) const override;

@@ -12,13 +12,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numeric>
-#include <regex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,9 +51,23 @@ std::string readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Whether the text, less blanks on either side, is one whole number.
+bool isNumber(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    if (first == std::string::npos) {
+        return false;
+    }
+    return std::all_of(text.begin() + first, text.begin() + last + 1,
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A line's cells between bars.
 std::vector<std::string> cells(std::string line) {
     // Escaped bars inside a cell are not column separators.
-    line = std::regex_replace(line, std::regex(R"(\\\|)"), "/");
+    for (std::size_t at = line.find("\\|"); at != std::string::npos; at = line.find("\\|", at)) {
+        line.replace(at, 2, "/");
+    }
     std::vector<std::string> result;
     std::size_t start = line.find('|');
     while (start != std::string::npos) {
@@ -79,28 +94,68 @@ Format formatOf(const std::string& text) {
     return Format::Bmp;
 }
 
+// The file name of a picture row of the catalogue ("| N | `name` | Textures/ |...").
+std::optional<std::string> pictureRowName(const std::string& line) {
+    if (line.rfind("| ", 0) != 0) {
+        return std::nullopt;
+    }
+    std::size_t at = 2;
+    const std::size_t digits = line.find_first_not_of("0123456789", at);
+    if (digits == at || digits == std::string::npos || line.compare(digits, 4, " | `") != 0) {
+        return std::nullopt;
+    }
+    at = digits + 4;
+    const std::size_t close = line.find('`', at);
+    if (close == std::string::npos || close == at ||
+        line.compare(close, 15, "` | Textures/ |") != 0) {
+        return std::nullopt;
+    }
+    return line.substr(at, close - at);
+}
+
+// Every "(x, y, w, h)" in a cell.
+std::vector<Region> regionsIn(const std::string& text) {
+    std::vector<Region> result;
+    for (std::size_t open = text.find('('); open != std::string::npos;
+         open = text.find('(', open + 1)) {
+        int values[4];
+        std::size_t at = open + 1;
+        int count = 0;
+        while (count < 4 && at < text.size() &&
+               std::isdigit(static_cast<unsigned char>(text[at]))) {
+            std::size_t used = 0;
+            values[count++] = std::stoi(text.substr(at), &used);
+            at += used;
+            const char expected = count < 4 ? ',' : ')';
+            if (at >= text.size() || text[at] != expected) {
+                break;
+            }
+            at = text.find_first_not_of(" \t", at + 1);
+            if (count == 4) {
+                result.push_back(Region{values[0], values[1], values[2], values[3]});
+            }
+            if (at == std::string::npos) {
+                break;
+            }
+        }
+    }
+    return result;
+}
+
 // The picture rows of the catalogue: one per file in Textures/.
 const std::vector<CatalogueEntry>& catalogue() {
     static const std::vector<CatalogueEntry> entries = [] {
         std::vector<CatalogueEntry> result;
         std::ifstream in(JJ_CATALOGUE);
-        const std::regex row(R"(^\| \d+ \| `([^`]+)` \| Textures/ \|)");
-        const std::regex region(R"(\((\d+),\s*(\d+),\s*(\d+),\s*(\d+)\))");
         std::string line;
         while (std::getline(in, line)) {
-            std::smatch match;
-            if (!std::regex_search(line, match, row)) {
+            const std::optional<std::string> name = pictureRowName(line);
+            if (!name) {
                 continue;
             }
             const std::vector<std::string> columns = cells(line);
-            CatalogueEntry entry{match[1], formatOf(columns.at(3)), {}};
-            const std::string regions = columns.at(4);
-            for (std::sregex_iterator it(regions.begin(), regions.end(), region), end; it != end;
-                 ++it) {
-                entry.regions.push_back(Region{std::stoi((*it)[1]), std::stoi((*it)[2]),
-                                               std::stoi((*it)[3]), std::stoi((*it)[4])});
-            }
-            result.push_back(entry);
+            result.push_back(
+                CatalogueEntry{*name, formatOf(columns.at(3)), regionsIn(columns.at(4))});
         }
         return result;
     }();
@@ -246,10 +301,9 @@ std::vector<GlyphCell> glyphTable(const std::string& heading, int xColumn) {
     while (std::getline(in, line) && line.rfind(heading, 0) != 0) {
     }
     std::vector<GlyphCell> result;
-    const std::regex number(R"(^\s*\d+\s*$)");
     while (std::getline(in, line) && line.rfind("###", 0) != 0) {
         const std::vector<std::string> columns = cells(line);
-        if (int(columns.size()) > xColumn + 3 && std::regex_match(columns[xColumn], number)) {
+        if (int(columns.size()) > xColumn + 3 && isNumber(columns[xColumn])) {
             result.push_back(GlyphCell{
                 columns[0],
                 Region{std::stoi(columns[xColumn]), std::stoi(columns[xColumn + 1]),

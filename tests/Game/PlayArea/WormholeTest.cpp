@@ -77,7 +77,7 @@ TEST_F(WormholeTest, CommandShipsGrowOutOfTheGateOneAtATime) {
     // Waiting to be taken, it stays as it is and no timer runs.
     step(*wormhole, 200, 0.25);
     EXPECT_EQ(coming->getLength(), 200);
-    std::unique_ptr<EarthCommandShip> arrived(wormhole->takeArrival());
+    std::unique_ptr<Ship> arrived(wormhole->takeArrival());
     EXPECT_EQ(arrived.get(), coming);
     EXPECT_EQ(wormhole->takeArrival(), nullptr);
     EXPECT_EQ(wormhole->getArrival(), nullptr);
