@@ -55,7 +55,7 @@ using Clock = std::chrono::steady_clock;
 // Hears the chapter end and lets the run go on.
 class QuietListener : public ChapterListener {
 public:
-    void onChapterWon(int, int, int, int, int, int, int, int) override {}
+    void onChapterWon(const ChapterCounters&, int) override {}
     void onPlayerLost() override {}
     void onChapterFailed() override {}
 };

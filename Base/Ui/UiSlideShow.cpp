@@ -4,6 +4,7 @@
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphTexture.h"
+#include "Base/OverlayDepth.h"
 #include "Base/Shp/ShpCoord.h"
 #include "Base/Ui/UiButton.h"
 
@@ -17,7 +18,6 @@ const int kEscape = 27;
 
 // The buttons lie on the overlay plane, in a row inside the bottom edge of
 // the pictures, so they are seen and clicked wherever the slide show is.
-const double kButtonDepth = -10.0;
 const double kButtonLength = 64.0;
 const double kButtonWidth = 32.0;
 const double kButtonInset = 8.0;
@@ -47,12 +47,12 @@ UiSlideShow::UiSlideShow(AppBase* owner, int id, const std::list<std::string>& p
     const double rowY = getBottom() + kButtonInset + kButtonWidth / 2;
     const double sideOffset = getHalfLength() - kButtonInset - kButtonLength / 2;
     nextButton = new UiButton(owner, NextButton, kNextFile, kNextLitFile, x + sideOffset, rowY,
-                              kButtonDepth, kButtonLength, kButtonWidth, kTransparent);
+                              kOverlayDepth, kButtonLength, kButtonWidth, kTransparent);
     previousButton =
         new UiButton(owner, PreviousButton, kPreviousFile, kPreviousLitFile, x - sideOffset, rowY,
-                     kButtonDepth, kButtonLength, kButtonWidth, kTransparent);
-    closeButton = new UiButton(owner, CloseButton, kCloseFile, kCloseLitFile, x, rowY, kButtonDepth,
-                               kButtonLength, kButtonWidth, kTransparent);
+                     kOverlayDepth, kButtonLength, kButtonWidth, kTransparent);
+    closeButton = new UiButton(owner, CloseButton, kCloseFile, kCloseLitFile, x, rowY,
+                               kOverlayDepth, kButtonLength, kButtonWidth, kTransparent);
     addChild(nextButton);
     addChild(previousButton);
     addChild(closeButton);

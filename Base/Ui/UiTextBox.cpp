@@ -6,6 +6,7 @@
 #include "Base/App/SpecialKey.h"
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphRect.h"
+#include "Base/OverlayDepth.h"
 #include "Base/Shp/ShpCoord.h"
 #include "Base/Snd/SndSoundEffect.h"
 #include "Base/Ui/UiFont.h"
@@ -19,8 +20,6 @@ const bool kFaceTransparent = false;
 // The glyph rectangle is lent the font's textures; the cursor has none.
 const bool kOwnsTexture = false;
 const double kTextMargin = 5.0;
-// Glyphs and the cursor lie on the overlay plane, whatever the box's depth.
-const double kTextDepth = -10.0;
 const double kGlyphSize = 32.0;
 const double kCursorLength = 4.0;
 const double kCursorWidth = 32.0;
@@ -60,7 +59,7 @@ UiTextBox::UiTextBox(AppBase* owner, int id, const std::string& normalFile,
     clickSound = createClickSound();
     UiTextBox::setPosition(x, y, z);
     Sprite::setSize(width, length, kSquareGraphic);
-    const ShpCoord overlay(0, 0, kTextDepth);
+    const ShpCoord overlay(0, 0, kOverlayDepth);
     glyphRect =
         new GphRect(kGlyphSize, kGlyphSize, &overlay, nullptr, kOwnsTexture, GphObjectType::Rect);
     cursorRect = new GphRect(kCursorLength, kCursorWidth, &overlay, nullptr, kOwnsTexture,
@@ -145,7 +144,7 @@ double UiTextBox::drawGlyphs() {
         if (glyph) {
             const double glyphLength = glyph->getFrameWidth();
             glyphRect->setTexture(glyph);
-            glyphRect->setCoord(ShpCoord(x, boxY, kTextDepth));
+            glyphRect->setCoord(ShpCoord(x, boxY, kOverlayDepth));
             glyphRect->setLength(glyphLength);
             glyphRect->setWidth(glyph->getFrameHeight());
             glyphRect->draw();
@@ -160,7 +159,7 @@ void UiTextBox::drawCursor(double glyphX) {
     const bool onGlyph = cursor < static_cast<int>(text.size());
     const double x =
         onGlyph ? glyphX - widthOf(text[cursor]) / 2 - kCursorGap : glyphX + kCursorGap;
-    cursorRect->setCoord(ShpCoord(x, boxY, kTextDepth));
+    cursorRect->setCoord(ShpCoord(x, boxY, kOverlayDepth));
     cursorRect->draw();
 }
 

@@ -1,21 +1,14 @@
 #pragma once
 
 #include "Game/Campaign/MedalKind.h"
+#include "Game/PlayArea/ChapterCounters.h"
 
 // What a won chapter earns: four bonuses from the play area's counters, the
 // chapter total and a medal. The medal weighs only the bonuses: the points
 // (already raised by any score multiplier) count in the total alone.
 struct ChapterScore {
     // The counters of the play area at the moment the chapter is won.
-    struct Counters {
-        int points;
-        int shots;
-        int hits;
-        int armour;
-        int maxArmour;
-        int shield;
-        int timesHit;
-    };
+    using Counters = ChapterCounters;
 
     explicit ChapterScore(const Counters& counters);
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "Game/PlayArea/ChapterNumbers.h"
+
 class MissionWindow;
 
 // The campaign's story as Jax, aboard the pilot's ship, tells it: for every
@@ -16,8 +18,8 @@ public:
     // The eight lines of one message, top to bottom; "" leaves a line blank.
     using Lines = std::array<const char*, 8>;
 
-    static constexpr int kFirstChapter = 1;
-    static constexpr int kLastChapter = 48;
+    static constexpr int kFirstChapter = ::kFirstChapter;
+    static constexpr int kLastChapter = ::kLastChapter;
     // The portrait frame every message of the story shows.
     static constexpr int kPortraitFrame = 0;
 

@@ -12,6 +12,7 @@
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphWindow.h"
 #include "Base/Log.h"
+#include "Base/OverlayDepth.h"
 #include "Base/Platform/PlatformMemory.h"
 #include "Base/Shp/ShpCoord.h"
 #include "Base/Snd/SndSoundEffect.h"
@@ -36,7 +37,6 @@ const double kScreenLength = 800;
 const double kScreenWidth = 600;
 const double kScreenCentreX = 400;
 const double kScreenCentreY = 300;
-const double kOverlayDepth = -10;
 
 // Positional sounds play at full volume within the near distance and fade to
 // nearly nothing at the far one, in play-area units.
@@ -236,9 +236,8 @@ void GameWindow::setChapterTexts(int number) {
                        failureWindow);
 }
 
-void GameWindow::onChapterWon(int points, int multiplier, int shots, int hits, int armour,
-                              int maxArmour, int shield, int timesHit) {
-    scoreWindow->setResults(points, multiplier, shots, hits, armour, maxArmour, shield, timesHit);
+void GameWindow::onChapterWon(const ChapterCounters& counters, int multiplier) {
+    scoreWindow->setResults(counters, multiplier);
     advanceChapterEnd();
 }
 

@@ -7,6 +7,7 @@
 #include "Game/Campaign/CampaignFlow.h"
 #include "Game/FrontEnd/GameScreen.h"
 #include "Game/PlayArea/ChapterListener.h"
+#include "Game/PlayArea/ChapterNumbers.h"
 #include "Game/PlayArea/PowerupKind.h"
 
 class CampaignHost;
@@ -33,9 +34,9 @@ class Sector;
 class GameWindow : public GameScreen, public CampaignFlow, public ChapterListener {
 public:
     static constexpr int kBindingCount = 7;
-    static constexpr int kPageCount = 6;
-    static constexpr int kChaptersPerPage = 8;
-    static constexpr int kLastChapter = kPageCount * kChaptersPerPage;
+    static constexpr int kPageCount = kChapterPages;
+    static constexpr int kChaptersPerPage = ::kChaptersPerPage;
+    static constexpr int kLastChapter = ::kLastChapter;
 
     // The host is asked for the main menu, the high scores and the music.
     GameWindow(AppBase* owner, CampaignHost* host);
@@ -89,8 +90,7 @@ public:
     void onMissionWindowClosed(MissionWindow* dialogue) override;
     void onChapterScored(int chapterTotal, MedalKind medal) override;
     // How the running play area ends, called from inside its update.
-    void onChapterWon(int points, int multiplier, int shots, int hits, int armour, int maxArmour,
-                      int shield, int timesHit) override;
+    void onChapterWon(const ChapterCounters& counters, int multiplier) override;
     void onPlayerLost() override;
     void onChapterFailed() override;
 

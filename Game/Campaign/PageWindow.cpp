@@ -11,6 +11,7 @@
 #include "Base/Gph/GphTexture.h"
 #include "Base/Gph/GphWindow.h"
 #include "Base/Log.h"
+#include "Base/OverlayDepth.h"
 #include "Base/Shp/ShpCoord.h"
 #include "Base/Ui/UiButton.h"
 #include "Base/Ui/UiIcon.h"
@@ -24,7 +25,6 @@ const bool kOpaque = false;
 const bool kModulate = false;
 const bool kOwnsTexture = true;
 const bool kSquareGraphic = false;
-const double kDepth = -10;
 
 // The screen and the page picture, the 800 by 600 region at the corner of
 // "page.png".
@@ -127,11 +127,11 @@ void PageWindow::createPicture() {
     auto* texture =
         new GphAnimatedTexture(kPagePicture, kOpaque, 0, 0, kScreenLength, kScreenWidth, kModulate);
     Sprite::setSize(kScreenWidth, kScreenLength, kSquareGraphic);
-    const ShpCoord centre(kScreenCentreX, kScreenCentreY, kDepth);
+    const ShpCoord centre(kScreenCentreX, kScreenCentreY, kOverlayDepth);
     pageRect = new GphRect(kScreenLength, kScreenWidth, &centre, texture, kOwnsTexture,
                            GphObjectType::Rect);
     setGraphic(pageRect);
-    Sprite::setPosition(kScreenCentreX, kScreenCentreY, kDepth);
+    Sprite::setPosition(kScreenCentreX, kScreenCentreY, kOverlayDepth);
 }
 
 void PageWindow::createMedal() {
@@ -140,29 +140,30 @@ void PageWindow::createMedal() {
         texture->addFrame(
             new GphTexture(picture, kMedalTransparent, 0, 0, kMedalLength, kMedalWidth, kModulate));
     }
-    const ShpCoord centre(kScreenCentreX, kScreenCentreY, kDepth);
+    const ShpCoord centre(kScreenCentreX, kScreenCentreY, kOverlayDepth);
     medalRect =
         new GphRect(kMedalLength, kMedalWidth, &centre, texture, kOwnsTexture, GphObjectType::Rect);
 }
 
 void PageWindow::createControls() {
     const std::string page = std::to_string(pageNumber);
-    title = new UiIcon(getOwner(), kTitleId, "page" + page + "_title.png", kTitleX, kTitleY, kDepth,
-                       kTitleLength, kTitleWidth, kOpaque);
+    title = new UiIcon(getOwner(), kTitleId, "page" + page + "_title.png", kTitleX, kTitleY,
+                       kOverlayDepth, kTitleLength, kTitleWidth, kOpaque);
     addChild(title);
     for (int place = 0; place < kChapterCount; ++place) {
         chapterButtons[place] = createChapterButton(place);
         addChild(chapterButtons[place]);
         buttonList.push_back(chapterButtons[place]);
     }
-    nextButton = new UiButton(getOwner(), kNextId, kNextPicture, kNextLitPicture, kNextX,
-                              kTurnButtonY, kDepth, kTurnButtonLength, kTurnButtonWidth, kOpaque);
+    nextButton =
+        new UiButton(getOwner(), kNextId, kNextPicture, kNextLitPicture, kNextX, kTurnButtonY,
+                     kOverlayDepth, kTurnButtonLength, kTurnButtonWidth, kOpaque);
     addChild(nextButton);
     buttonList.push_back(nextButton);
     if (pageNumber > 1) {
         previousButton =
             new UiButton(getOwner(), kPreviousId, kPreviousPicture, kPreviousLitPicture, kPreviousX,
-                         kTurnButtonY, kDepth, kTurnButtonLength, kTurnButtonWidth, kOpaque);
+                         kTurnButtonY, kOverlayDepth, kTurnButtonLength, kTurnButtonWidth, kOpaque);
         addChild(previousButton);
         buttonList.push_back(previousButton);
     }
@@ -174,7 +175,7 @@ UiButton* PageWindow::createChapterButton(int place) {
     return new UiButton(getOwner(), kFirstChapterId + place, picture, picture, picture,
                         kNormalFaceX, kFaceY, kLitFaceX, kFaceY, kDisabledFaceX, kFaceY,
                         kFaceLength, kFaceWidth, kColumnLeft[place % kButtonsPerRow],
-                        kRowTop[place / kButtonsPerRow], kDepth, kFaceLength, kFaceWidth,
+                        kRowTop[place / kButtonsPerRow], kOverlayDepth, kFaceLength, kFaceWidth,
                         SpriteAnchor::TopLeft, kOpaque);
 }
 
@@ -289,7 +290,7 @@ void PageWindow::drawMedal(int place) {
     const UiButton* button = chapterButtons[place];
     medalRect->getTexture()->setCurrentFrame(frame);
     medalRect->setCoord(
-        ShpCoord(button->getRight() - kMedalInsetFromRight, button->getTop(), kDepth));
+        ShpCoord(button->getRight() - kMedalInsetFromRight, button->getTop(), kOverlayDepth));
     medalRect->draw();
 }
 

@@ -6,6 +6,7 @@
 #include "Base/Ui/UiWindow.h"
 #include "Game/Campaign/MedalKind.h"
 #include "Game/Campaign/PageRecord.h"
+#include "Game/PlayArea/ChapterNumbers.h"
 
 class CampaignFlow;
 class GphRect;
@@ -24,7 +25,7 @@ class UiIcon;
 class PageWindow : public UiWindow {
 public:
     static constexpr int kChapterCount = PageRecord::kChapterCount;
-    static constexpr int kPageCount = 6;
+    static constexpr int kPageCount = kChapterPages;
 
     // pageNumber 1 to 6: page N holds chapters 8(N-1)+1 to 8N.
     PageWindow(AppBase* owner, CampaignFlow* game, int pageNumber);

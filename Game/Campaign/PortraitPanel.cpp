@@ -2,6 +2,7 @@
 
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphRect.h"
+#include "Base/OverlayDepth.h"
 #include "Base/Shp/ShpCoord.h"
 #include "Base/Ui/UiTextBox.h"
 #include "Game/Campaign/GameFont.h"
@@ -18,7 +19,6 @@ const bool kOwnsTexture = true;
 const bool kSquareGraphic = true;
 const double kPanelLength = 512;
 const double kPanelWidth = 256;
-const double kDepth = -10;
 // Until its owner places it, the panel waits at the middle of a default
 // play area.
 const double kHomeX = 2500;
@@ -37,12 +37,12 @@ const bool kReadOnly = true;
 PortraitPanel::PortraitPanel(AppBase* owner) : UiWindow(owner, kWindowId, kWindowFlag) {
     auto* portrait = new GphAnimatedTexture(kPortraitFile, kPortraitTransparent, kModulate);
     Sprite::setSize(kPanelWidth, kPanelLength, kSquareGraphic);
-    const ShpCoord home(kHomeX, kHomeY, kDepth);
+    const ShpCoord home(kHomeX, kHomeY, kOverlayDepth);
     picture =
         new GphRect(kPanelLength, kPanelWidth, &home, portrait, kOwnsTexture, GphObjectType::Rect);
     setGraphic(picture);
     font = new GameFont();
-    Sprite::setPosition(kHomeX, kHomeY, kDepth);
+    Sprite::setPosition(kHomeX, kHomeY, kOverlayDepth);
 }
 
 PortraitPanel::~PortraitPanel() {
@@ -58,7 +58,7 @@ PortraitPanel::~PortraitPanel() {
 
 UiTextBox* PortraitPanel::addRowBox(int id, int row, int alignment) {
     auto* box = new UiTextBox(getOwner(), id, "", "", rowCentreX(getX()), rowCentreY(getY(), row),
-                              kDepth, kRowLength, kRowWidth, font, "", alignment, kReadOnly);
+                              kOverlayDepth, kRowLength, kRowWidth, font, "", alignment, kReadOnly);
     addChild(box);
     box->disable();
     rowBoxes.push_back({box, row});
@@ -66,9 +66,9 @@ UiTextBox* PortraitPanel::addRowBox(int id, int row, int alignment) {
 }
 
 void PortraitPanel::placeAt(double x, double y) {
-    Sprite::setPosition(x, y, kDepth);
+    Sprite::setPosition(x, y, kOverlayDepth);
     for (const RowBox& entry : rowBoxes) {
-        entry.box->setPosition(rowCentreX(x), rowCentreY(y, entry.row), kDepth);
+        entry.box->setPosition(rowCentreX(x), rowCentreY(y, entry.row), kOverlayDepth);
     }
 }
 

@@ -54,10 +54,9 @@ ScoreWindow::ScoreWindow(AppBase* owner, CampaignFlow* game) : PortraitPanel(own
     }
 }
 
-void ScoreWindow::setResults(int points, int multiplier, int shots, int hits, int armour,
-                             int maxArmour, int shield, int timesHit) {
+void ScoreWindow::setResults(const ChapterScore::Counters& counters, int multiplier) {
     (void)multiplier;
-    const ChapterScore score({points, shots, hits, armour, maxArmour, shield, timesHit});
+    const ChapterScore score(counters);
     chapterTotal = score.total;
     medal = score.medal;
     for (int row = 0; row < kRowCount; ++row) {
@@ -68,7 +67,7 @@ void ScoreWindow::setResults(int points, int multiplier, int shots, int hits, in
     labels[Accuracy]->setText(formatted(kAccuracyLabel, score.accuracyRatio));
     labels[Health]->setText(formatted(kHealthLabel, score.healthRatio));
     labels[Shield]->setText(formatted(kShieldLabel, score.shieldRatio));
-    values[Points]->setText(std::to_string(points));
+    values[Points]->setText(std::to_string(counters.points));
     values[Accuracy]->setText(std::to_string(score.accuracyBonus));
     values[Health]->setText(std::to_string(score.healthBonus));
     values[Shield]->setText(std::to_string(score.shieldBonus));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Game/Campaign/ChapterScore.h"
 #include "Game/Campaign/MedalKind.h"
 #include "Game/Campaign/PortraitPanel.h"
 
@@ -21,8 +22,7 @@ public:
     // Works out the bonuses, the chapter total and the medal from the play
     // area's counters and writes every row; the panel stays hidden. The
     // multiplier has already raised the points and weighs on nothing else.
-    void setResults(int points, int multiplier, int shots, int hits, int armour, int maxArmour,
-                    int shield, int timesHit);
+    void setResults(const ChapterScore::Counters& counters, int multiplier);
     // Centres the panel on (x, y) of the play area and shows it.
     void setPosition(double x, double y);
     int getChapterTotal() const { return chapterTotal; }

@@ -12,6 +12,7 @@
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphWindow.h"
 #include "Base/Log.h"
+#include "Base/OverlayDepth.h"
 #include "Game/Chapters/ChapterPlans.h"
 #include "Game/Chapters/GroundPlan.h"
 #include "Game/Chapters/ShipFactory.h"
@@ -33,7 +34,6 @@
 namespace {
 
 // Where things stand in depth.
-const double kShipDepth = -10;
 const double kCameraDepth = 0;
 const double kBackdropDepth = -20;
 
@@ -86,7 +86,7 @@ double cloudSpeed(int index) {
 }  // namespace
 
 void Sector::centrePlayer() {
-    player->setPosition(halfWidth, halfHeight, kShipDepth);
+    player->setPosition(halfWidth, halfHeight, kOverlayDepth);
     if (GphWindow* window = GphWindow::getInstance()) {
         window->getCamera()->setPosition(ShpCoord(halfWidth, halfHeight, kCameraDepth));
     }

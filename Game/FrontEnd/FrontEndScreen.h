@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "Base/OverlayDepth.h"
 #include "Base/Ui/UiWindow.h"
 
 class Application;
@@ -20,7 +21,7 @@ public:
     // of the overlay pictures.
     static constexpr double kCentreX = 400.0;
     static constexpr double kCentreY = 300.0;
-    static constexpr double kDepth = -10.0;
+    static constexpr double kDepth = kOverlayDepth;
     // The size of the view the screens are laid out in.
     static constexpr int kScreenLength = 800;
     static constexpr int kScreenWidth = 600;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Game/PlayArea/ChapterCounters.h"
+
 // What the play area tells the screen that runs it: the chapter was won,
 // the player's ship is lost, or the chapter can no longer be won. Each is
 // called at most once per frame, after the low-hull alarm has been stopped.
@@ -9,11 +11,9 @@ class ChapterListener {
 public:
     virtual ~ChapterListener() = default;
 
-    // The chapter's counters at the moment it was won: points (already
-    // raised by the multiplier), the multiplier, the player's shots and hits,
-    // armour, armour capacity and shield, and the times the ship was struck.
-    virtual void onChapterWon(int points, int multiplier, int shots, int hits, int armour,
-                              int maxArmour, int shield, int timesHit) = 0;
+    // The chapter's counters at the moment it was won, and the multiplier
+    // that raised its points.
+    virtual void onChapterWon(const ChapterCounters& counters, int multiplier) = 0;
     // Two seconds after the player's ship was destroyed.
     virtual void onPlayerLost() = 0;
     // The objective can no longer be met.

@@ -1,18 +1,18 @@
 #include "Game/PlayArea/Cloud.h"
 
+#include "Base/OverlayDepth.h"
 #include "Game/PlayArea/Player.h"
 
 namespace {
 const double kLength = 400;
 const double kWidth = 200;
-const double kDepth = -10;
 const char* const kPicture = "cloud.png";
 const int kEasy = 0;
 const double kEasySpeedShare = 0.5;
 }  // namespace
 
 Cloud::Cloud(const Player* player, double x, double y, double speed)
-    : ScenerySprite(player, wholePicture(kPicture), kLength, kWidth, ShpCoord(x, y, kDepth)),
+    : ScenerySprite(player, wholePicture(kPicture), kLength, kWidth, ShpCoord(x, y, kOverlayDepth)),
       speed(player->getDifficulty() == kEasy ? speed * kEasySpeedShare : speed) {}
 
 void Cloud::update(double seconds) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Base/OverlayDepth.h"
 #include "Game/PlayArea/Angles.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Touching.h"
@@ -9,7 +10,6 @@
 namespace {
 const int kLength = 400;
 const int kWidth = 200;
-const double kDepth = -10;
 const char* const kPicture = "comet.png";
 // Only the comet's heart, its box shrunk by this on every side, is touched.
 const double kHeartInset = 50;
@@ -17,7 +17,7 @@ const double kHeartInset = 50;
 
 Comet::Comet(const Player* player, int x, int y)
     : ScenerySprite(player, pictureRegion(kPicture, kLength, kWidth), kLength, kWidth,
-                    ShpCoord(x, y, kDepth)) {}
+                    ShpCoord(x, y, kOverlayDepth)) {}
 
 void Comet::update(double seconds) {
     const double angle = heading * kDegreesToRadians;

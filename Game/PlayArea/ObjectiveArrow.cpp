@@ -5,20 +5,20 @@
 #include "Base/FatalError.h"
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphRect.h"
+#include "Base/OverlayDepth.h"
 #include "Game/PlayArea/Angles.h"
 #include "Game/PlayArea/Player.h"
 
 namespace {
 const char* const kPicture = "arrow.png";
 const double kSize = 32;
-const double kDepth = -10;
 const bool kTransparent = true;
 const bool kNoModulation = false;
 const bool kOwnsTexture = true;
 }  // namespace
 
 ObjectiveArrow::ObjectiveArrow() {
-    const ShpCoord origin(0, 0, kDepth);
+    const ShpCoord origin(0, 0, kOverlayDepth);
     rect =
         NEW_OR_EXIT(GphRect(kSize, kSize, &origin,
                             NEW_OR_EXIT(GphAnimatedTexture(kPicture, kTransparent, kNoModulation)),
@@ -32,7 +32,7 @@ ObjectiveArrow::~ObjectiveArrow() {
 void ObjectiveArrow::pointAlong(const Player& player, double bearingDeg) {
     const double radians = bearingDeg * kDegreesToRadians;
     rect->setCoord(ShpCoord(player.getX() + kRadius * std::cos(radians),
-                            player.getY() + kRadius * std::sin(radians), kDepth));
+                            player.getY() + kRadius * std::sin(radians), kOverlayDepth));
     rect->setOrientation(bearingDeg, 0, 0, 1);
     shown = true;
 }

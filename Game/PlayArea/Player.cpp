@@ -13,6 +13,7 @@
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/Log.h"
+#include "Base/OverlayDepth.h"
 #include "Base/Snd/SndListener.h"
 #include "Base/Snd/SndManager.h"
 #include "Base/Snd/SndSoundEffect.h"
@@ -28,7 +29,6 @@ namespace {
 // Where a ship starts, and its start values.
 const double kStartX = 2500;
 const double kStartY = 2500;
-const double kDepth = -10;
 const int kStartArmor = 5;
 const int kStartLives = 3;
 const int kStartFireLevel = 1;
@@ -173,13 +173,13 @@ Player::Player(AppBase* owner, int difficulty) : owner(owner), difficulty(diffic
     setAnchor(SpriteAnchor::Center);
     loadImages();
     setSize(kShipWidth, kShipLength, kSquareGraphic);
-    const ShpCoord centre(kStartX, kStartY, kDepth);
+    const ShpCoord centre(kStartX, kStartY, kOverlayDepth);
     const auto image = images.find(kShipImageKey);
     GphAnimatedTexture* picture = image != images.end() ? image->second : nullptr;
     shipRect = NEW_OR_EXIT(
         GphRect(kShipLength, kShipWidth, &centre, picture, kSharesTexture, GphObjectType::Rect));
     setGraphic(shipRect);
-    setPosition(kStartX, kStartY, kDepth);
+    setPosition(kStartX, kStartY, kOverlayDepth);
     exhaust = NEW_OR_EXIT(Exhaust(this));
     auto* shieldPicture = NEW_OR_EXIT(
         GphAnimatedTexture(kShieldPicture, kTransparent, 0, 0, static_cast<int>(kShieldLength),
@@ -562,7 +562,7 @@ void Player::restart() {
 
 void Player::returnToStart() {
     releaseControls();
-    setPosition(kStartX, kStartY, kDepth);
+    setPosition(kStartX, kStartY, kOverlayDepth);
     setShipImage(kShipImageKey);
     wholeUnitMotion = false;
     carryX = 0;

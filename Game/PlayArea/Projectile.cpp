@@ -7,6 +7,7 @@
 #include "Base/Gph/GphCamera.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphWindow.h"
+#include "Base/OverlayDepth.h"
 #include "Game/PlayArea/Angles.h"
 #include "Game/PlayArea/PlayAreaView.h"
 #include "Game/PlayArea/Player.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const double kDepth = -10;
 const double kTurnRateDegPerS = 180;
 // A homing player missile goes once its image is this far from the camera.
 const double kHomingReachX = 1200;
@@ -34,10 +34,10 @@ Projectile::Projectile(Player* owner, PlayAreaView* playArea, const std::string&
     setAnchor(SpriteAnchor::Center);
     auto* picture = NEW_OR_EXIT(GphAnimatedTexture(imageFile, kTransparent, kNoModulation));
     setSize(width, length, kSquareGraphic);
-    const ShpCoord centre(x, y, kDepth);
+    const ShpCoord centre(x, y, kOverlayDepth);
     rect = NEW_OR_EXIT(GphRect(length, width, &centre, picture, kOwnsTexture, GphObjectType::Rect));
     setGraphic(rect);
-    setPosition(x, y, kDepth);
+    setPosition(x, y, kOverlayDepth);
 }
 
 Projectile::~Projectile() {

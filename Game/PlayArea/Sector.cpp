@@ -13,6 +13,7 @@
 #include "Base/Gph/GphWindow.h"
 #include "Game/PlayArea/Angles.h"
 #include "Game/PlayArea/Asteroid.h"
+#include "Game/PlayArea/ChapterNumbers.h"
 #include "Game/PlayArea/Cloud.h"
 #include "Game/PlayArea/Comet.h"
 #include "Game/PlayArea/Crystal.h"
@@ -42,8 +43,6 @@ const int kStandardSize = 5000;
 const int kFirstChapterSize = 3000;
 const int kWideSize = 7500;
 const int kWidestSize = 10000;
-const int kFirstChapter = 1;
-const int kLastChapter = 48;
 // A chapter outside the campaign has nothing to win.
 const ObjectiveKind kNoObjective = static_cast<ObjectiveKind>(-1);
 

@@ -11,6 +11,7 @@
 #include "Base/Gph/GphCamera.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphWindow.h"
+#include "Base/OverlayDepth.h"
 #include "Game/PlayArea/Asteroid.h"
 #include "Game/PlayArea/ChapterListener.h"
 #include "Game/PlayArea/Cloud.h"
@@ -37,7 +38,6 @@ namespace {
 
 const double kCameraDepth = 0;
 const double kBackdropDepth = -20;
-const double kShipDepth = -10;
 
 // Waves wait while more aliens than this are fighting; their ships enter
 // half the play area away from the player, this far apart along a side.
@@ -812,7 +812,7 @@ void Sector::enterWave(std::list<Ship*>& wave) {
 
 void Sector::enterChain(Ship* head, double x, int segments) {
     head->setPosition(wrappedInto(x, width), wrappedInto(player->getY() + halfHeight, height),
-                      kShipDepth);
+                      kOverlayDepth);
     ships.push_back(head);
     sectorMap->addEnemy(head);
     std::list<Ship*> followers;
@@ -846,7 +846,7 @@ void Sector::placeWaveShip(Ship* ship, double& xOffset, double& yOffset) {
             xOffset += kWaveSpacing;
             break;
     }
-    ship->setPosition(wrappedInto(x, width), wrappedInto(y, height), kShipDepth);
+    ship->setPosition(wrappedInto(x, width), wrappedInto(y, height), kOverlayDepth);
     if (ship->getType() == ShipType::AlienMotherShip) {
         ships.push_front(ship);
     } else {
@@ -896,8 +896,9 @@ bool Sector::endChapter(int ms) {
     }
     statusPanel->stopAlarm();
     if (listener != nullptr) {
-        listener->onChapterWon(chapterPoints, scoreMultiplier, shotsFired, hits, player->getArmor(),
-                               player->getMaxArmor(), player->getShield(), timesHit);
+        listener->onChapterWon({chapterPoints, shotsFired, hits, player->getArmor(),
+                                player->getMaxArmor(), player->getShield(), timesHit},
+                               scoreMultiplier);
     }
     return true;
 }

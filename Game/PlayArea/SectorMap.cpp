@@ -9,6 +9,7 @@
 #include "Base/Gph/GphBillboard.h"
 #include "Base/Gph/GphTexture.h"
 #include "Base/Gph/GphWindow.h"
+#include "Base/OverlayDepth.h"
 #include "Game/PlayArea/Asteroid.h"
 #include "Game/PlayArea/Comet.h"
 #include "Game/PlayArea/Planet.h"
@@ -31,7 +32,6 @@ const double kCentreY = 241;
 // A new icon's place: the lower left corner of a map of the whole area.
 const double kWholeMapLeft = 290;
 const double kWholeMapBottom = 190;
-const double kIconDistance = -10;
 const double kPlayerDistance = -100;
 
 const char* const kBackgroundPicture = "sector_map.png";
@@ -96,8 +96,8 @@ double iconSide(const Sprite* ship, IconLayer layer) {
 
 SectorMap::SectorMap(const Sector* sector)
     : scale(kMappedSize / sector->getWidth()),
-      background(makeBillboard(kBackgroundPicture, kOpaque, kMapX, kMapY, kMapSize, kIconDistance)),
-      frame(makeBillboard(kFramePicture, kTransparent, kMapX, kMapY, kMapSize, kIconDistance)),
+      background(makeBillboard(kBackgroundPicture, kOpaque, kMapX, kMapY, kMapSize, kOverlayDepth)),
+      frame(makeBillboard(kFramePicture, kTransparent, kMapX, kMapY, kMapSize, kOverlayDepth)),
       sector(sector) {}
 
 SectorMap::~SectorMap() {
@@ -115,12 +115,12 @@ void SectorMap::setPlayer(const Player* newPlayer) {
 
 GphBillboard* SectorMap::makeIcon(const char* picture, double side, const Sprite* object) const {
     return makeBillboard(picture, kTransparent, kWholeMapLeft + object->getX() * scale,
-                         kWholeMapBottom + object->getY() * scale, side, kIconDistance);
+                         kWholeMapBottom + object->getY() * scale, side, kOverlayDepth);
 }
 
 GphBillboard* SectorMap::makePlacedIcon(const char* picture, double side, double x,
                                         double y) const {
-    GphBillboard* icon = makeBillboard(picture, kTransparent, 0, 0, side, kIconDistance);
+    GphBillboard* icon = makeBillboard(picture, kTransparent, 0, 0, side, kOverlayDepth);
     place(icon, x, y);
     return icon;
 }
@@ -146,7 +146,7 @@ void SectorMap::setComet(const Comet* newComet) {
     delete cometIcon;
     cometIcon =
         makeBillboard(kPlanetPicture, kTransparent, kWholeMapLeft + comet->getX() * scale,
-                      kWholeMapBottom + comet->getY() * scale, kCometIconSide, kIconDistance);
+                      kWholeMapBottom + comet->getY() * scale, kCometIconSide, kOverlayDepth);
 }
 
 void SectorMap::addShip(SpriteIcons& icons, const char* picture, const Sprite* ship, double side) {

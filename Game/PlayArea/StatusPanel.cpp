@@ -7,6 +7,7 @@
 #include "Base/Gph/GphBillboard.h"
 #include "Base/Gph/GphCamera.h"
 #include "Base/Gph/GphTexture.h"
+#include "Base/OverlayDepth.h"
 #include "Base/Snd/SndSoundEffect.h"
 #include "Base/Ui/UiTextAlignment.h"
 #include "Base/Ui/UiTextBox.h"
@@ -19,7 +20,6 @@ namespace {
 const double kPanelX = -340;
 const double kScoreY = 275;
 const double kFrameY = 203;
-const double kDistance = -10;
 const double kScoreBoxLength = 110;
 const double kScoreBoxWidth = 42;
 const double kScoreTextLength = 95;
@@ -61,7 +61,7 @@ const int kRedAlertArmor = 1;
 GphBillboard* makePanelPicture(double offsetY, double length, double width,
                                GphAnimatedTexture* texture) {
     return NEW_OR_EXIT(
-        GphBillboard(kPanelX, offsetY, length, width, kDistance, texture, kOwnsTexture));
+        GphBillboard(kPanelX, offsetY, length, width, kOverlayDepth, texture, kOwnsTexture));
 }
 
 GphBillboard* makeBar(const char* picture) {
@@ -87,7 +87,7 @@ StatusPanel::StatusPanel(AppBase* application, Player* player)
         NEW_OR_EXIT(GphAnimatedTexture(kScoreBoxPicture, kTransparent, 0, 0, kScoreBoxPixelsLong,
                                        kScoreBoxPixelsHigh, kNoModulation)));
     font = new ScoreFont();
-    scoreText = new UiTextBox(application, kScoreTextId, "", "", kPanelX, kScoreY, kDistance,
+    scoreText = new UiTextBox(application, kScoreTextId, "", "", kPanelX, kScoreY, kOverlayDepth,
                               kScoreTextLength, kScoreBoxWidth, font, "", UiTextAlignment::Right,
                               kReadOnly);
     scoreText->disable();
@@ -126,7 +126,7 @@ void StatusPanel::update(int ms) {
     }
     switchAlert();
     const ShpCoord* camera = GphObject::getCamera()->getPosition();
-    scoreText->setPosition(camera->getX() + kPanelX, camera->getY() + kScoreY, kDistance);
+    scoreText->setPosition(camera->getX() + kPanelX, camera->getY() + kScoreY, kOverlayDepth);
     char digits[16];
     std::snprintf(digits, sizeof digits, "%d", player->getScore() + scoreOffset);
     scoreText->setText(digits);

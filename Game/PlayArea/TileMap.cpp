@@ -11,11 +11,11 @@
 #include "Base/Gph/GphViewportOrthogonal.h"
 #include "Base/Gph/GphWindow.h"
 #include "Base/Log.h"
+#include "Base/OverlayDepth.h"
 #include "Base/Sprite.h"
 #include "Game/PlayArea/WorldWrap.h"
 
 namespace {
-const double kDepth = -10;
 const int kTileUnits = static_cast<int>(TileMap::kTileSize);
 // Rows beyond those the view's half height covers, for the partial rows at
 // its edges.
@@ -32,7 +32,7 @@ TileMap::TileMap(GphWindow* window, const Sprite* player, int rows, int cols)
       cells(rows, std::vector<GphAnimatedTexture*>(cols, nullptr)),
       tile(kTileSize, kTileSize, nullptr, nullptr, kOwnsNoTexture, GphObjectType::Rect) {
     measureView();
-    tile.setCoord(ShpCoord(0, 0, kDepth));
+    tile.setCoord(ShpCoord(0, 0, kOverlayDepth));
 }
 
 TileMap::~TileMap() {
@@ -120,8 +120,9 @@ void TileMap::draw() {
         for (int col : drawnCols) {
             GphAnimatedTexture* picture = cells[row][col];
             if (picture != nullptr && picture->getCurrentTexture() != nullptr) {
-                byPicture.emplace(picture, ShpCoord(col * kTileSize + kTileSize / 2,
-                                                    row * kTileSize + kTileSize / 2, kDepth));
+                byPicture.emplace(picture,
+                                  ShpCoord(col * kTileSize + kTileSize / 2,
+                                           row * kTileSize + kTileSize / 2, kOverlayDepth));
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Base/Gph/GphRect.h"
+#include "Base/OverlayDepth.h"
 #include "Game/PlayArea/Angles.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Projectile.h"
@@ -13,13 +14,12 @@
 
 namespace {
 const double kSide = 64;
-const double kDepth = -10;
 const char* const kPicture = "web.png";
 const double kNoInset = 0;
 }  // namespace
 
 Web::Web(const Player* player, double x, double y)
-    : ScenerySprite(player, wholePicture(kPicture), kSide, kSide, ShpCoord(x, y, kDepth)) {}
+    : ScenerySprite(player, wholePicture(kPicture), kSide, kSide, ShpCoord(x, y, kOverlayDepth)) {}
 
 void Web::changeHitPoints(int delta) {
     hitPoints = std::max(hitPoints + delta, 0);

@@ -3,13 +3,13 @@
 #include "Base/FatalError.h"
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphRect.h"
+#include "Base/OverlayDepth.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Touching.h"
 #include "Game/PlayArea/WorldWrap.h"
 #include "Game/Ships/EarthCommandShip.h"
 
 namespace {
-const double kDepth = -10;
 const char* const kBackPictureFile = "wormhole_a.png";
 const char* const kFrontPictureFile = "wormhole_b.png";
 const double kTurnDegPerS = 30;
@@ -37,14 +37,14 @@ GphRect* makePicture(const char* file, const ShpCoord& centre) {
 Wormhole::Wormhole(PlayAreaView* playArea, Player* player, int x, int y, bool spawnsShips)
     : playArea(playArea),
       player(player),
-      backPicture(makePicture(kBackPictureFile, ShpCoord(x, y, kDepth))),
-      frontPicture(makePicture(kFrontPictureFile, ShpCoord(x, y, kDepth))),
+      backPicture(makePicture(kBackPictureFile, ShpCoord(x, y, kOverlayDepth))),
+      frontPicture(makePicture(kFrontPictureFile, ShpCoord(x, y, kOverlayDepth))),
       spawning(spawnsShips),
       spawnTimerS(spawnsShips ? kSpawnIntervalS : 0) {
     setAnchor(SpriteAnchor::Center);
     setGraphic(backPicture);
     setSize(kSide, kSide, kNotSquare);
-    setPosition(x, y, kDepth);
+    setPosition(x, y, kOverlayDepth);
 }
 
 Wormhole::~Wormhole() {

@@ -1,5 +1,6 @@
 #include "Game/Ships/AlienComTower.h"
 
+#include "Base/OverlayDepth.h"
 #include "Game/PlayArea/Projectile.h"
 #include "Game/Ships/BearingArc.h"
 #include "Game/Ships/HitCircle.h"
@@ -10,7 +11,6 @@ const char* const kPicture = "planettiles2.png";
 const int kPictureX = 800;
 const int kPictureY = 0;
 const double kHitSquaredRadius = 44 * 44;
-const double kPortDepth = -10;
 
 // A gun port: its offset from the centre and the bearings it covers, 50
 // degrees either side of its own direction.
@@ -43,7 +43,7 @@ void AlienComTower::update(int ms, double seconds) {
     const ShpCoord& centre = getGraphicCoord();
     for (const GunPort& port : kPorts) {
         if (port.arc.holds(bearing)) {
-            gunPoints.emplace_back(centre.getX() + port.x, centre.getY() + port.y, kPortDepth);
+            gunPoints.emplace_back(centre.getX() + port.x, centre.getY() + port.y, kOverlayDepth);
         }
     }
 }

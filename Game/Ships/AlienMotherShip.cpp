@@ -5,6 +5,7 @@
 
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphRect.h"
+#include "Base/OverlayDepth.h"
 #include "Game/PlayArea/PlayAreaView.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Projectile.h"
@@ -20,7 +21,6 @@ const char* const kUpperPicture = "mothership_b.png";
 const bool kColourKey = true;
 const bool kNoModulation = false;
 const bool kOwnsPicture = true;
-const double kDepth = -10;
 const int kFighterKinds = 3;
 }  // namespace
 
@@ -33,7 +33,7 @@ AlienMotherShip::AlienMotherShip(Player* player, PlayAreaView* playArea, double 
     applyEasyMaxSpeed(kEasyMaxSpeed);
     finishConstruction(x, y, kLength, kWidth);
     setSpeed(kStartSpeed);
-    const ShpCoord centre(x, y, kDepth);
+    const ShpCoord centre(x, y, kOverlayDepth);
     upperLayer = new GphRect(
         kLength, kWidth, &centre,
         new GphAnimatedTexture(kUpperPicture, kColourKey, 0, 0, kLength, kWidth, kNoModulation),

@@ -7,6 +7,7 @@
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphTexture.h"
+#include "Base/OverlayDepth.h"
 #include "Base/Snd/SndSoundEffect.h"
 #include "Game/PlayArea/Angles.h"
 #include "Game/PlayArea/Player.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-const double kDepth = -10;
 const int kPictureKey = 0;
 const bool kNoModulation = false;
 const bool kSharesTexture = false;
@@ -121,11 +121,11 @@ void Ship::finishConstruction(double x, double y, double length, double width) {
     const auto picture = images.find(kPictureKey);
     GphAnimatedTexture* texture = picture != images.end() ? picture->second : nullptr;
     setSize(width, length, kSquareGraphic);
-    const ShpCoord centre(x, y, kDepth);
+    const ShpCoord centre(x, y, kOverlayDepth);
     shipRect =
         NEW_OR_EXIT(GphRect(length, width, &centre, texture, kSharesTexture, GphObjectType::Rect));
     setGraphic(shipRect);
-    setPosition(x, y, kDepth);
+    setPosition(x, y, kOverlayDepth);
 }
 
 void Ship::loadImages() {}

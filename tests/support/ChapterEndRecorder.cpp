@@ -3,9 +3,9 @@
 #include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/StatusPanel.h"
 
-void ChapterEndRecorder::onChapterWon(int points, int multiplier, int shots, int hits, int armour,
-                                      int maxArmour, int shield, int timesHit) {
-    note(End::Won, {points, multiplier, shots, hits, armour, maxArmour, shield, timesHit});
+void ChapterEndRecorder::onChapterWon(const ChapterCounters& counters, int multiplier) {
+    note(End::Won, {counters.points, multiplier, counters.shots, counters.hits, counters.armour,
+                    counters.maxArmour, counters.shield, counters.timesHit});
 }
 
 void ChapterEndRecorder::onPlayerLost() {

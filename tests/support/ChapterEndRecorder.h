@@ -23,8 +23,7 @@ public:
     // The play area whose alarm is looked at during a call.
     void watch(const Sector* sector) { watched = sector; }
 
-    void onChapterWon(int points, int multiplier, int shots, int hits, int armour, int maxArmour,
-                      int shield, int timesHit) override;
+    void onChapterWon(const ChapterCounters& counters, int multiplier) override;
     void onPlayerLost() override;
     void onChapterFailed() override;
 

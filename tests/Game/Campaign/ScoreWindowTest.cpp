@@ -105,8 +105,7 @@ protected:
         panel->hide();
     }
     void setResults(const ChapterScore::Counters& c, int multiplier = 1) {
-        panel->setResults(c.points, multiplier, c.shots, c.hits, c.armour, c.maxArmour, c.shield,
-                          c.timesHit);
+        panel->setResults(c, multiplier);
     }
     std::vector<std::string> labels() const {
         std::vector<std::string> texts;

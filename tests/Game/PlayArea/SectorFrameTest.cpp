@@ -229,7 +229,7 @@ public:
             running->update(ms, ms / 1000.0);
         }
     }
-    void onChapterWon(int, int, int, int, int, int, int, int) override { retire(); }
+    void onChapterWon(const ChapterCounters&, int) override { retire(); }
     void onPlayerLost() override {
         retire();
         player->reset();
