@@ -8,8 +8,8 @@ class GphSphere;
 // An animated backdrop for the menus, in screen space: a faint nebula over
 // the whole screen, four layers of fifty stars drifting left, each layer
 // brighter and faster than the one before, with a star that leaves the
-// screen on the left coming back on the right, and the Earth turning slowly
-// far behind them.
+// screen on the left coming back on the right, and the Earth far behind
+// them, turning slowly.
 class MenuBackdrop {
 public:
     // Four layers of this many stars.
@@ -32,11 +32,10 @@ public:
     // Turns the Earth and moves the stars by `seconds` of time; `ms` is the
     // same time in milliseconds and is not used.
     void update(int ms, double seconds);
-    // The nebula, then the stars in list order.
+    // The nebula, then the stars in list order; the Earth is not drawn.
     void draw();
 
     // The shapes, for a look at them.
-    const GphRect& getNebula() const { return *nebula; }
     const GphSphere& getEarth() const { return *earth; }
     const std::vector<GphRect*>& getStars() const { return stars; }
 
