@@ -193,6 +193,37 @@ TEST_F(PlayAreaGridTest, AQueryOffersOnlyTheBoxesNearItInABigPlayArea) {
     EXPECT_EQ(grid.near(-1, 20000, 0, 0).size(), 1602u);
 }
 
+// A ship that jumps to a new place of the play area every frame, seams and
+// corners included; one with so many frames to live is destroyed in its
+// last, and leaves the play in the middle of the ship phase.
+class JumpingShip : public TestShip {
+public:
+    JumpingShip(Player* player, Sector* sector, bool earthSide, Scatter& scatter, int framesToLive)
+        : TestShip(player, sector, earthSide ? ShipType::EarthShip : ShipType::AlienScoutShip,
+                   earthSide, 0, 0),
+          scatter(scatter),
+          framesToLive(framesToLive) {
+        jump();
+    }
+
+    void update(int ms, double seconds) override {
+        TestShip::update(ms, seconds);
+        jump();
+        if (--framesToLive == 0) {
+            setHull(0);
+        }
+    }
+
+private:
+    void jump() {
+        const Box place = scatter.box(0);
+        placeAt(std::clamp(place.x, 0.0, 5000.0), std::clamp(place.y, 0.0, 5000.0));
+    }
+
+    Scatter& scatter;
+    int framesToLive;
+};
+
 // A ship that, in the middle of the ship phase (the ships before it have
 // moved, those after it not yet), asks for every ship's nearest hostile and
 // compares it with a search of every ship.
@@ -215,11 +246,11 @@ public:
             double expectedDistance = 0;
             EXPECT_EQ(found, everyShipSearch(asker, expectedDistance));
             EXPECT_EQ(distance, expectedDistance);
-            ++asked;
         }
+        ++frames;
     }
 
-    int asked = 0;
+    int frames = 0;
 
 private:
     const Sprite* everyShipSearch(const Ship* asker, double& distance) const {
@@ -245,15 +276,11 @@ TEST_F(ShipPhaseTargetTest, NearestHostileMatchesASearchOfEveryShipMidPhase) {
     for (unsigned seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         Scatter scatter(seed, 5000, 5000);
-        std::mt19937 random(seed);
+        const int kForever = -1;
         for (int i = 0; i < 120; ++i) {
-            const bool earth = i % 3 == 0;
-            const Box place = scatter.box(i);
-            TestShip* ship =
-                addShip(earth ? ShipType::EarthShip : ShipType::AlienScoutShip, earth,
-                        std::clamp(place.x, 0.0, 5000.0), std::clamp(place.y, 0.0, 5000.0));
-            ship->setHeading(std::uniform_real_distribution<double>(0, 360)(random));
-            ship->setSpeed(std::uniform_real_distribution<double>(0, 2000)(random));
+            const int framesToLive = i % 4 == 0 ? 1 + i % 5 : kForever;
+            sector->getShips().push_back(
+                new JumpingShip(player.get(), sector.get(), i % 3 == 0, scatter, framesToLive));
         }
         // Twins on one spot, so that ties are decided by the list's order.
         addShip(ShipType::AlienScoutShip, Ship::kAlienSide, 2500, 2000);
@@ -264,7 +291,8 @@ TEST_F(ShipPhaseTargetTest, NearestHostileMatchesASearchOfEveryShipMidPhase) {
         for (int f = 0; f < 5; ++f) {
             frame(16);
         }
-        EXPECT_EQ(probe->asked, 5 * 123);
+        EXPECT_EQ(probe->frames, 5);
+        EXPECT_LT(sector->getShips().size(), 123u);  // some left on the way
         for (Ship* ship : sector->getShips()) {
             delete ship;
         }
