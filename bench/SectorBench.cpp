@@ -4,13 +4,19 @@
 // frame update alone, the update with the drawing, and a bare loop that
 // draws the same textured quads and lit spheres as the sector's drawing
 // shows, at their places and sizes and with their pictures, straight
-// through OpenGL. The figures are printed
-// beside their goals: the update under 0.5 ms, the update and drawing
-// within 1.3 times the bare loop.
+// through OpenGL. Then the busy sector's update against the update of one
+// with three and ten times its objects over three and ten times its area,
+// measured in turns so that the machine's load weighs on each alike. The
+// figures are printed beside their goals: the update under 0.5 ms, the
+// update and drawing within 1.3 times the bare loop, the bigger sectors'
+// updates within 1.2 times the busy sector's times three and ten.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -28,6 +34,7 @@
 #include "Game/PlayArea/Projectile.h"
 #include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/SectorMap.h"
+#include "Game/PlayArea/WorldWrap.h"
 #include "Game/Ships/AlienFighterShip.h"
 #include "Game/Ships/EarthShip.h"
 
@@ -51,18 +58,31 @@ const int kTimedFrames = 600;
 // counts, as the machine may be busy with other work.
 const int kRepetitions = 5;
 
+// The bigger sectors, by how many times the busy sector's objects they hold;
+// they are measured in turns with it, so many frames a turn.
+const int kScales[] = {3, 10};
+const int kScaleTurns = 10;
+const int kFramesPerTurn = 60;
+
 // The goals.
 const double kUpdateGoalMs = 0.5;
 const double kDrawRatioGoal = 1.3;
+const double kScaleRatioGoal = 1.2;
 
 // A play area as busy as a big battle: ships of both sides fight across a
-// field of rocks, shots fly everywhere.
+// field of rocks, shots fly everywhere. A bigger one holds so many times the
+// objects over as many times the area, each as crowded.
 class BusySector {
 public:
-    BusySector() : player(nullptr, kNormal) {
+    explicit BusySector(int scale = 1)
+        : player(nullptr, kNormal),
+          scale(scale),
+          side(static_cast<int>(std::lround(kPlayAreaSize * std::sqrt(scale)))) {
         std::srand(kSeed);
         sector = std::make_unique<Sector>(nullptr, nullptr, &player, kNormal, kChapter,
                                           Sector::Content::PlayerOnly);
+        extent = {side, side, side / 2, side / 2};
+        setPlayAreaExtent(extent);
         sector->setObjectiveKind(ObjectiveKind::DestroyEnemies);
         player.setShield(kTough);
         addAsteroids();
@@ -74,6 +94,7 @@ public:
     }
 
     void update() {
+        setPlayAreaExtent(extent);  // other sectors may be measured in turn
         player.update(kFrameMs, kFrameS);
         sector->update(kFrameMs, kFrameS);
     }
@@ -87,10 +108,10 @@ public:
     std::size_t countShots() const { return sector->getProjectiles().size(); }
 
 private:
-    static double anywhere() { return std::rand() % kPlayAreaSize; }
+    double anywhere() const { return std::rand() % side; }
 
     void addAsteroids() {
-        for (int i = 0; i < kAsteroids; ++i) {
+        for (int i = 0; i < kAsteroids * scale; ++i) {
             Asteroid* rock =
                 Asteroid::createDrifting(sector.get(), &player, static_cast<int>(anywhere()),
                                          static_cast<int>(anywhere()), std::rand() % 3, nullptr);
@@ -99,7 +120,7 @@ private:
         }
     }
     void addShips() {
-        for (int i = 0; i < kShipsPerSide; ++i) {
+        for (int i = 0; i < kShipsPerSide * scale; ++i) {
             addShip(new AlienFighterShip(&player, sector.get(), anywhere(), anywhere()));
             addShip(new EarthShip(&player, sector.get(), anywhere(), anywhere()));
         }
@@ -114,7 +135,7 @@ private:
         }
     }
     void addLoneShots() {
-        for (int i = 0; i < kLoneShots; ++i) {
+        for (int i = 0; i < kLoneShots * scale; ++i) {
             auto* shot = new Projectile(&player, sector.get(), "laser1.png", anywhere(), anywhere(),
                                         8, 8, Projectile::kAlienSide, Projectile::kShipShot);
             shot->setDamage(1);
@@ -126,6 +147,9 @@ private:
     }
 
     Player player;
+    int scale;
+    int side;
+    PlayAreaExtent extent;
     std::unique_ptr<Sector> sector;
 };
 
@@ -179,6 +203,34 @@ BENCHMARK(BM_BareLoop)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
+// The median time of a frame's update, in ms, of the busy sector and of each
+// bigger one, measured in turns of so many frames each.
+std::map<int, double> updateByScale() {
+    std::map<int, std::unique_ptr<BusySector>> sectors;
+    std::map<int, std::vector<double>> turnsMs;
+    sectors[1] = std::make_unique<BusySector>();
+    for (int scale : kScales) {
+        sectors[scale] = std::make_unique<BusySector>(scale);
+    }
+    for (int turn = 0; turn < kScaleTurns; ++turn) {
+        for (auto& [scale, busy] : sectors) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int frame = 0; frame < kFramesPerTurn; ++frame) {
+                busy->update();
+            }
+            const std::chrono::duration<double, std::milli> spent =
+                std::chrono::steady_clock::now() - start;
+            turnsMs[scale].push_back(spent.count() / kFramesPerTurn);
+        }
+    }
+    std::map<int, double> medians;
+    for (auto& [scale, times] : turnsMs) {
+        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+        medians[scale] = times[times.size() / 2];
+    }
+    return medians;
+}
+
 // The console table, with the median of every figure kept for the summary.
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
@@ -192,7 +244,7 @@ public:
     }
 };
 
-void printSummary() {
+void printSummary(const std::map<int, double>& byScale) {
     const double update = figures["BM_SectorUpdate"];
     const double updateAndDraw = figures["BM_SectorUpdateAndDraw"];
     const double bare = figures["BM_BareLoop"];
@@ -201,12 +253,23 @@ void printSummary() {
         "textured quads and %zu lit spheres. Medians of %d runs of %d frames.\n",
         kAsteroids, 2 * kShipsPerSide, flyingShots, drawn.quads.size(), drawn.spheres.size(),
         kRepetitions, kTimedFrames);
+    std::printf(
+        "Bigger sectors: the busy one's objects and area times 3 and 10, their update and the "
+        "busy one's taken in turns; medians of %d turns of %d frames.\n",
+        kScaleTurns, kFramesPerTurn);
     std::printf("%-30s %9s %12s %8s\n", "figure", "measured", "reference", "ratio");
     std::printf("%-30s %6.3f ms %9.3f ms %8.2f   (goal: below 1)\n", "busy sector update", update,
                 kUpdateGoalMs, update / kUpdateGoalMs);
     std::printf("%-30s %6.3f ms %9.3f ms %8.2f   (goal: %.1f at most)\n",
                 "busy sector vs. bare loop", updateAndDraw, bare, updateAndDraw / bare,
                 kDrawRatioGoal);
+    const double busy = byScale.at(1);
+    for (int scale : kScales) {
+        const double bigger = byScale.at(scale);
+        const std::string name = "busy sector " + std::to_string(scale) + "x update";
+        std::printf("%-30s %6.3f ms %9.3f ms %8.2f   (goal: %.1f at most)\n", name.c_str(), bigger,
+                    scale * busy, bigger / (scale * busy), kScaleRatioGoal);
+    }
 }
 
 }  // namespace
@@ -221,7 +284,8 @@ int main(int argc, char** argv) {
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    printSummary();
+    const std::map<int, double> byScale = updateByScale();
+    printSummary(byScale);
     lastDrawn.reset();
     Explosion::freePools();
     window.reset();

@@ -164,6 +164,7 @@ void GameWindow::deletePlayAreas() {
 }
 
 void GameWindow::deleteScreens() {
+    drawnPage = nullptr;
     for (auto at = pages.rbegin(); at != pages.rend(); ++at) {
         delete *at;
         *at = nullptr;

@@ -183,24 +183,45 @@ void Application::showMainMenu() {
 }
 
 void Application::play() {
-    if (gameScreen == nullptr) {
-        LOG("ERROR! This program has no game screen to play on.");
-        return;
-    }
-    if (gameScreen->isGameInProgress()) {
-        setCurrentWindow(gameScreen);
-        gameScreen->resume();
+    if (!hasGameScreen() || resumeGameInProgress()) {
         return;
     }
     if (UserPaths::fileExists(UserFile::path(currentProfile->getSaveFileName()))) {
-        // A saved game that does not load leaves the main menu on screen.
-        if (gameScreen->loadGame(currentProfile) == 0) {
-            setCurrentWindow(gameScreen);
-        }
+        loadSavedGame();
         return;
     }
     gameScreen->newGame(currentProfile);
     setCurrentWindow(gameScreen);
+}
+
+void Application::continueGame() {
+    if (!hasGameScreen() || resumeGameInProgress()) {
+        return;
+    }
+    loadSavedGame();
+}
+
+bool Application::hasGameScreen() const {
+    if (gameScreen == nullptr) {
+        LOG("ERROR! This program has no game screen to play on.");
+        return false;
+    }
+    return true;
+}
+
+bool Application::resumeGameInProgress() {
+    if (!gameScreen->isGameInProgress()) {
+        return false;
+    }
+    setCurrentWindow(gameScreen);
+    gameScreen->resume();
+    return true;
+}
+
+void Application::loadSavedGame() {
+    if (gameScreen->loadGame(currentProfile) == 0) {
+        setCurrentWindow(gameScreen);
+    }
 }
 
 void Application::changePlayer() {
@@ -360,6 +381,14 @@ void Application::setDifficulty(int difficulty) {
 
 void Application::redraw() {
     onFrame(0);
+}
+
+void Application::enableLighting() {
+    getWindow()->enableLighting();
+}
+
+void Application::disableLighting() {
+    getWindow()->disableLighting();
 }
 
 bool Application::isDesktopTooSmall() {

@@ -34,6 +34,10 @@ public:
     // Resumes the game in progress, else loads the player's saved game,
     // else starts a new one.
     void play();
+    // Resumes the game in progress, else takes up the player's saved game;
+    // never starts a new one. A saved game that does not load leaves
+    // everything as it was.
+    void continueGame();
     // Saves and drops the game in progress, then opens the profiles.
     void changePlayer();
     // The profile dialog hands back the chosen profile.
@@ -86,6 +90,9 @@ public:
 
     // Runs one frame of 0 ms at once.
     void redraw();
+    // The window's lighting switches.
+    void enableLighting();
+    void disableLighting();
 
 protected:
     void onInit() override;
@@ -107,6 +114,13 @@ private:
     // The dialogs are drawn over the screens they were opened from.
     void drawScreensBehind(const UiWindow* screen);
     void saveGameInProgress();
+    // Logs that there is none when the program has no game screen.
+    bool hasGameScreen() const;
+    // Shows the game in progress and carries on with it; false, doing
+    // nothing, when there is none.
+    bool resumeGameInProgress();
+    // The game screen is shown only when the player's saved game loads.
+    void loadSavedGame();
 
     SndManager* soundManager = nullptr;          // owned; closed by the destructor
     Profile* currentProfile = nullptr;           // not owned; the profile dialog owns it

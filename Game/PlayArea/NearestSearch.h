@@ -20,11 +20,9 @@ public:
 
     // A candidate standing at the position.
     void consider(Candidate* candidate, const ShpCoord& position) {
-        const double dx =
-            nearestOnAxis(fromX, position.getX(), extent.width, extent.halfWidth) - fromX;
-        const double dy =
-            nearestOnAxis(fromY, position.getY(), extent.height, extent.halfHeight) - fromY;
-        const double squared = dx * dx + dy * dy;
+        double dx = 0;
+        double dy = 0;
+        const double squared = offsetTo(position, dx, dy);
         if (squared < bestSquared) {
             bestSquared = squared;
             found = candidate;
@@ -34,6 +32,15 @@ public:
     }
     // A sprite candidate, at its graphic's centre.
     void consider(Candidate* candidate) { consider(candidate, candidate->getGraphicCoord()); }
+    // The squared distance from the point to the image of the position
+    // nearest it, as a candidate there would be weighed.
+    double squaredDistanceTo(const ShpCoord& position) const {
+        double dx = 0;
+        double dy = 0;
+        return offsetTo(position, dx, dy);
+    }
+    // The squared distance of the candidate found, or the bound.
+    double foundSquared() const { return bestSquared; }
     // Drops what was found and starts again from the bound.
     void forget() {
         found = nullptr;
@@ -55,6 +62,14 @@ public:
     }
 
 private:
+    // The offset from the point to the image of the position nearest it,
+    // and its length squared.
+    double offsetTo(const ShpCoord& position, double& dx, double& dy) const {
+        dx = nearestOnAxis(fromX, position.getX(), extent.width, extent.halfWidth) - fromX;
+        dy = nearestOnAxis(fromY, position.getY(), extent.height, extent.halfHeight) - fromY;
+        return dx * dx + dy * dy;
+    }
+
     double fromX;
     double fromY;
     const PlayAreaExtent& extent;

@@ -258,11 +258,13 @@ bool Sector::isHomingTarget(const Ship* candidate) const {
 
 Sprite* Sector::findNearestHostile(const Ship* asker, double& distance) const {
     NearestSearch<Sprite> search(asker->getGraphicCoord());
-    for (Ship* ship : ships) {
-        if (isHostileTarget(asker, ship)) {
-            search.consider(ship);
-        }
-    }
+    // A ship farther than the player, when he is weighed last, never wins.
+    const double bound = NearestSearch<Sprite>::kBoundSquared;
+    const double farthest =
+        asker->isEarthShip() ? bound
+                             : std::min(bound, search.squaredDistanceTo(player->getGraphicCoord()));
+    offerShips(search, asker->getGraphicCoord(), farthest,
+               [&](const Ship* ship) { return isHostileTarget(asker, ship); });
     if (!asker->isEarthShip()) {
         if (aliensTargetPlayerOnly) {
             search.forget();
@@ -331,6 +333,65 @@ int Sector::countShipsOf(ShipCategory category) const {
 
 bool Sector::isCarrier(const Ship* ship) {
     return shipKind(ship->getType()).docksDisabledShips;
+}
+
+template <typename Candidate, typename Test>
+void Sector::offerShips(NearestSearch<Candidate>& search, const ShpCoord& from,
+                        double farthestSquared, Test test) const {
+    if (!shipPlacesKept) {
+        for (Ship* ship : ships) {
+            if (test(ship)) {
+                search.consider(ship);
+            }
+        }
+        return;
+    }
+    // Squares twice as wide each round, until the nearest found lies inside
+    // the square, so that every ship outside it is farther.
+    for (double reach = PlayAreaGrid::kCellSize;; reach *= 2) {
+        search.forget();
+        for (int id : shipPlaceGrid.near(from.getX(), from.getY(), reach, reach)) {
+            if (test(placedShips[id])) {
+                search.consider(placedShips[id]);
+            }
+        }
+        const double covered = reach * reach;
+        if (search.foundSquared() <= covered || covered >= farthestSquared ||
+            shipPlaceGrid.spansEverything(reach)) {
+            return;
+        }
+    }
+}
+
+void Sector::noteShipPlaces() {
+    placedShips.assign(ships.begin(), ships.end());
+    shipPlaceIds.clear();
+    shipPlaceGrid.clear();
+    for (std::size_t id = 0; id < placedShips.size(); ++id) {
+        const Ship* ship = placedShips[id];
+        const ShpCoord& centre = ship->getGraphicCoord();
+        shipPlaceIds[ship] = static_cast<int>(id);
+        shipPlaceGrid.add(static_cast<int>(id), centre.getX(), centre.getY(), 0, 0);
+    }
+    shipPlacesKept = true;
+}
+
+void Sector::placeShipAgain(const Ship* ship) {
+    auto found = shipPlaceIds.find(ship);
+    if (!shipPlacesKept || found == shipPlaceIds.end()) {
+        return;
+    }
+    const ShpCoord& centre = ship->getGraphicCoord();
+    shipPlaceGrid.move(found->second, centre.getX(), centre.getY(), 0, 0);
+}
+
+void Sector::forgetShipPlace(const Ship* ship) {
+    auto found = shipPlaceIds.find(ship);
+    if (!shipPlacesKept || found == shipPlaceIds.end()) {
+        return;
+    }
+    shipPlaceGrid.remove(found->second);
+    shipPlaceIds.erase(found);
 }
 
 // ---- Objective targets, seen from the player ----

@@ -2,11 +2,13 @@
 
 #include <list>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "Base/Shp/ShpCoord.h"
 #include "Game/PlayArea/ExplosionSize.h"
 #include "Game/PlayArea/ObjectiveKind.h"
+#include "Game/PlayArea/PlayAreaGrid.h"
 #include "Game/PlayArea/PlayAreaView.h"
 #include "Game/PlayArea/PowerupKind.h"
 #include "Game/Ships/ShipType.h"
@@ -28,6 +30,8 @@ class Projectile;
 class SectorMap;
 class Ship;
 class Sprite;
+template <typename Candidate>
+class NearestSearch;
 class Starfield;
 class StatusPanel;
 class TileMap;
@@ -228,6 +232,18 @@ private:
     bool isSparedFreighter(const Ship* candidate) const;
     template <typename Test>
     Ship* findNearestShipFromPlayer(double& bearing, Test test) const;
+    // Offers the search the ships that pass the test, in list order: in the
+    // ship phase only those near enough the point to be the nearest, or
+    // nearer than the squared distance given; else every one.
+    template <typename Candidate, typename Test>
+    void offerShips(NearestSearch<Candidate>& search, const ShpCoord& from, double farthestSquared,
+                    Test test) const;
+    // The ship phase's places of the ships: all of them noted at its start
+    // or after a launch, one ship again once it has stepped, one forgotten
+    // as it leaves.
+    void noteShipPlaces();
+    void placeShipAgain(const Ship* ship);
+    void forgetShipPlace(const Ship* ship);
     template <typename Test>
     Asteroid* findNearestAsteroidWhere(double& bearing, Test test) const;
 
@@ -270,8 +286,12 @@ private:
     // The first rock the ship touches breaks and costs it a hull point.
     void collideWithAsteroid(Ship* ship);
     // Where each rock stands and how far it reaches, in list order, for the
-    // ship phase, which moves no rock.
+    // ship and projectile phases, which move no rock.
     void noteRockReaches();
+    // A rock at the end of the list joins the reaches.
+    void noteRockReach(std::list<Asteroid*>::iterator at);
+    // The rock of the reach leaves the reaches and the play.
+    void eraseRock(int reachId);
     // The wreck's step of a ship whose hull is gone; true when nothing else
     // of its step is left (the iterator is past it).
     bool burnOut(std::list<Ship*>::iterator& at, int hullAtStart);
@@ -321,7 +341,7 @@ private:
     // the hit applied.
     bool hitAsteroid(const Projectile* shot, ShotHit& hit);
     bool hitShip(const Projectile* shot, ShotHit& hit);
-    void hitRock(std::list<Asteroid*>::iterator at, const Projectile* shot, ShotHit& hit);
+    void hitRock(int reachId, const Projectile* shot, ShotHit& hit);
     void hitHull(std::list<Ship*>::iterator at, const Projectile* shot, ShotHit& hit);
     // Where each ship stands and how far its box reaches, in list order, for
     // the projectile phase, which moves no ship.
@@ -401,22 +421,34 @@ private:
     std::list<Web*> webs;                // owned
     Comet* comet = nullptr;              // owned
     Wormhole* wormhole = nullptr;        // owned
-    // The ship phase's view of the rocks.
+    // The ship and projectile phases' view of the rocks: in list order (a
+    // broken rock's pieces last), with the grid of their squares by index.
     struct RockReach {
         Asteroid* rock;  // not owned
+        std::list<Asteroid*>::iterator at;
         ShpCoord centre;
         double radius;
     };
     std::vector<RockReach> rockReaches;
-    // The projectile phase's view of the ships.
+    PlayAreaGrid rockGrid;
+    // The projectile phase's view of the ships, with the grid of their
+    // boxes by index.
     struct ShipBox {
         Ship* ship;  // not owned
+        std::list<Ship*>::iterator at;
         double x;
         double y;
         double halfLength;
         double halfWidth;
     };
     std::vector<ShipBox> shipBoxes;
+    PlayAreaGrid shipBoxGrid;
+    // The ship phase's view of where the ships stand, for the target
+    // queries: the ships in list order by grid id, and each ship's id.
+    std::vector<Ship*> placedShips;  // not owned
+    std::unordered_map<const Ship*, int> shipPlaceIds;
+    PlayAreaGrid shipPlaceGrid;
+    bool shipPlacesKept = false;
     std::map<int, std::list<Ship*>> waves;  // owned ships not yet in play
     int waveInterval = 0;
     int waveTimer = 0;

@@ -316,7 +316,14 @@ void Sector::addPieces(const Asteroid& asteroid, const Projectile* shot) {
     for (const Asteroid* piece : pieces) {
         sectorMap->addAsteroid(piece);
     }
+    if (pieces.empty()) {
+        return;
+    }
+    const auto first = pieces.begin();  // it moves into the rock list with the splice
     asteroids.splice(asteroids.end(), pieces);
+    for (auto at = first; at != asteroids.end(); ++at) {
+        noteRockReach(at);
+    }
 }
 
 void Sector::eraseAsteroid(std::list<Asteroid*>::iterator at) {
@@ -329,9 +336,13 @@ void Sector::eraseAsteroid(std::list<Asteroid*>::iterator at) {
 
 void Sector::updateShips(int ms, double seconds) {
     noteRockReaches();
+    noteShipPlaces();
     for (auto at = ships.begin(); at != ships.end();) {
+        const Ship* ship = *at;
         stepShip(at, ms, seconds);
+        placeShipAgain(ship);  // only looked up, as the step may have deleted it
     }
+    shipPlacesKept = false;
 }
 
 void Sector::stepShip(std::list<Ship*>::iterator& at, int ms, double seconds) {
@@ -396,7 +407,8 @@ void Sector::collideWithAsteroid(Ship* ship) {
     const ShpCoord& centre = ship->getGraphicCoord();
     const double halfLength = ship->getHalfLength();
     const double halfWidth = ship->getHalfWidth();
-    for (const RockReach& reach : rockReaches) {
+    for (int id : rockGrid.near(centre.getX(), centre.getY(), halfLength, halfWidth)) {
+        const RockReach& reach = rockReaches[id];
         // No corner of the ship's box reaches into a square this far away.
         const bool outOfReach = wrappedGap(centre.getX(), reach.centre.getX(), extent.width) >
                                     halfLength + reach.radius ||
@@ -405,20 +417,32 @@ void Sector::collideWithAsteroid(Ship* ship) {
         if (outOfReach || !reach.rock->collidesWith(ship)) {
             continue;
         }
-        auto at = std::find(asteroids.begin(), asteroids.end(), reach.rock);
-        addPieces(**at, nullptr);
-        eraseAsteroid(at);
+        addPieces(*reach.rock, nullptr);
+        eraseRock(id);
         ship->changeHull(-1);
-        noteRockReaches();
         return;
     }
 }
 
 void Sector::noteRockReaches() {
     rockReaches.clear();
-    for (Asteroid* rock : asteroids) {
-        rockReaches.push_back({rock, rock->getCoord(), rock->getCollisionRadius()});
+    rockGrid.clear();
+    for (auto at = asteroids.begin(); at != asteroids.end(); ++at) {
+        noteRockReach(at);
     }
+}
+
+void Sector::noteRockReach(std::list<Asteroid*>::iterator at) {
+    Asteroid* rock = *at;
+    const int id = static_cast<int>(rockReaches.size());
+    rockReaches.push_back({rock, at, rock->getCoord(), rock->getCollisionRadius()});
+    const RockReach& reach = rockReaches.back();
+    rockGrid.add(id, reach.centre.getX(), reach.centre.getY(), reach.radius, reach.radius);
+}
+
+void Sector::eraseRock(int id) {
+    rockGrid.remove(id);
+    eraseAsteroid(rockReaches[id].at);
 }
 
 bool Sector::blastWreck(Ship* ship) {
@@ -516,6 +540,7 @@ void Sector::launchFrom(Ship* ship) {
     if (launched != nullptr) {
         ships.push_front(launched);
         addShipIcon(launched);
+        noteShipPlaces();
     }
 }
 
@@ -541,6 +566,7 @@ void Sector::removeShipIcon(const Ship* ship) {
 
 void Sector::eraseShip(std::list<Ship*>::iterator& at) {
     const Ship* leaving = *at;
+    forgetShipPlace(leaving);
     at = ships.erase(at);
     for (Ship* ship : ships) {
         if (DisabledShip* disabled = asDisabledShip(ship)) {
@@ -590,8 +616,7 @@ void Sector::firePlayerShots() {
 // ---- Projectiles ----
 
 void Sector::updateProjectiles(int ms, double seconds) {
-    noteRockReaches();
-    noteShipBoxes();
+    noteShipBoxes();  // the rock reaches stand as the ship phase left them
     for (auto at = projectiles.begin(); at != projectiles.end();) {
         stepProjectile(at, ms, seconds);
     }
@@ -625,21 +650,22 @@ bool Sector::hitAsteroid(const Projectile* shot, ShotHit& hit) {
     }
     const ShpCoord& place = shot->getGraphicCoord();
     const PlayAreaExtent& extent = getPlayAreaExtent();
-    for (const RockReach& reach : rockReaches) {
+    for (int id : rockGrid.near(place.getX(), place.getY(), 0, 0)) {
+        const RockReach& reach = rockReaches[id];
         // A shot is in a rock only inside the square around it.
         const bool outOfReach =
             wrappedGap(place.getX(), reach.centre.getX(), extent.width) > reach.radius ||
             wrappedGap(place.getY(), reach.centre.getY(), extent.height) > reach.radius;
         if (!outOfReach && reach.rock->isHitBy(shot)) {
-            hitRock(std::find(asteroids.begin(), asteroids.end(), reach.rock), shot, hit);
+            hitRock(id, shot, hit);
             return true;
         }
     }
     return false;
 }
 
-void Sector::hitRock(std::list<Asteroid*>::iterator at, const Projectile* shot, ShotHit& hit) {
-    Asteroid* asteroid = *at;
+void Sector::hitRock(int reachId, const Projectile* shot, ShotHit& hit) {
+    Asteroid* asteroid = rockReaches[reachId].rock;
     if (shot->isPlayerShot()) {
         ++hits;
     }
@@ -659,8 +685,7 @@ void Sector::hitRock(std::list<Asteroid*>::iterator at, const Projectile* shot, 
     if (shot->isFriendly()) {
         dropPowerup(hit.point, true);
     }
-    eraseAsteroid(at);
-    noteRockReaches();
+    eraseRock(reachId);
 }
 
 bool Sector::ignoresShots(const Ship* ship) const {
@@ -680,14 +705,15 @@ bool Sector::ignoresShots(const Ship* ship) const {
 bool Sector::hitShip(const Projectile* shot, ShotHit& hit) {
     const ShpCoord& place = shot->getGraphicCoord();
     const PlayAreaExtent& extent = getPlayAreaExtent();
-    for (const ShipBox& box : shipBoxes) {
+    for (int id : shipBoxGrid.near(place.getX(), place.getY(), 0, 0)) {
+        const ShipBox& box = shipBoxes[id];
         // Every ship is hit only inside its box, edges included.
         const bool outside = wrappedGap(place.getX(), box.x, extent.width) > box.halfLength ||
                              wrappedGap(place.getY(), box.y, extent.height) > box.halfWidth;
         if (outside || ignoresShots(box.ship) || !box.ship->isHitBy(shot)) {
             continue;
         }
-        hitHull(std::find(ships.begin(), ships.end(), box.ship), shot, hit);
+        hitHull(box.at, shot, hit);
         return true;
     }
     return false;
@@ -710,10 +736,15 @@ void Sector::hitHull(std::list<Ship*>::iterator at, const Projectile* shot, Shot
 
 void Sector::noteShipBoxes() {
     shipBoxes.clear();
-    for (Ship* ship : ships) {
+    shipBoxGrid.clear();
+    for (auto at = ships.begin(); at != ships.end(); ++at) {
+        Ship* ship = *at;
         const ShpCoord& centre = ship->getGraphicCoord();
-        shipBoxes.push_back(
-            {ship, centre.getX(), centre.getY(), ship->getHalfLength(), ship->getHalfWidth()});
+        const ShipBox box = {
+            ship, at, centre.getX(), centre.getY(), ship->getHalfLength(), ship->getHalfWidth()};
+        shipBoxGrid.add(static_cast<int>(shipBoxes.size()), box.x, box.y, box.halfLength,
+                        box.halfWidth);
+        shipBoxes.push_back(box);
     }
 }
 

@@ -47,10 +47,16 @@ jj_install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends --no-remove "${missing[@]}"
 }
 
-jj_setup() {
+# Configures the build folder. Usage: jj_configure BUILD_DIR BUILD_TYPE [extra cmake arguments...]
+jj_configure() {
     local build_dir=$1 build_type=$2
     shift 2
+    cmake -S "$JJ_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" "$@"
+}
+
+jj_setup() {
+    local build_dir=$1
     jj_install_packages || { echo "Could not install the packages the game needs." >&2; return 1; }
-    cmake -S "$JJ_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" "$@" || return 1
+    jj_configure "$@" || return 1
     cmake --build "$build_dir" --parallel "$(nproc)"
 }

@@ -2,8 +2,10 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -21,6 +23,8 @@ const int kExitFewerSteps = 3;
 const int kWriteTimeoutMs = 30000;
 const auto kReadyTimeout = std::chrono::seconds(30);
 const auto kReadyPoll = std::chrono::milliseconds(2);
+// The kills at random moments of the usual run.
+const int kUsualMoments = 3;
 
 bool killedBySigkill(int status) {
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
@@ -30,6 +34,11 @@ bool killedBySigkill(int status) {
 
 KillDuringWrite::KillDuringWrite(const std::string& kind, const std::string& dataHome)
     : kind(kind), dataHome(dataHome) {}
+
+int KillDuringWrite::momentsToKill(int sweepCount) {
+    return std::getenv("JJ_KILL_SWEEP") != nullptr ? sweepCount
+                                                   : std::min(kUsualMoments, sweepCount);
+}
 
 int KillDuringWrite::run(const std::string& state, const std::string& step) const {
     std::vector<std::string> arguments = {kWriter, kind, state};

@@ -23,6 +23,11 @@ public:
 
     KillDuringWrite(const std::string& kind, const std::string& dataHome);
 
+    // How many kills at moments no step names a test makes: a few in the
+    // usual run, where every step is killed at besides, and sweepCount
+    // when the environment sets JJ_KILL_SWEEP (a long run).
+    static int momentsToKill(int sweepCount);
+
     // Writes the state ("old" or "new") whole; true when it was written.
     bool write(const std::string& state) const;
     // Writes the state, killing the writer at the step (1 = the first).

@@ -1,5 +1,6 @@
 #include "support/WavFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -40,9 +41,14 @@ void writeWavTone(const std::string& path, int milliseconds, double amplitude) {
     putLittleEndian(&bytes, kBitsPerSample, 2);
     bytes += "data";
     putLittleEndian(&bytes, dataSize, 4);
-    for (uint32_t i = 0; i < frames; ++i) {
+    // The tone makes whole periods in a second: its first second repeats.
+    std::string second;
+    for (uint32_t i = 0; i < std::min(frames, kSampleRate); ++i) {
         const double value = amplitude * std::sin(2.0 * kPi * kToneHz * i / kSampleRate);
-        putLittleEndian(&bytes, static_cast<uint16_t>(static_cast<int16_t>(value)), 2);
+        putLittleEndian(&second, static_cast<uint16_t>(static_cast<int16_t>(value)), 2);
+    }
+    for (uint32_t done = 0; done < frames; done += kSampleRate) {
+        bytes.append(second, 0, std::min(frames - done, kSampleRate) * kBytesPerFrame);
     }
     std::ofstream(path, std::ios::binary) << bytes;
 }

@@ -240,7 +240,7 @@ bool isPowerOfTwo(int n) {
 }
 
 TEST(Textures, CatalogueListsEveryPicture) {
-    EXPECT_EQ(catalogue().size(), 431u);
+    EXPECT_EQ(catalogue().size(), 432u);
 }
 
 // Every file: present, in its format, loadable, power-of-two, big enough for
@@ -1166,6 +1166,74 @@ TEST(Textures, SaturnBeltsContrast) {
     }
     const auto [low, high] = std::minmax_element(rows.begin(), rows.end());
     EXPECT_GT(*high - *low, 60);
+}
+
+// Mean difference per channel between two columns of a picture.
+double columnDifference(const Picture& p, int a, int b) {
+    double sum = 0;
+    for (int y = 0; y < p.height(); ++y) {
+        for (int c = 0; c < 3; ++c) {
+            sum += std::abs(p.channel(a, y, c) - p.channel(b, y, c));
+        }
+    }
+    return sum / (3.0 * p.height());
+}
+
+// A sphere's map wraps round it: its left and right edges meet without a
+// seam, while the far side of the planet looks different.
+TEST(Textures, PlanetMapsMeetThemselvesRoundTheSphere) {
+    const char* const maps[] = {"earth_cartoony.png",
+                                "earth_cartoony2.png",
+                                "moon_cartoony.png",
+                                "moon_cartoony2.png",
+                                "mars_cartoony2.png",
+                                "jupiter_cartoony2.png",
+                                "saturn_cartoony2.png",
+                                "neptune_cartoony.png",
+                                "pluto.png",
+                                "rockplanet_cartoony.png",
+                                "earthlikeplanet1_cartoony.png",
+                                "deadplanet1024x512.png",
+                                "earth.png"};
+    for (const char* name : maps) {
+        SCOPED_TRACE(name);
+        const Picture map(name, false);
+        ASSERT_TRUE(map.loaded());
+        EXPECT_EQ(map.width(), 2 * map.height());
+        const double seam = columnDifference(map, 0, map.width() - 1);
+        const double neighbours = columnDifference(map, map.width() / 2, map.width() / 2 + 1);
+        EXPECT_LT(seam, 2 * neighbours + 2);
+        EXPECT_GT(columnDifference(map, 0, map.width() / 2), 2 * seam);
+    }
+}
+
+// The Earth of the menus' backdrop: mostly sea, green and desert land, cloud,
+// and white round both poles.
+TEST(Textures, EarthShowsSeaLandCloudAndIce) {
+    const Picture earth("earth.png", false);
+    ASSERT_TRUE(earth.loaded());
+    int sea = 0, green = 0, desert = 0, cloud = 0, seen = 0;
+    // The rows between the ice caps.
+    for (int y = earth.height() / 6; y < earth.height() * 5 / 6; ++y) {
+        for (int x = 0; x < earth.width(); ++x) {
+            const int red = earth.channel(x, y, 0), grn = earth.channel(x, y, 1),
+                      blue = earth.channel(x, y, 2);
+            sea += blue > red + 40 && blue > grn + 10;
+            green += grn > red + 10 && grn > blue + 10;
+            desert += red > blue + 40 && grn > blue + 20 && red >= grn;
+            cloud += std::min({red, grn, blue}) > 200;
+            ++seen;
+        }
+    }
+    EXPECT_GT(sea * 100, seen * 35) << sea;
+    EXPECT_LT(sea * 100, seen * 80) << sea;
+    EXPECT_GT(green * 100, seen * 5) << green;
+    EXPECT_GT(desert * 100, seen * 1) << desert;
+    EXPECT_GT(cloud * 100, seen * 5) << cloud;
+    EXPECT_LT(cloud * 100, seen * 40) << cloud;
+    for (const int row : {0, earth.height() - 1}) {
+        EXPECT_GT(earth.meanBrightness(Region{0, row, earth.width(), 1}), 200) << "row " << row;
+    }
 }
 
 // Flat asteroids are drawn over their whole collision circles.

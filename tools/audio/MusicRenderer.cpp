@@ -59,6 +59,9 @@ Settings makeSettings(const Room& room) {
     fluid_settings_setnum(settings.get(), "synth.gain", kSynthGain);
     fluid_settings_setint(settings.get(), "synth.polyphony", kPolyphony);
     fluid_settings_setint(settings.get(), "synth.cpu-cores", 1);
+    // Only the instruments a piece plays are read from the soundfont: its
+    // samples are compressed, and unpacking all of them took most of the time.
+    fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
     fluid_settings_setint(settings.get(), "synth.reverb.active", 1);
     fluid_settings_setint(settings.get(), "synth.chorus.active", 1);
     fluid_settings_setnum(settings.get(), "synth.reverb.room-size", room.size);

@@ -179,6 +179,7 @@ void addScenery(Table& t) {
         {"rockplanet_cartoony.png", PlanetKind::RockPlanet, 1024},
         {"earthlikeplanet1_cartoony.png", PlanetKind::EarthLike, 1024},
         {"deadplanet1024x512.png", PlanetKind::DeadPlanet, 1024},
+        {"earth.png", PlanetKind::HomeEarth, 1024},
     };
     unsigned seed = 100;
     for (const Planet& planet : planets) {

@@ -94,25 +94,72 @@ struct EarthSurface : Surface {
         const double h = std::clamp(
             (land.fractal(p.x * 1.3 + 10, p.y * 1.3, p.z * 1.3, 6, 0.5) - 0.5) * 1.8 + 0.5, 0.0,
             1.0);
-        Colour c;
-        if (h < sea) {
-            c = mix(deep, shallow, smoothstep(sea - 0.12, sea, h));
-        } else {
-            const double r = relief.fractal(p.x * 5, p.y * 5, p.z * 5, 4);
-            c = mix(low, high, smoothstep(0.45, 0.9, (h - sea) * 1.5 + r * 0.5));
-            c = mix(c, lighter(high, 0.5), smoothstep(0.36, 0.44, h - sea));
-        }
+        Colour c = h < sea ? mix(deep, shallow, smoothstep(sea - 0.12, sea, h)) : ground(p, lat, h);
         // Ice caps with ragged edges, reaching further over land.
         const double ragged = relief.fractal(p.x * 3 + 7, p.y * 3, p.z * 3, 4) - 0.5;
         const double polar = std::fabs(lat) / (M_PI / 2) + ragged * 0.35 + (h < sea ? 0 : 0.06);
         const Colour ice = mix(Colour{0.8, 0.88, 0.97}, Colour{0.97, 0.98, 1}, ragged + 0.5);
         c = mix(c, ice, smoothstep(0.8, 0.83, polar));
+        return mix(c, Colour{1, 1, 1}, cloudCover(p, lat) * clouds);
+    }
+    // Land of height h above the sea: lowlands rising to highlands and pale
+    // peaks.
+    virtual Colour ground(Vec p, double, double h) const {
+        const double r = relief.fractal(p.x * 5, p.y * 5, p.z * 5, 4);
+        const Colour c = mix(low, high, smoothstep(0.45, 0.9, (h - sea) * 1.5 + r * 0.5));
+        return mix(c, lighter(high, 0.5), smoothstep(0.36, 0.44, h - sea));
+    }
+    // How much cloud hides the ground, 0 to 1.
+    virtual double cloudCover(Vec p, double) const {
         const double cover = cloud.fractal(p.x * 2.5, p.y * 2.5 + 3, p.z * 5, 5, 0.55);
-        return mix(c, Colour{1, 1, 1}, smoothstep(0.56, 0.75, cover) * clouds);
+        return smoothstep(0.56, 0.75, cover);
     }
     Noise land, relief, cloud;
     Colour deep, shallow, low, high;
     double sea, clouds;
+};
+
+// Our own Earth seen from space: forests by the equator, deserts in the dry
+// belts either side of it, tundra towards the ice; streaks of cloud along
+// the equator and swirls in the stormy middle latitudes.
+struct HomeEarthSurface : EarthSurface {
+    explicit HomeEarthSurface(unsigned seed)
+        : EarthSurface(seed, fromHex(0x0c2a78), fromHex(0x1c78c8), fromHex(0x2e8a34),
+                       fromHex(0x8a7a48), 0.6, 0.9),
+          dryness(seed + 3),
+          swirl(seed + 4) {}
+    Colour ground(Vec p, double lat, double h) const override {
+        const Colour plain = EarthSurface::ground(p, lat, h);
+        const double degrees = std::fabs(lat) * 180 / M_PI;
+        const double wet = dryness.fractal(p.x * 2.5, p.y * 2.5, p.z * 2.5, 5) - 0.5;
+        // Deserts lie mostly inland in the belts either side of the
+        // tropics; the noise breaks them into patches.
+        const double belt = smoothstep(8, 18, degrees) * smoothstep(40, 28, degrees);
+        const double inland = smoothstep(0.02, 0.15, h - sea);
+        const double dry = smoothstep(0.3, 0.6, belt * 0.55 + inland * 0.25 - wet * 0.9);
+        const Colour sand = mix(fromHex(0xc89a58), fromHex(0xe6c488), wet + 0.5);
+        const Colour desert = mix(sand, plain, smoothstep(0.15, 0.35, h - sea) * 0.5);
+        const Colour forest =
+            mix(fromHex(0x1e6a2a), plain, smoothstep(6, 18, degrees + wet * 20) * 0.8 + 0.2);
+        const Colour tundra = mix(fromHex(0x7a7a5a), fromHex(0x9a9a86), wet + 0.5);
+        const Colour c = mix(forest, desert, dry);
+        return mix(c, tundra, smoothstep(50, 64, degrees + wet * 15));
+    }
+    double cloudCover(Vec p, double lat) const override {
+        const double degrees = std::fabs(lat) * 180 / M_PI;
+        // The noise stretched along the lines of latitude and bent into
+        // swirls.
+        const double bend = swirl.fractal(p.x * 2, p.y * 2, p.z * 2, 3) - 0.5;
+        const double streak =
+            cloud.fractal(p.x * 2.2 + bend * 1.6, p.y * 2.2 - bend * 1.6, p.z * 7, 5, 0.55);
+        // Clear over the deserts, heavy along the equator and in the storm
+        // belts.
+        const double belts = 0.08 * (1 - smoothstep(0, 10, degrees)) -
+                             0.08 * smoothstep(12, 22, degrees) * smoothstep(36, 28, degrees) +
+                             0.06 * smoothstep(40, 55, degrees);
+        return smoothstep(0.54, 0.72, streak + belts);
+    }
+    Noise dryness, swirl;
 };
 
 // Cratered rock: moons, Mars, Pluto, barren and dead planets, asteroids.
@@ -184,6 +231,8 @@ std::unique_ptr<Surface> surfaceFor(PlanetKind kind, unsigned seed) {
         case PlanetKind::Earth2:
             return std::make_unique<EarthSurface>(seed, fromHex(0x1848b8), fromHex(0x30a0f0),
                                                   fromHex(0x4ab848), fromHex(0xc0a060), 0.52, 0.7);
+        case PlanetKind::HomeEarth:
+            return std::make_unique<HomeEarthSurface>(seed);
         case PlanetKind::EarthLike:
             return std::make_unique<EarthSurface>(seed, fromHex(0x0a6a78), fromHex(0x20c0b0),
                                                   fromHex(0x8ab830), fromHex(0xd08a40), 0.48, 0.55);
@@ -317,7 +366,8 @@ void drawPlanetDisc(Canvas& canvas, PlanetKind kind, unsigned seed, double cx, d
     const std::unique_ptr<Surface> surface = surfaceFor(kind, seed);
     const Vec light{-0.55, 0.5, 0.67};
     const bool airy = kind == PlanetKind::Earth || kind == PlanetKind::Earth2 ||
-                      kind == PlanetKind::EarthLike || kind == PlanetKind::Neptune;
+                      kind == PlanetKind::HomeEarth || kind == PlanetKind::EarthLike ||
+                      kind == PlanetKind::Neptune;
     const int x0 = std::max(0, int(cx - radius - 2)),
               x1 = std::min(canvas.width(), int(cx + radius + 2));
     const int y0 = std::max(0, int(cy - radius - 2)),

@@ -6,6 +6,7 @@
 enum class PlanetKind {
     Earth,
     Earth2,
+    HomeEarth,
     Moon,
     Moon2,
     Mars,

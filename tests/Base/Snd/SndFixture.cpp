@@ -1,8 +1,10 @@
 #include "SndFixture.h"
 
 #include <SDL/SDL.h>
+#include <SDL/SDL_mixer.h>
 #include <stdlib.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,12 @@
 
 namespace {
 const double kAmplitude = 8000.0;
+
+std::atomic<long> mixedBytes{0};
+
+void countMixedBytes(void*, Uint8*, int length) {
+    mixedBytes += length;
+}
 }  // namespace
 
 void SndFolderTest::SetUp() {
@@ -77,4 +85,20 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+bool waitForMixedMs(int ms) {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) {
+        return false;
+    }
+    const long bytesPerFrame = channels * ((format & 0xFF) / 8);
+    const long wanted = static_cast<long>(frequency) * ms / 1000 * bytesPerFrame;
+    mixedBytes = 0;
+    Mix_SetPostMix(countMixedBytes, nullptr);
+    const bool played = waitFor([wanted] { return mixedBytes >= wanted; }, kMixerWaitMs);
+    Mix_SetPostMix(nullptr, nullptr);
+    return played;
 }

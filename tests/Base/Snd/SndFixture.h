@@ -37,5 +37,14 @@ protected:
     void SetUp() override;
 };
 
+// How long a test waits for the mixer to play a short sound through: far
+// longer than it takes even on a busy machine. The long sounds of the tests
+// outlast it, so a long sound still plays when a wait for a short one ends.
+const int kMixerWaitMs = 30000;
+const int kLongSoundMs = 60000;
+
 // Polls the condition for up to the given time, sleeping between tries.
 bool waitFor(const std::function<bool()>& condition, int timeoutMs);
+// Waits until the open device has played the milliseconds of sound from
+// now, however busy the machine; false when it has not within kMixerWaitMs.
+bool waitForMixedMs(int ms);

@@ -2,9 +2,6 @@
 
 #include <SDL/SDL_mixer.h>
 
-#include <chrono>
-#include <thread>
-
 #include "Base/Snd/SndManager.h"
 #include "SndFixture.h"
 #include "support/LogCapture.h"
@@ -20,7 +17,7 @@ protected:
     void SetUp() override {
         SndDeviceTest::SetUp();
         writeWav("short.wav", 150);
-        writeWav("long.wav", 4000);
+        writeWav("long.wav", kLongSoundMs);
     }
 };
 
@@ -50,7 +47,7 @@ TEST_F(SndMusicTest, SecondTrackStartsOnlyAfterTheFirstStops) {
     first.play();
     second.play();
     // Had the long track replaced the short one, the music would still run.
-    EXPECT_TRUE(waitFor(musicStopped, 2000));
+    EXPECT_TRUE(waitFor(musicStopped, kMixerWaitMs));
 
     first.play();
     ASSERT_TRUE(first.isPlaying());
@@ -66,11 +63,12 @@ TEST_F(SndMusicTest, TracksPlayOnceUnlessLooping) {
     SndMusic music("short.wav");
     EXPECT_FALSE(music.isLooping());
     music.play();
-    EXPECT_TRUE(waitFor(musicStopped, 2000));
+    EXPECT_TRUE(waitFor(musicStopped, kMixerWaitMs));
 
+    // Four times its length.
     music.setLooping(true);
     music.play();
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    ASSERT_TRUE(waitForMixedMs(600));
     EXPECT_TRUE(music.isPlaying());
     music.haltUnlessLooping();
     EXPECT_TRUE(music.isPlaying());

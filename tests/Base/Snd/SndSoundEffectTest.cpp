@@ -3,9 +3,6 @@
 #include <SDL/SDL_audio.h>
 #include <SDL/SDL_mixer.h>
 
-#include <chrono>
-#include <thread>
-
 #include "Base/Snd/SndListener.h"
 #include "Base/Snd/SndManager.h"
 #include "Base/Snd/SndSound.h"
@@ -18,9 +15,6 @@ int channelVolume(int channel) {
     return Mix_Volume(channel, -1);
 }
 
-void pause(int milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
 }  // namespace
 
 // Effects over the test's own samples: a short one-shot and a long one.
@@ -29,7 +23,7 @@ protected:
     void SetUp() override {
         SndDeviceTest::SetUp();
         writeWav("beep.wav", 100);
-        writeWav("hum.wav", 3000);
+        writeWav("hum.wav", kLongSoundMs);
     }
     void TearDown() override {
         for (SndSoundEffect** held : {&beep, &hum, &spare}) {
@@ -202,7 +196,7 @@ TEST_F(SndSoundEffectTest, OneShotEndsAtTheNextPassAfterItsSample) {
     ASSERT_NE(channel, -1);
     EXPECT_TRUE(playingAfterFirstPass);
 
-    ASSERT_TRUE(waitFor([channel] { return Mix_Playing(channel) == 0; }, 2000));
+    ASSERT_TRUE(waitFor([channel] { return Mix_Playing(channel) == 0; }, kMixerWaitMs));
     EXPECT_TRUE(beep->isPlaying());
     SndSoundEffect::updateAll();
     EXPECT_FALSE(beep->isPlaying());
@@ -215,7 +209,8 @@ TEST_F(SndSoundEffectTest, LoopingEffectPlaysUntilStopped) {
     EXPECT_TRUE(beep->isLooping());
     beep->play();
     const int channel = beep->getChannel();
-    pause(400);
+    // Four times its length.
+    ASSERT_TRUE(waitForMixedMs(400));
     SndSoundEffect::updateAll();
     EXPECT_TRUE(beep->isPlaying());
     EXPECT_EQ(Mix_Playing(channel), 1);

@@ -75,7 +75,8 @@ TEST_F(GameWindowKillTest, KillAtEveryStepOfTheSaveLeavesAWholeFile) {
 TEST_F(GameWindowKillTest, KillAtAnyMomentLeavesAWholeFile) {
     std::mt19937 random(1947);
     std::uniform_int_distribution<int> pauseMicroseconds(0, 3000);
-    for (int kill = 0; kill < 6; ++kill) {
+    const int kills = KillDuringWrite::momentsToKill(6);
+    for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE(kill);
         ASSERT_TRUE(writer.killWhileWriting(pauseMicroseconds(random)));
         expectWholeFile();

@@ -563,6 +563,20 @@ TEST_F(GameWindowTest, APageHoldsItsPicturesOnlyWhileItIsShown) {
     EXPECT_EQ(countChanged(wholeScreen(), page), 0) << "the page looks as it did";
 }
 
+// The pages built again when the game is dropped are drawn as the first
+// ones were.
+TEST_F(GameWindowTest, ThePageIsDrawnAgainAfterTheGameIsDropped) {
+    clearScreen();
+    game->draw();
+    const std::vector<Rgb> page = wholeScreen();
+    game->discardGame();
+    game->newGame(&profile);
+    clearScreen();
+    game->draw();
+    EXPECT_EQ(loadedChapterPictures(1), GameWindow::kChaptersPerPage);
+    EXPECT_EQ(countChanged(wholeScreen(), page), 0);
+}
+
 TEST_F(GameWindowTest, DrawsThePlayAreaWithOnlyTheFirstVisibleOverlay) {
     game->startChapter(1);
     ASSERT_EQ(state(), "briefing");

@@ -1,12 +1,15 @@
-// Every chapter built, played and deleted: on every difficulty nothing it
-// needs is missing and nothing leaks, and on the normal one it is played
-// for 600 frames with the player circling and firing.
+// Every chapter built, played and deleted: on every difficulty it holds
+// what its table says, nothing it needs is missing and nothing leaks, and
+// on the normal one it is played for 600 frames with the player circling
+// and firing.
 
 #include <gtest/gtest.h>
 
+#include "ChapterManifest.h"
 #include "ChapterTest.h"
 #include "Game/PlayArea/ControlAction.h"
 #include "support/LogCapture.h"
+#include "support/PictureKeeper.h"
 #include "support/TestMixer.h"
 
 namespace {
@@ -43,14 +46,18 @@ protected:
     }
 };
 
-TEST_P(ChapterRunTest, IsBuiltGlimpsedAndDeletedOnEveryDifficulty) {
+TEST_P(ChapterRunTest, IsBuiltAsItsTableSaysGlimpsedAndDeletedOnEveryDifficulty) {
     TestMixer mixer;
     ASSERT_TRUE(mixer.isOpen());
+    // The difficulties share most pictures: each is decoded once.
+    PictureKeeper pictures;
     for (int difficulty = 0; difficulty <= 2; ++difficulty) {
         SCOPED_TRACE(difficulty);
         LogCapture log;
         build(GetParam(), difficulty);
+        expectBuiltAsItsManifestSays(GetParam(), difficulty, *sector, *player);
         play(kFramesGlimpsed);
+        pictures.keepLoaded();
         sector.reset();
         expectCleanLog(log);
     }

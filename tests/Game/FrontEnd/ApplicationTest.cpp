@@ -178,6 +178,37 @@ TEST_F(ApplicationTest, StoredOptionsReachTheWindowAndTheSoundDevice) {
     application.shutdown();
 }
 
+// The player's keys outlive the loss of the settings file.
+TEST_F(ApplicationTest, StoredKeysAreTakenEvenWhenTheSettingsFileIsLost) {
+    storeQuietWindowedOptions();
+    ASSERT_TRUE(std::filesystem::remove(userFile("game.dat")));
+    start();
+    const Options* options = app->getOptions();
+    EXPECT_EQ(options->keys[0], 'J');
+    EXPECT_EQ(app->game->firstKey, 'J') << "the game has the stored keys";
+    EXPECT_TRUE(options->isFullScreen()) << "the settings are the defaults";
+    EXPECT_EQ(options->getMusicVolume(), 128);
+    EXPECT_TRUE(options->isSoundOn());
+}
+
+TEST_F(ApplicationTest, LightingSwitchesReachOpenGL) {
+    start();
+    struct Case {
+        void (Application::*turn)();
+        bool lit;
+    };
+    const Case cases[] = {
+        {&Application::enableLighting, true},
+        {&Application::disableLighting, false},
+        {&Application::enableLighting, true},
+    };
+    for (const Case& c : cases) {
+        (app.get()->*c.turn)();
+        EXPECT_EQ(glIsEnabled(GL_LIGHTING) == GL_TRUE, c.lit);
+        EXPECT_EQ(app->getWindow()->isLightingEnabled(), c.lit);
+    }
+}
+
 // A screen that records its updates and draws. Its first draw covers the
 // screen with the colour opposite to the clear colour; its second reads back
 // the centre pixel, then asks the application to quit.

@@ -261,6 +261,20 @@ void TestApplication::onFrame(unsigned ms) {
     Application::onFrame(ms);
 }
 
+namespace {
+
+// The virtual display's one pointer is shared by every test process, and the
+// windows of other tests come and go under it, so the display's own motion
+// and focus changes reach the program at any moment, the later the busier
+// the machine (a lost focus pauses the music). The tests move the pointer
+// and change the focus with pushed events, which still arrive.
+void ignoreTheDisplaysPointer() {
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    SDL_EventState(SDL_ACTIVEEVENT, SDL_IGNORE);
+}
+
+}  // namespace
+
 void FrontEndTest::SetUp() {
     SDL_Quit();
     char name[] = "/tmp/jjfrontend-XXXXXX";
@@ -286,6 +300,7 @@ void FrontEndTest::start(GameScreenKind kind) {
     app = std::make_unique<TestApplication>(kind);
     ASSERT_EQ(app->initialize(), 0) << logText();
     GraphicsDriver::keepLoaded();
+    ignoreTheDisplaysPointer();
 }
 
 void FrontEndTest::stop() {

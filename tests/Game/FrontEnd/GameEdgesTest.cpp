@@ -1,12 +1,14 @@
 // The whole program with its real in-game screen: the main menu's play
 // button into the game and Esc back, a game saved when the window is closed
-// and taken up again, and the end of the campaign entered in the high
-// scores.
+// and taken up again, continuing a game, and the end of the campaign entered
+// in the high scores.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <ostream>
 #include <string>
 
 #include "Base/Gph/GphCamera.h"
@@ -132,5 +134,87 @@ TEST_F(GameEdgesTest, TheEndOfTheCampaignIsEnteredInTheHighScores) {
     EXPECT_EQ(currentScreen(), "main menu");
     EXPECT_FALSE(app->isGameInProgress()) << "the finished game is dropped";
 }
+
+// What the player's saved game holds before the game is continued.
+enum class SavedGame { None, OnPage2, Damaged };
+
+struct ContinueCase {
+    const char* name;
+    SavedGame saved;
+    // Then a game is played a page on and left for the main menu.
+    bool played;
+    // Afterwards; the page is the one the game screen shows.
+    const char* screen;
+    bool inProgress;
+    int page;
+};
+
+void PrintTo(const ContinueCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const ContinueCase kContinueCases[] = {
+    {"GameInProgressIsResumedWithoutReadingTheSavedGame", SavedGame::OnPage2, true, "game", true,
+     3},
+    {"SavedGameIsTakenUp", SavedGame::OnPage2, false, "game", true, 2},
+    {"WithoutASavedGameNothingStarts", SavedGame::None, false, "main menu", false, 0},
+    {"DamagedSavedGameChangesNothing", SavedGame::Damaged, false, "main menu", false, 0},
+};
+
+class ContinueGameTest : public GameEdgesTest, public ::testing::WithParamInterface<ContinueCase> {
+protected:
+    // A game saved on page 2, then dropped.
+    void saveGameOnPage2() {
+        GameWindow* game = play();
+        ASSERT_NE(game, nullptr);
+        game->nextPage();
+        ASSERT_EQ(game->saveGame(app->getProfile()), 0);
+        game->discardGame();
+        app->showMainMenu();
+    }
+    std::string savePath() const { return userFile("save0.dat"); }
+};
+
+TEST_P(ContinueGameTest, ContinuesOnlyAGameThatExists) {
+    const ContinueCase& c = GetParam();
+    switch (c.saved) {
+        case SavedGame::None:
+            break;
+        case SavedGame::OnPage2:
+            saveGameOnPage2();
+            break;
+        case SavedGame::Damaged:
+            std::ofstream(savePath(), std::ios::binary) << "<PAGE> two\n";
+            break;
+    }
+    if (c.played) {
+        GameWindow* game = play();
+        ASSERT_NE(game, nullptr);
+        game->nextPage();
+        press(SDLK_ESCAPE);
+    }
+    ASSERT_EQ(currentScreen(), "main menu");
+    const std::string savedBefore = fileBytes(savePath());
+    const int readsBefore = log.count("Reading save game file: ");
+
+    app->continueGame();
+    frame();
+    EXPECT_EQ(currentScreen(), c.screen);
+    EXPECT_EQ(app->isGameInProgress(), c.inProgress);
+    if (const GameWindow* game = screen<GameWindow>()) {
+        EXPECT_EQ(game->getPage(), c.page);
+        EXPECT_EQ(game->getProfile(), app->getProfile());
+    }
+    const bool read = c.saved != SavedGame::None && !c.played;
+    EXPECT_EQ(log.count("Reading save game file: "), readsBefore + (read ? 1 : 0));
+    EXPECT_EQ(log.contains("Save game file is damaged"), c.saved == SavedGame::Damaged);
+    EXPECT_EQ(fileBytes(savePath()), savedBefore) << "the saved game is only read";
+    EXPECT_EQ(std::filesystem::exists(savePath()), c.saved != SavedGame::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContinueGameTest, ::testing::ValuesIn(kContinueCases),
+                         [](const ::testing::TestParamInfo<ContinueCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -123,7 +123,8 @@ TEST_F(OptionsKillTest, KillAtEveryStepOfTheWriteLeavesWholeFiles) {
 TEST_F(OptionsKillTest, KillAtAnyMomentLeavesWholeFiles) {
     std::mt19937 random(1947);
     std::uniform_int_distribution<int> pauseMicroseconds(0, 3000);
-    for (int kill = 0; kill < 25; ++kill) {
+    const int kills = KillDuringWrite::momentsToKill(25);
+    for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE(kill);
         ASSERT_TRUE(writer.killWhileWriting(pauseMicroseconds(random)));
         expectWholeFiles();

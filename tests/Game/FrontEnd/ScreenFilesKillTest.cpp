@@ -137,7 +137,8 @@ TEST_P(ScreenFilesKillTest, KillAtEveryStepOfTheWriteLeavesAWholeFile) {
 TEST_P(ScreenFilesKillTest, KillAtAnyMomentLeavesAWholeFile) {
     std::mt19937 random(1947);
     std::uniform_int_distribution<int> pauseMicroseconds(0, 5000);
-    for (int kill = 0; kill < 20; ++kill) {
+    const int kills = KillDuringWrite::momentsToKill(20);
+    for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE(kill);
         ASSERT_TRUE(writer.killWhileWriting(pauseMicroseconds(random)));
         expectWholeFile();

@@ -1,7 +1,4 @@
-// What every chapter holds right after it is built, on each difficulty:
-// its ships class by class in list order, scenery counts, power-ups, waves
-// by key, objective, wave interval, light, backdrop and the player's
-// heading.
+#include "ChapterManifest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +13,9 @@
 #include "Base/Gph/GphLight.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphTexture.h"
-#include "ChapterTest.h"
+#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Powerup.h"
+#include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/Wormhole.h"
 #include "Game/Ships/Ship.h"
 
@@ -231,41 +229,33 @@ Gate gateOf(const Wormhole* wormhole) {
     return wormhole->spawnsShips() ? Gate::Ships : Gate::Plain;
 }
 
-class ChapterManifestTest : public ChapterTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(ChapterManifestTest, HoldsWhatItsTableSaysOnEveryDifficulty) {
-    const int chapter = GetParam();
-    for (int difficulty = 0; difficulty <= 2; ++difficulty) {
-        SCOPED_TRACE(difficulty);
-        const Manifest* expected = nullptr;
-        for (const Manifest& manifest : kManifests) {
-            if (manifest.chapter == chapter && (manifest.difficulties & (1u << difficulty))) {
-                ASSERT_EQ(expected, nullptr) << "two manifests";
-                expected = &manifest;
-            }
-        }
-        ASSERT_NE(expected, nullptr);
-        build(chapter, difficulty);
-        EXPECT_EQ(backdropPicture(sector->getBackdrop()), expected->backdrop);
-        EXPECT_EQ(lightPlace(sector->getLight()), expected->light);
-        EXPECT_EQ(player->getHeading(), expected->headingDeg);
-        EXPECT_EQ(sector->getObjectiveKind(), expected->objective);
-        EXPECT_EQ(sector->getWaveInterval(), expected->waveIntervalMs);
-        EXPECT_EQ(classRuns(sector->getShips()), expected->ships);
-        EXPECT_EQ(sector->getPlanets().size(), static_cast<size_t>(expected->planets));
-        EXPECT_EQ(sector->getAsteroids().size(), static_cast<size_t>(expected->asteroids));
-        EXPECT_EQ(powerupKinds(sector->getPowerups()), expected->powerups);
-        EXPECT_EQ(sector->getClouds().size(), static_cast<size_t>(expected->clouds));
-        EXPECT_EQ(sector->getCrystals().size(), static_cast<size_t>(expected->crystals));
-        EXPECT_EQ(sector->getComet() != nullptr, expected->comet);
-        EXPECT_EQ(gateOf(sector->getWormhole()), expected->wormhole);
-        EXPECT_EQ(waveSummary(sector->getWaves()), expected->waves);
-        EXPECT_EQ(sector->getAliensTargetPlayerOnly(), chapter == 41);
-        EXPECT_NE(sector->getStarfield(), nullptr);
-        EXPECT_EQ(sector->getTileMap() != nullptr, std::string(expected->light) == kNoLight);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Campaign, ChapterManifestTest, ::testing::Range(1, 49));
-
 }  // namespace
+
+void expectBuiltAsItsManifestSays(int chapter, int difficulty, Sector& sector,
+                                  const Player& player) {
+    const Manifest* expected = nullptr;
+    for (const Manifest& manifest : kManifests) {
+        if (manifest.chapter == chapter && (manifest.difficulties & (1u << difficulty))) {
+            ASSERT_EQ(expected, nullptr) << "two manifests";
+            expected = &manifest;
+        }
+    }
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(backdropPicture(sector.getBackdrop()), expected->backdrop);
+    EXPECT_EQ(lightPlace(sector.getLight()), expected->light);
+    EXPECT_EQ(player.getHeading(), expected->headingDeg);
+    EXPECT_EQ(sector.getObjectiveKind(), expected->objective);
+    EXPECT_EQ(sector.getWaveInterval(), expected->waveIntervalMs);
+    EXPECT_EQ(classRuns(sector.getShips()), expected->ships);
+    EXPECT_EQ(sector.getPlanets().size(), static_cast<size_t>(expected->planets));
+    EXPECT_EQ(sector.getAsteroids().size(), static_cast<size_t>(expected->asteroids));
+    EXPECT_EQ(powerupKinds(sector.getPowerups()), expected->powerups);
+    EXPECT_EQ(sector.getClouds().size(), static_cast<size_t>(expected->clouds));
+    EXPECT_EQ(sector.getCrystals().size(), static_cast<size_t>(expected->crystals));
+    EXPECT_EQ(sector.getComet() != nullptr, expected->comet);
+    EXPECT_EQ(gateOf(sector.getWormhole()), expected->wormhole);
+    EXPECT_EQ(waveSummary(sector.getWaves()), expected->waves);
+    EXPECT_EQ(sector.getAliensTargetPlayerOnly(), chapter == 41);
+    EXPECT_NE(sector.getStarfield(), nullptr);
+    EXPECT_EQ(sector.getTileMap() != nullptr, std::string(expected->light) == kNoLight);
+}
