@@ -23,9 +23,10 @@ void reportUserDataFolder(const UserPaths& paths) {
         return;
     }
     const std::string intended = paths.getIntendedUserDataFolder();
-    LOG("ERROR! The user data folder " +
-            (intended.empty() ? std::string("has no home folder") : "cannot be made: " + intended) +
-            ", the log and the game's files go to the working folder instead: ",
+    const std::string reason = intended.empty()
+                                   ? std::string("ERROR! There is no home folder for the user data")
+                                   : "ERROR! The user data folder cannot be made: " + intended;
+    LOG(reason + ", the log and the game's files go to the working folder instead: ",
         UserPaths::getWorkingFolder());
 }
 
