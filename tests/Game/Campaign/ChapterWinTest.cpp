@@ -1,0 +1,163 @@
+// Every chapter of the campaign can be won with its real contents, on every
+// difficulty: the chapter is opened from its page with the mouse, flown by
+// the objective pilot until the play area reports it won, read through its
+// story and results, and then holds its medal on the page and opens what
+// follows it (the next chapter, the next page, or the end of the game).
+// Nothing is drawn: the frames are the screen's updates on simulated time.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Game/Campaign/PageWindow.h"
+#include "Game/Campaign/ScoreWindow.h"
+#include "GameWindowBench.h"
+#include "ObjectivePilot.h"
+
+namespace {
+
+// The flight's frames; short enough that no shot passes through a ship
+// between two frames.
+const int kFlightFrameMs = 20;
+// Half an hour of play; a chapter still running then cannot be won.
+const int kMostFlightFrames = 90000;
+// Page buttons in the screen's units, y upwards: the chapters in two rows
+// of four, by their top-left corners, and the next-page button's centre.
+const double kColumnLeft[] = {50, 235, 420, 605};
+const double kRowTop[] = {525, 305};
+const double kButtonHalfLength = 72;
+const double kButtonHalfWidth = 100;
+const double kNextX = 740;
+const double kNextY = 39;
+const int kChaptersPerPage = GameWindow::kChaptersPerPage;
+const char* const kDifficultyNames[] = {"easy", "normal", "hard"};
+
+class ChapterWinTest : public GameWindowTest, public ::testing::WithParamInterface<int> {
+protected:
+    int chapter() const { return GetParam(); }
+    int pageOf(int number) const { return (number - 1) / kChaptersPerPage + 1; }
+    int placeOf(int number) const { return (number - 1) % kChaptersPerPage; }
+
+    // A fresh screen and a new game on the difficulty, on the chapter's
+    // page, with every chapter before it won with a bronze medal.
+    void openPageOfChapter(int difficulty) {
+        game->reset(true);
+        profile.setDifficulty(difficulty);
+        game->newGame(&profile);
+        PageRecord won;
+        won.medals.fill(MedalKind::Bronze);
+        won.scores.fill(1);
+        for (int page = 1; page < pageOf(chapter()); ++page) {
+            game->getPageWindow(page)->applyRecord(won);
+            game->nextPage();
+        }
+        PageRecord before;
+        for (int place = 0; place < placeOf(chapter()); ++place) {
+            before.medals[place] = MedalKind::Bronze;
+            before.scores[place] = 1;
+        }
+        game->getPageWindow(pageOf(chapter()))->applyRecord(before);
+        game->update(kFrameMs);
+    }
+
+    void click(double x, double y) {
+        game->onMouseMove(x, y);
+        game->onLeftDown(x, y);
+        game->onLeftUp(x, y);
+    }
+    void clickChapter(int number) {
+        const int place = placeOf(number);
+        click(kColumnLeft[place % 4] + kButtonHalfLength, kRowTop[place / 4] - kButtonHalfWidth);
+    }
+    // What follows the chapter on its page: the next chapter's button, or
+    // the next-page button after the last chapter of a page.
+    void clickWhatFollows() {
+        if (placeOf(chapter()) + 1 < kChaptersPerPage) {
+            clickChapter(chapter() + 1);
+        } else {
+            click(kNextX, kNextY);
+        }
+    }
+
+    // Flies until the play area ends the flight; the frames it took.
+    int fly() {
+        ObjectivePilot pilot(*game, kFlightFrameMs);
+        pilot.takeOff();
+        int frames = 0;
+        for (; frames < kMostFlightFrames && state() == "flight"; ++frames) {
+            pilot.steer();
+            game->update(kFlightFrameMs);
+        }
+        return frames;
+    }
+
+    // Reads the story and the results back to the page; the medal shown.
+    MedalKind readToThePage() {
+        MedalKind medal = MedalKind::None;
+        while (state() != "page" && !HasFatalFailure()) {
+            if (state() == "results") {
+                medal = game->getScoreWindow()->getMedal();
+            }
+            acknowledge();
+        }
+        game->update(kFrameMs);
+        return medal;
+    }
+
+    // Leaves the next chapter's briefing for its page again.
+    void abandonNextChapter() {
+        acknowledge();
+        game->onKeyDown('Q');
+        game->update(kFrameMs);
+        ASSERT_EQ(state(), "page");
+    }
+
+    void expectWhatFollowsOpen() {
+        const int page = pageOf(chapter());
+        clickWhatFollows();
+        if (placeOf(chapter()) + 1 < kChaptersPerPage) {
+            ASSERT_EQ(state(), "briefing");
+            EXPECT_EQ(game->getChapter(), chapter() + 1);
+            abandonNextChapter();
+        } else if (page < GameWindow::kPageCount) {
+            EXPECT_EQ(game->getPage(), page + 1);
+        } else {
+            ASSERT_FALSE(host.calls.empty());
+            EXPECT_EQ(host.calls.back(), "game over");
+        }
+    }
+};
+
+TEST_P(ChapterWinTest, IsWonOnEveryDifficultyAndItsMedalOpensWhatFollows) {
+    for (int difficulty = 0; difficulty <= 2; ++difficulty) {
+        SCOPED_TRACE(kDifficultyNames[difficulty]);
+        openPageOfChapter(difficulty);
+        const int page = pageOf(chapter());
+        clickWhatFollows();
+        ASSERT_EQ(state(), "page") << "what follows opened before the chapter was won";
+        ASSERT_EQ(game->getPage(), page);
+
+        clickChapter(chapter());
+        ASSERT_EQ(state(), "briefing");
+        ASSERT_EQ(game->getChapter(), chapter());
+        acknowledge();
+        ASSERT_EQ(state(), "flight");
+        const Sector* played = game->getSector();
+        const int frames = fly();
+        ASSERT_NE(state(), "flight") << "still running after " << frames << " frames";
+        ASSERT_NE(state(), "failure") << "failed after " << frames << " frames";
+        ASSERT_EQ(game->getSector(), played) << "lost and retried";
+
+        const MedalKind medal = readToThePage();
+        EXPECT_NE(medal, MedalKind::None);
+        EXPECT_EQ(game->getPageWindow(page)->getRecord().medals[placeOf(chapter())], medal);
+        expectWhatFollowsOpen();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, ChapterWinTest, ::testing::Range(1, 49),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Chapter" + std::to_string(info.param);
+                         });
+
+}  // namespace
