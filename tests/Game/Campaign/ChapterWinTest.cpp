@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Game/Campaign/PageWindow.h"
 #include "Game/Campaign/ScoreWindow.h"
@@ -30,19 +31,24 @@ const double kButtonHalfWidth = 100;
 const double kNextX = 740;
 const double kNextY = 39;
 const int kChaptersPerPage = GameWindow::kChaptersPerPage;
-const char* const kDifficultyNames[] = {"easy", "normal", "hard"};
+const char* const kDifficultyNames[] = {"Easy", "Normal", "Hard"};
 
-class ChapterWinTest : public GameWindowTest, public ::testing::WithParamInterface<int> {
+// A chapter and a difficulty (0 easy, 1 normal, 2 hard).
+struct Case {
+    int chapter;
+    int difficulty;
+};
+
+class ChapterWinTest : public GameWindowTest, public ::testing::WithParamInterface<Case> {
 protected:
-    int chapter() const { return GetParam(); }
+    int chapter() const { return GetParam().chapter; }
     int pageOf(int number) const { return (number - 1) / kChaptersPerPage + 1; }
     int placeOf(int number) const { return (number - 1) % kChaptersPerPage; }
 
-    // A fresh screen and a new game on the difficulty, on the chapter's
-    // page, with every chapter before it won with a bronze medal.
-    void openPageOfChapter(int difficulty) {
-        game->reset(true);
-        profile.setDifficulty(difficulty);
+    // A new game on the case's difficulty, on the chapter's page, with
+    // every chapter before it won with a bronze medal.
+    void openPageOfChapter() {
+        profile.setDifficulty(GetParam().difficulty);
         game->newGame(&profile);
         PageRecord won;
         won.medals.fill(MedalKind::Bronze);
@@ -79,16 +85,20 @@ protected:
         }
     }
 
-    // Flies until the play area ends the flight; the frames it took.
-    int fly() {
+    // Flies until the play area ends the flight or the frames run out;
+    // false with what was left in the latter case.
+    bool fly(std::string& left) {
         ObjectivePilot pilot(*game, kFlightFrameMs);
         pilot.takeOff();
-        int frames = 0;
-        for (; frames < kMostFlightFrames && state() == "flight"; ++frames) {
+        for (int frames = 0; frames < kMostFlightFrames; ++frames) {
             pilot.steer();
             game->update(kFlightFrameMs);
+            if (state() != "flight") {
+                return true;
+            }
         }
-        return frames;
+        left = pilot.describeWhatIsLeft();
+        return false;
     }
 
     // Reads the story and the results back to the page; the medal shown.
@@ -128,36 +138,46 @@ protected:
     }
 };
 
-TEST_P(ChapterWinTest, IsWonOnEveryDifficultyAndItsMedalOpensWhatFollows) {
-    for (int difficulty = 0; difficulty <= 2; ++difficulty) {
-        SCOPED_TRACE(kDifficultyNames[difficulty]);
-        openPageOfChapter(difficulty);
-        const int page = pageOf(chapter());
-        clickWhatFollows();
-        ASSERT_EQ(state(), "page") << "what follows opened before the chapter was won";
-        ASSERT_EQ(game->getPage(), page);
+TEST_P(ChapterWinTest, IsWonAndItsMedalOpensWhatFollows) {
+    openPageOfChapter();
+    const int page = pageOf(chapter());
+    clickWhatFollows();
+    ASSERT_EQ(state(), "page") << "what follows opened before the chapter was won";
+    ASSERT_EQ(game->getPage(), page);
 
-        clickChapter(chapter());
-        ASSERT_EQ(state(), "briefing");
-        ASSERT_EQ(game->getChapter(), chapter());
-        acknowledge();
-        ASSERT_EQ(state(), "flight");
-        const Sector* played = game->getSector();
-        const int frames = fly();
-        ASSERT_NE(state(), "flight") << "still running after " << frames << " frames";
-        ASSERT_NE(state(), "failure") << "failed after " << frames << " frames";
-        ASSERT_EQ(game->getSector(), played) << "lost and retried";
+    clickChapter(chapter());
+    ASSERT_EQ(state(), "briefing");
+    ASSERT_EQ(game->getChapter(), chapter());
+    acknowledge();
+    ASSERT_EQ(state(), "flight");
+    const Sector* played = game->getSector();
+    std::string left;
+    ASSERT_TRUE(fly(left)) << "still running with " << left;
+    ASSERT_NE(state(), "failure");
+    ASSERT_EQ(game->getSector(), played) << "lost and retried";
 
-        const MedalKind medal = readToThePage();
-        EXPECT_NE(medal, MedalKind::None);
-        EXPECT_EQ(game->getPageWindow(page)->getRecord().medals[placeOf(chapter())], medal);
-        expectWhatFollowsOpen();
-    }
+    const MedalKind medal = readToThePage();
+    EXPECT_NE(medal, MedalKind::None);
+    EXPECT_EQ(game->getPageWindow(page)->getRecord().medals[placeOf(chapter())], medal);
+    expectWhatFollowsOpen();
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, ChapterWinTest, ::testing::Range(1, 49),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Chapter" + std::to_string(info.param);
+// Every chapter of the campaign on every difficulty.
+std::vector<Case> everyChapterOnEveryDifficulty() {
+    std::vector<Case> cases;
+    for (int number = 1; number <= GameWindow::kLastChapter; ++number) {
+        for (int difficulty = 0; difficulty < 3; ++difficulty) {
+            cases.push_back({number, difficulty});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, ChapterWinTest,
+                         ::testing::ValuesIn(everyChapterOnEveryDifficulty()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return "Chapter" + std::to_string(info.param.chapter) +
+                                    kDifficultyNames[info.param.difficulty];
                          });
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <sstream>
 
 #include "Game/Campaign/GameWindow.h"
 #include "Game/PlayArea/Angles.h"
@@ -165,6 +167,25 @@ void ObjectivePilot::steer() {
             }
             break;
     }
+}
+
+std::string ObjectivePilot::describeWhatIsLeft() const {
+    Sector& sector = *game.getSector();
+    std::map<int, std::pair<int, int>> shipsByType;  // count and hull, by type
+    for (const Ship* ship : sector.getShips()) {
+        std::pair<int, int>& entry = shipsByType[static_cast<int>(ship->getType())];
+        ++entry.first;
+        entry.second += ship->getHull();
+    }
+    std::ostringstream text;
+    text << "objective " << static_cast<int>(sector.getObjectiveKind())
+         << "; ships (type x count, hull):";
+    for (const auto& [type, entry] : shipsByType) {
+        text << " " << type << "x" << entry.first << "," << entry.second;
+    }
+    text << "; waves " << sector.getWaves().size() << "; rocks " << sector.getAsteroids().size()
+         << "; crystals " << sector.getCrystals().size();
+    return text.str();
 }
 
 // ---- The objectives that need more than a shot ----

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "Base/Shp/ShpCoord.h"
 
@@ -30,6 +31,10 @@ public:
     void takeOff();
     // This frame's moves, made before the screen's update.
     void steer();
+    // What stands between the play area and its objective, for a flight
+    // that never ends: the objective, the ships by type and hull, the
+    // waves, the rocks and the crystals left.
+    std::string describeWhatIsLeft() const;
 
 private:
     using ShipTest = std::function<bool(const Ship&)>;
