@@ -20,8 +20,9 @@ namespace {
 // The flight's frames; short enough that no shot passes through a ship
 // between two frames.
 const int kFlightFrameMs = 20;
-// Half an hour of play; a chapter still running then cannot be won.
-const int kMostFlightFrames = 90000;
+// Ten minutes of play, three times what the longest chapter takes the
+// pilot; a chapter still running then cannot be won.
+const int kMostFlightFrames = 30000;
 // Page buttons in the screen's units, y upwards: the chapters in two rows
 // of four, by their top-left corners, and the next-page button's centre.
 const double kColumnLeft[] = {50, 235, 420, 605};
@@ -150,11 +151,11 @@ TEST_P(ChapterWinTest, IsWonAndItsMedalOpensWhatFollows) {
     ASSERT_EQ(game->getChapter(), chapter());
     acknowledge();
     ASSERT_EQ(state(), "flight");
-    const Sector* played = game->getSector();
     std::string left;
     ASSERT_TRUE(fly(left)) << "still running with " << left;
-    ASSERT_NE(state(), "failure");
-    ASSERT_EQ(game->getSector(), played) << "lost and retried";
+    // Won: the success story or, without one, the results; never the
+    // failure story or a retry's briefing.
+    ASSERT_TRUE(state() == "success" || state() == "results") << state();
 
     const MedalKind medal = readToThePage();
     EXPECT_NE(medal, MedalKind::None);

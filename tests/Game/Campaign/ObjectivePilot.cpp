@@ -22,8 +22,6 @@
 
 namespace {
 
-using ShipTest = std::function<bool(const Ship&)>;
-
 // More armour than any battle takes in one frame.
 const int kArmour = 100000;
 // Fire level 1 is the nose gun; level 3 adds the wing guns.
@@ -275,7 +273,7 @@ double ObjectivePilot::distanceTo(const ShpCoord& point) const {
 // ---- Moves ----
 
 bool ObjectivePilot::shootNearest(const ShipTest& test) {
-    const Ship* target = nearestShip([&test](const Ship& ship) { return test(ship); });
+    const Ship* target = nearestShip(test);
     if (target == nullptr) {
         return false;
     }

@@ -12,6 +12,9 @@ class Player;
 class Sector;
 class Ship;
 
+// A choice among the ships in play.
+using ShipTest = std::function<bool(const Ship&)>;
+
 // Flies the running chapter of the in-game screen toward its objective,
 // one frame at a time, through the ship's own weapons and motion: it shoots
 // what must be destroyed, flies onto what must be reached, touched or
@@ -37,8 +40,6 @@ public:
     std::string describeWhatIsLeft() const;
 
 private:
-    using ShipTest = std::function<bool(const Ship&)>;
-
     // The nearest ship that still has hull and passes the test, or null.
     Ship* nearestShip(const ShipTest& test) const;
     double distanceTo(const ShpCoord& point) const;
