@@ -17,12 +17,13 @@
 
 namespace {
 
-// The flight's frames; short enough that no shot passes through a ship
-// between two frames.
-const int kFlightFrameMs = 20;
+// The flight's frames, those of a screen drawn 33 times a second: a shot
+// moves 15 units in one, less than any ship's narrowest part that can be
+// hit.
+const int kFlightFrameMs = 30;
 // Ten minutes of play, three times what the longest chapter takes the
 // pilot; a chapter still running then cannot be won.
-const int kMostFlightFrames = 30000;
+const int kMostFlightFrames = 20000;
 // Page buttons in the screen's units, y upwards: the chapters in two rows
 // of four, by their top-left corners, and the next-page button's centre.
 const double kColumnLeft[] = {50, 235, 420, 605};

@@ -30,9 +30,9 @@ const int kExtraFireLevels = 2;
 const char kFireKey = ' ';
 // The gap between a target's edge and the ship standing off it.
 const double kStandOff = 30;
-const double kCruiseSpeed = 300;
+const double kCruiseSpeed = 400;
 // Slow enough for a towed ship to follow the tail into a carrier.
-const double kTowSpeed = 150;
+const double kTowSpeed = 300;
 
 // Structures keep their pictures upright: their axis is horizontal.
 bool isUpright(const Ship& ship) {
