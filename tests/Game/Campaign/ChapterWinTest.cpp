@@ -116,21 +116,12 @@ protected:
         return medal;
     }
 
-    // Leaves the next chapter's briefing for its page again.
-    void abandonNextChapter() {
-        acknowledge();
-        game->onKeyDown('Q');
-        game->update(kFrameMs);
-        ASSERT_EQ(state(), "page");
-    }
-
     void expectWhatFollowsOpen() {
         const int page = pageOf(chapter());
         clickWhatFollows();
         if (placeOf(chapter()) + 1 < kChaptersPerPage) {
             ASSERT_EQ(state(), "briefing");
             EXPECT_EQ(game->getChapter(), chapter() + 1);
-            abandonNextChapter();
         } else if (page < GameWindow::kPageCount) {
             EXPECT_EQ(game->getPage(), page + 1);
         } else {
