@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ struct Case {
     int chapter;
     int difficulty;
 };
+
+void PrintTo(const Case& played, std::ostream* out) {
+    *out << "chapter " << played.chapter << " on " << kDifficultyNames[played.difficulty];
+}
 
 class ChapterWinTest : public GameWindowTest, public ::testing::WithParamInterface<Case> {
 protected:
