@@ -2,10 +2,9 @@
 // asteroids, 100 ships of both sides fighting, a full list of shots) and
 // measured three ways, each over the same frames from the same start: the
 // frame update alone, the update with the drawing, and a bare loop that
-// draws the same textured quads and lit spheres as the sector's drawing
-// shows, at their places and sizes and with their pictures, straight
-// through OpenGL. The figures are printed
-// beside their goals: the update under 0.5 ms, the update and drawing
+// makes the drawing calls of the sector's last drawn frame, with the same
+// states, straight through OpenGL. The figures are printed beside their
+// goals: the update under 0.5 ms, the update and drawing
 // within 1.3 times the bare loop.
 
 #include <SDL.h>
@@ -197,9 +196,9 @@ void printSummary() {
     const double updateAndDraw = figures["BM_SectorUpdateAndDraw"];
     const double bare = figures["BM_BareLoop"];
     std::printf(
-        "\nBusy sector: %d asteroids, %d ships, %zu shots in flight; its drawing shows %zu "
-        "textured quads and %zu lit spheres. Medians of %d runs of %d frames.\n",
-        kAsteroids, 2 * kShipsPerSide, flyingShots, drawn.quads.size(), drawn.spheres.size(),
+        "\nBusy sector: %d asteroids, %d ships, %zu shots in flight; its drawing makes %ld "
+        "triangles and %ld lit spheres. Medians of %d runs of %d frames.\n",
+        kAsteroids, 2 * kShipsPerSide, flyingShots, drawn.counts.triangles, drawn.counts.spheres,
         kRepetitions, kTimedFrames);
     std::printf("%-30s %9s %12s %8s\n", "figure", "measured", "reference", "ratio");
     std::printf("%-30s %6.3f ms %9.3f ms %8.2f   (goal: below 1)\n", "busy sector update", update,
