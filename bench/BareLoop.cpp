@@ -17,8 +17,14 @@ DrawnShapes DrawnShapes::of(Sector& sector) {
     return shapes;
 }
 
+BareLoop::BareLoop() : quadric(gluNewQuadric()) {}
+
+BareLoop::~BareLoop() {
+    gluDeleteQuadric(quadric);
+}
+
 void BareLoop::draw(const DrawnShapes& shapes) const {
     GphWindow::getInstance()->clear();
-    GlTap::replay(shapes.calls);
+    GlTap::replay(shapes.calls, quadric);
     glFinish();
 }

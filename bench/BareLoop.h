@@ -23,6 +23,14 @@ struct DrawnShapes {
 // between them (no lists walked, no views tested, no matrices built).
 class BareLoop {
 public:
+    BareLoop();
+    ~BareLoop();
+    BareLoop(const BareLoop&) = delete;
+    BareLoop& operator=(const BareLoop&) = delete;
+
     // One frame: clears the window, makes the calls and waits for them.
     void draw(const DrawnShapes& shapes) const;
+
+private:
+    GLUquadric* quadric;  // owned; stands for the game's
 };

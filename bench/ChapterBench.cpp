@@ -3,7 +3,8 @@
 // (see ScriptedPilot) with his armour topped up. Every frame is played as
 // fast as it goes; one frame in a few is timed: the play area's update,
 // update and drawing together, and beside them the bare loop (see
-// BareLoop) making the same drawing calls the frame made. Each timed frame
+// BareLoop) making the same drawing calls the frame made, each drawing the
+// faster of two. Each timed frame
 // must draw as much through the bare loop as through the game (triangles,
 // spheres, texture binds and blend switches) and the first of each chapter
 // the same pixels, or the run stops with an error. Prints the median and
@@ -43,8 +44,8 @@ const int kLastChapter = 48;
 const int kFrameMs = 16;
 // Five minutes of play at most.
 const int kPlayFrames = 5 * 60 * 1000 / kFrameMs;
-// One frame in this many is timed, about two a second of play.
-const int kTimedEvery = 30;
+// One frame in this many is timed, about one a second of play.
+const int kTimedEvery = 60;
 // The frames a second a player's machine keeps, timed over this many.
 const int kFpsFrames = 600;
 const int kNormal = 1;
@@ -156,11 +157,20 @@ void checkSamePixels(int chapter, const std::vector<unsigned char>& game) {
     }
 }
 
+// Times a drawing and returns its milliseconds.
+template <typename Drawing>
+double timed(Drawing drawing) {
+    const Clock::time_point start = Clock::now();
+    drawing();
+    return millisecondsSince(start);
+}
+
 // Plays the chapter to its end or for five minutes. On a timed frame the
-// update and drawing are timed, the drawing is recorded (untimed; drawing
-// leaves the play area as it was) and the bare loop makes the recorded
-// calls, timed, so that both sides weigh the same frame under the same
-// load of the machine.
+// update is timed, then the drawing is timed, recorded (untimed; drawing
+// leaves the play area as it was) and made again by the bare loop, timed;
+// both drawings are then timed once more, in turn, and the faster of each
+// counts, so that both sides weigh the same frame under the same load of
+// the machine and a drawing held up by other work counts for neither.
 Timing measure(int chapter, const BareLoop& bare) {
     Timing timing;
     Run run(chapter);
@@ -172,25 +182,26 @@ Timing measure(int chapter, const BareLoop& bare) {
             run.update();
             continue;
         }
-        const Clock::time_point start = Clock::now();
-        run.update();
-        timing.update.push_back(millisecondsSince(start));
+        const double updateMs = timed([&run] { run.update(); });
         const DrawCounts beforeDraw = GlTap::counts();
-        run.draw();
-        timing.updateDraw.push_back(millisecondsSince(start));
+        double drawMs = timed([&run] { run.draw(); });
         const DrawCounts game = GlTap::counts() - beforeDraw;
         const std::vector<unsigned char> gamePixels =
             frame == 0 ? readPixels() : std::vector<unsigned char>();
 
         const DrawnShapes shapes = DrawnShapes::of(*run.sector);
         const DrawCounts beforeBare = GlTap::counts();
-        const Clock::time_point bareStart = Clock::now();
-        bare.draw(shapes);
-        timing.bareDraw.push_back(millisecondsSince(bareStart));
+        double bareMs = timed([&bare, &shapes] { bare.draw(shapes); });
         checkSameDrawing(chapter, frame, game, shapes, GlTap::counts() - beforeBare);
         if (frame == 0) {
             checkSamePixels(chapter, gamePixels);
         }
+        drawMs = std::min(drawMs, timed([&run] { run.draw(); }));
+        bareMs = std::min(bareMs, timed([&bare, &shapes] { bare.draw(shapes); }));
+
+        timing.update.push_back(updateMs);
+        timing.updateDraw.push_back(updateMs + drawMs);
+        timing.bareDraw.push_back(bareMs);
         timing.frames = frame + 1;
     }
     timing.won = run.listener.won;

@@ -1,6 +1,5 @@
 #include "GlTap.h"
 
-#include <GL/glu.h>
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -164,11 +163,9 @@ void noteDrawArrays(GLenum mode, GLint first, GLsizei count) {
     note(call);
 }
 
-void noteQuadric(Kind kind, GLUquadric* quadric, GLenum value) {
+void noteQuadric(Kind kind, GLenum value) {
     if (isRecording()) {
-        Call call = enumCall(kind, value);
-        call.quadric = quadric;
-        note(call);
+        note(enumCall(kind, value));
     }
 }
 
@@ -189,8 +186,7 @@ void floatsOf(const Call& call, float* values) {
     }
 }
 
-void replayCall(const Call& call, const std::vector<float>& data) {
-    auto* quadric = static_cast<GLUquadric*>(call.quadric);
+void replayCall(const Call& call, const std::vector<float>& data, GLUquadric* quadric) {
     float values[kCallValues];
     floatsOf(call, values);
     switch (call.kind) {
@@ -333,9 +329,9 @@ void record(RecordedCalls* into) {
     tap.matrixChanged = true;
 }
 
-void replay(const RecordedCalls& recorded) {
+void replay(const RecordedCalls& recorded, GLUquadric* quadric) {
     for (const Call& call : recorded.calls) {
-        replayCall(call, recorded.data);
+        replayCall(call, recorded.data, quadric);
     }
 }
 
@@ -590,7 +586,6 @@ void gluSphere(GLUquadric* quadric, GLdouble radius, GLint slices, GLint stacks)
     if (isRecording()) {
         noteMatrixIfChanged();
         Call call{Kind::Sphere};
-        call.quadric = quadric;
         call.values[0] = radius;
         call.count = slices;
         call.extra = stacks;
@@ -607,7 +602,6 @@ void gluCylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble heig
     if (isRecording()) {
         noteMatrixIfChanged();
         Call call{Kind::Cylinder};
-        call.quadric = quadric;
         call.values[0] = base;
         call.values[1] = top;
         call.values[2] = height;
@@ -622,24 +616,24 @@ void gluCylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble heig
 
 void gluQuadricTexture(GLUquadric* quadric, GLboolean on) {
     DRIVER(gluQuadricTexture);
-    noteQuadric(Kind::QuadricTexture, quadric, on);
+    noteQuadric(Kind::QuadricTexture, on);
     driver(quadric, on);
 }
 
 void gluQuadricNormals(GLUquadric* quadric, GLenum normals) {
     DRIVER(gluQuadricNormals);
-    noteQuadric(Kind::QuadricNormals, quadric, normals);
+    noteQuadric(Kind::QuadricNormals, normals);
     driver(quadric, normals);
 }
 
 void gluQuadricOrientation(GLUquadric* quadric, GLenum orientation) {
     DRIVER(gluQuadricOrientation);
-    noteQuadric(Kind::QuadricOrientation, quadric, orientation);
+    noteQuadric(Kind::QuadricOrientation, orientation);
     driver(quadric, orientation);
 }
 
 void gluQuadricDrawStyle(GLUquadric* quadric, GLenum style) {
     DRIVER(gluQuadricDrawStyle);
-    noteQuadric(Kind::QuadricDrawStyle, quadric, style);
+    noteQuadric(Kind::QuadricDrawStyle, style);
     driver(quadric, style);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <cstddef>
 #include <string>
@@ -21,7 +22,9 @@ struct DrawCounts {
 
 // The OpenGL and GLU calls the play area draws with, in the order made. The
 // model-view matrix is kept as the driver computed it, once for each draw
-// after a change; client arrays are copied as they were drawn.
+// after a change; client arrays are copied as they were drawn. The quadrics
+// are not kept: the game sets every setting of its quadric before each
+// shape, so one quadric serves the whole record.
 struct RecordedCalls {
     enum class Kind {
         Enable,
@@ -67,8 +70,7 @@ struct RecordedCalls {
         int count = 0;
         int extra = 0;
         double values[4] = {};
-        void* quadric = nullptr;  // the game's, which must outlive the record
-        std::size_t data = 0;     // where its floats start in the data
+        std::size_t data = 0;  // where its floats start in the data
     };
 
     std::vector<Call> calls;
@@ -86,8 +88,8 @@ namespace GlTap {
 DrawCounts counts();
 // Records every call into the record until stopped by a null record.
 void record(RecordedCalls* into);
-// Makes the recorded calls again, through the tap, with the matrices,
-// arrays and quadrics as recorded.
-void replay(const RecordedCalls& recorded);
+// Makes the recorded calls again, through the tap, with the matrices and
+// arrays as recorded and the given quadric for the game's.
+void replay(const RecordedCalls& recorded, GLUquadric* quadric);
 
 }  // namespace GlTap

@@ -2,7 +2,7 @@
 // asteroids, 100 ships of both sides fighting, a full list of shots) and
 // measured three ways, each over the same frames from the same start: the
 // frame update alone, the update with the drawing, and a bare loop that
-// makes the drawing calls of the sector's last drawn frame, with the same
+// makes the drawing calls of the frames the sector drew, with the same
 // states, straight through OpenGL. The figures are printed beside their
 // goals: the update under 0.5 ms, the update and drawing
 // within 1.3 times the bare loop.
@@ -128,11 +128,11 @@ private:
     std::unique_ptr<Sector> sector;
 };
 
-// Each figure by benchmark name, in ms per frame, and what was drawn; the
-// sector drawn last is kept for the pictures of its shapes.
+// Each figure by benchmark name, in ms per frame, and what each frame drew;
+// the sector drawn last is kept for the pictures of its frames.
 std::map<std::string, double> figures;
 std::unique_ptr<BusySector> lastDrawn;
-DrawnShapes drawn;
+std::vector<DrawnShapes> drawnFrames;
 std::size_t flyingShots = 0;
 
 void BM_SectorUpdate(benchmark::State& state) {
@@ -143,22 +143,27 @@ void BM_SectorUpdate(benchmark::State& state) {
     flyingShots = busy.countShots();
 }
 
+// Each frame's drawing is recorded, untimed, for the bare loop.
 void BM_SectorUpdateAndDraw(benchmark::State& state) {
     auto busy = std::make_unique<BusySector>();
+    drawnFrames.clear();
     for (auto _ : state) {
         busy->update();
         busy->draw();
+        state.PauseTiming();
+        drawnFrames.push_back(busy->shapes());
+        state.ResumeTiming();
     }
-    drawn = busy->shapes();
     lastDrawn = std::move(busy);
 }
 
-// The quads and spheres the sector's drawing showed, drawn by plain OpenGL
-// calls.
+// The frames the sector drew, in turn, their calls made straight through
+// OpenGL.
 void BM_BareLoop(benchmark::State& state) {
     BareLoop bare;
+    std::size_t frame = 0;
     for (auto _ : state) {
-        bare.draw(drawn);
+        bare.draw(drawnFrames[frame++ % drawnFrames.size()]);
     }
 }
 
@@ -196,10 +201,10 @@ void printSummary() {
     const double updateAndDraw = figures["BM_SectorUpdateAndDraw"];
     const double bare = figures["BM_BareLoop"];
     std::printf(
-        "\nBusy sector: %d asteroids, %d ships, %zu shots in flight; its drawing makes %ld "
-        "triangles and %ld lit spheres. Medians of %d runs of %d frames.\n",
-        kAsteroids, 2 * kShipsPerSide, flyingShots, drawn.counts.triangles, drawn.counts.spheres,
-        kRepetitions, kTimedFrames);
+        "\nBusy sector: %d asteroids, %d ships, %zu shots in flight; its last frame makes "
+        "%ld triangles and %ld lit spheres. Medians of %d runs of %d frames.\n",
+        kAsteroids, 2 * kShipsPerSide, flyingShots, drawnFrames.back().counts.triangles,
+        drawnFrames.back().counts.spheres, kRepetitions, kTimedFrames);
     std::printf("%-30s %9s %12s %8s\n", "figure", "measured", "reference", "ratio");
     std::printf("%-30s %6.3f ms %9.3f ms %8.2f   (goal: below 1)\n", "busy sector update", update,
                 kUpdateGoalMs, update / kUpdateGoalMs);
