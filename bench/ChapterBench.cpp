@@ -4,11 +4,11 @@
 // fast as it goes; one frame in a few is timed: the play area's update,
 // update and drawing together, and beside them the bare loop (see
 // BareLoop) making the same drawing calls the frame made, each drawing the
-// faster of two. Each timed frame
-// must draw as much through the bare loop as through the game (triangles,
-// spheres, texture binds and blend switches) and the first of each chapter
-// the same pixels, or the run stops with an error. Prints the median and
-// the 95th-percentile frame of each chapter and names the worst.
+// faster of two. Each timed frame must draw as much through the bare loop
+// as through the game (triangles, spheres, texture binds and blend
+// switches) and the first of each chapter the same pixels, or the run stops
+// with an error. Prints the median and the 95th-percentile frame of each
+// chapter and names the worst.
 //
 // With --fps CHAPTER it plays that chapter alone, update and drawing, and
 // prints the frames per second it keeps; scripts/bench runs it so on two

@@ -1,21 +1,22 @@
 // The speed of the running play area. A busy sector is built by hand (500
 // asteroids, 100 ships of both sides fighting, a full list of shots) and
-// measured three ways, each over the same frames from the same start: the
-// frame update alone, the update with the drawing, and a bare loop that
-// makes the drawing calls of the frames the sector drew, with the same
-// states, straight through OpenGL. The figures are printed beside their
-// goals: the update under 0.5 ms, the update and drawing
-// within 1.3 times the bare loop.
+// measured over the same frames from the same start: the frame update
+// alone, then the update with the drawing, each frame's drawing beside a
+// bare loop making the same drawing calls with the same states straight
+// through OpenGL (each drawing timed twice, in turn, the faster counting).
+// The figures are printed beside their goals: the update under 0.5 ms, the
+// update and drawing within 1.3 times the bare loop.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "BareLoop.h"
@@ -128,12 +129,21 @@ private:
     std::unique_ptr<Sector> sector;
 };
 
-// Each figure by benchmark name, in ms per frame, and what each frame drew;
-// the sector drawn last is kept for the pictures of its frames.
+using Clock = std::chrono::steady_clock;
+
+// The bare loop's milliseconds a frame, kept beside the update and drawing.
+const char* const kBareLoopCounter = "bare_loop_ms";
+const double kMillisecondsPerSecond = 1000;
+
+// Each figure by benchmark name (the bare loop by its counter), in ms per
+// frame, and what the last frame drew.
 std::map<std::string, double> figures;
-std::unique_ptr<BusySector> lastDrawn;
-std::vector<DrawnShapes> drawnFrames;
+DrawCounts drawn;
 std::size_t flyingShots = 0;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 void BM_SectorUpdate(benchmark::State& state) {
     BusySector busy;
@@ -143,28 +153,34 @@ void BM_SectorUpdate(benchmark::State& state) {
     flyingShots = busy.countShots();
 }
 
-// Each frame's drawing is recorded, untimed, for the bare loop.
-void BM_SectorUpdateAndDraw(benchmark::State& state) {
-    auto busy = std::make_unique<BusySector>();
-    drawnFrames.clear();
-    for (auto _ : state) {
-        busy->update();
-        busy->draw();
-        state.PauseTiming();
-        drawnFrames.push_back(busy->shapes());
-        state.ResumeTiming();
-    }
-    lastDrawn = std::move(busy);
+// Times a piece of work and returns its milliseconds.
+template <typename Work>
+double timed(Work work) {
+    const Clock::time_point start = Clock::now();
+    work();
+    return millisecondsSince(start);
 }
 
-// The frames the sector drew, in turn, their calls made straight through
-// OpenGL.
-void BM_BareLoop(benchmark::State& state) {
+// Each frame is updated, timed; then its drawing is timed, recorded
+// (untimed) and made by the bare loop straight through OpenGL, timed; both
+// drawings are then timed once more, in turn, and the faster of each
+// counts, so that both weigh the same frame under the same load.
+void BM_SectorUpdateAndDraw(benchmark::State& state) {
+    BusySector busy;
     BareLoop bare;
-    std::size_t frame = 0;
+    double bareMs = 0;
     for (auto _ : state) {
-        bare.draw(drawnFrames[frame++ % drawnFrames.size()]);
+        const double updateMs = timed([&busy] { busy.update(); });
+        double drawMs = timed([&busy] { busy.draw(); });
+        const DrawnShapes shapes = busy.shapes();
+        double bareDrawMs = timed([&bare, &shapes] { bare.draw(shapes); });
+        drawMs = std::min(drawMs, timed([&busy] { busy.draw(); }));
+        bareDrawMs = std::min(bareDrawMs, timed([&bare, &shapes] { bare.draw(shapes); }));
+        state.SetIterationTime((updateMs + drawMs) / kMillisecondsPerSecond);
+        bareMs += bareDrawMs;
+        drawn = shapes.counts;
     }
+    state.counters[kBareLoopCounter] = bareMs / static_cast<double>(state.iterations());
 }
 
 BENCHMARK(BM_SectorUpdate)
@@ -176,11 +192,7 @@ BENCHMARK(BM_SectorUpdateAndDraw)
     ->Iterations(kTimedFrames)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareLoop)
-    ->Iterations(kTimedFrames)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 // The console table, with the median of every figure kept for the summary.
@@ -190,6 +202,10 @@ public:
         for (const Run& run : runs) {
             if (run.aggregate_name == "median") {
                 figures[run.run_name.function_name] = run.GetAdjustedRealTime();
+                const auto bare = run.counters.find(kBareLoopCounter);
+                if (bare != run.counters.end()) {
+                    figures[kBareLoopCounter] = bare->second;
+                }
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -199,12 +215,12 @@ public:
 void printSummary() {
     const double update = figures["BM_SectorUpdate"];
     const double updateAndDraw = figures["BM_SectorUpdateAndDraw"];
-    const double bare = figures["BM_BareLoop"];
+    const double bare = figures[kBareLoopCounter];
     std::printf(
         "\nBusy sector: %d asteroids, %d ships, %zu shots in flight; its last frame makes "
         "%ld triangles and %ld lit spheres. Medians of %d runs of %d frames.\n",
-        kAsteroids, 2 * kShipsPerSide, flyingShots, drawnFrames.back().counts.triangles,
-        drawnFrames.back().counts.spheres, kRepetitions, kTimedFrames);
+        kAsteroids, 2 * kShipsPerSide, flyingShots, drawn.triangles, drawn.spheres, kRepetitions,
+        kTimedFrames);
     std::printf("%-30s %9s %12s %8s\n", "figure", "measured", "reference", "ratio");
     std::printf("%-30s %6.3f ms %9.3f ms %8.2f   (goal: below 1)\n", "busy sector update", update,
                 kUpdateGoalMs, update / kUpdateGoalMs);
@@ -226,7 +242,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     printSummary();
-    lastDrawn.reset();
     Explosion::freePools();
     window.reset();
     SDL_Quit();
