@@ -1,7 +1,5 @@
 #include "Base/UserPaths.h"
 
-#include <fstream>
-
 #include "Base/FatalError.h"
 #include "Base/Platform/PlatformDesktop.h"
 #include "Base/Platform/PlatformFolders.h"
@@ -25,15 +23,23 @@ void UserPaths::destroyInstance() {
 }
 
 std::string UserPaths::getUserDataFolder() const {
-    std::string folder = PlatformFolders::getAppDataFolder();
-    if (folder.empty()) {
+    const std::string folder = getIntendedUserDataFolder();
+    if (folder.empty() || !PlatformFolders::createPath(folder)) {
         return ".";
     }
-    folder += getPathSeparator() + kMakerFolder;
-    createDirectory(folder);
-    folder += getPathSeparator() + appFolderName;
-    createDirectory(folder);
     return folder;
+}
+
+std::string UserPaths::getIntendedUserDataFolder() const {
+    const std::string appData = PlatformFolders::getAppDataFolder();
+    if (appData.empty()) {
+        return "";
+    }
+    return appData + getPathSeparator() + kMakerFolder + getPathSeparator() + appFolderName;
+}
+
+std::string UserPaths::getWorkingFolder() {
+    return PlatformFolders::getWorkingFolder();
 }
 
 std::string UserPaths::getPathSeparator() {
@@ -45,8 +51,7 @@ int UserPaths::createDirectory(const std::string& path) {
 }
 
 bool UserPaths::fileExists(const std::string& path) {
-    std::ifstream file(path);
-    return file.is_open();
+    return PlatformFolders::opensForReading(path);
 }
 
 bool UserPaths::fileExistsInBaseFolder(const std::string& name) {

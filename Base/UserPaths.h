@@ -15,14 +15,19 @@ public:
     const std::string& getBaseFolder() const { return baseFolder; }
     void setAppFolderName(const std::string& name) { appFolderName = name; }
 
-    // The user data folder without a trailing separator, both of its levels
-    // created if missing; "." when there is no application-data folder.
+    // The user data folder without a trailing separator, every level
+    // created if missing; "." (the working folder) when there is no
+    // application-data folder or the folder cannot be made.
     std::string getUserDataFolder() const;
+    // Where the user data folder belongs, made or not; empty when there is
+    // no application-data folder.
+    std::string getIntendedUserDataFolder() const;
+    static std::string getWorkingFolder();
     static std::string getPathSeparator();
 
     // Creates one folder level: 0 when it exists afterwards, else -1.
     static int createDirectory(const std::string& path);
-    // True when the path opens for reading.
+    // True when the path opens for reading; never waits on a pipe or device.
     static bool fileExists(const std::string& path);
     static bool fileExistsInBaseFolder(const std::string& name);
     // Removes the file if there is one: 0 when it is gone, -1 when it could

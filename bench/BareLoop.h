@@ -1,46 +1,26 @@
 #pragma once
 
-#include <vector>
-
-#include <GL/glu.h>
-
-#include "Base/Gph/GphTexture.h"
+#include "GlTap.h"
 
 class Sector;
 
-// What one frame of a play area draws: every textured quad (the backdrop,
-// stars, ground tiles, wormhole, ships, shots, flat rocks, clouds, webs,
-// crystals, power-ups, the comet, explosion particles, the minimap's icons
-// and the pictures drawn every frame) and every lit sphere (planets and
-// round rocks), each with its place on the screen (from its centre), size
-// and picture. The exhaust and smoke puffs are left out.
+// What one frame of a play area draws, as the calls its drawing made: every
+// picture with its texture, blending and texture mode, every lit sphere
+// with its segments, the minimap's batches, the exhaust, the smoke and the
+// objective arrow, in the game's order.
 struct DrawnShapes {
-    // A picture of null stands for one the bare loop chooses; the pictures
-    // belong to the play area, which must outlive the shapes.
-    struct Quad {
-        double x;
-        double y;
-        double length;
-        double width;
-        GphTexture* picture;
-    };
-    struct Sphere {
-        double x;
-        double y;
-        double radius;
-        GphTexture* picture;
-    };
+    RecordedCalls calls;
+    // What the recorded drawing drew.
+    DrawCounts counts;
 
-    std::vector<Quad> quads;
-    std::vector<Sphere> spheres;
-
-    // What the play area's drawing shows now.
+    // What the play area's drawing shows now; drawing it leaves the play
+    // area as it was.
     static DrawnShapes of(Sector& sector);
 };
 
-// The reference for a play area's drawing: the same quads and spheres, at
-// their places and sizes and with their pictures, drawn by plain OpenGL
-// calls.
+// The reference for a play area's drawing: the same calls with the same
+// states made straight through OpenGL, none of the play area's own work
+// between them (no lists walked, no views tested, no matrices built).
 class BareLoop {
 public:
     BareLoop();
@@ -48,12 +28,9 @@ public:
     BareLoop(const BareLoop&) = delete;
     BareLoop& operator=(const BareLoop&) = delete;
 
-    // One frame: clears the window, draws the shapes and waits for them.
-    void draw(const DrawnShapes& shapes);
+    // One frame: clears the window, makes the calls and waits for them.
+    void draw(const DrawnShapes& shapes) const;
 
 private:
-    // For the pictures the shapes leave to the loop.
-    GphTexture quadPicture;
-    GphTexture spherePicture;
-    GLUquadric* sphere;  // owned
+    GLUquadric* quadric;  // owned; stands for the game's
 };

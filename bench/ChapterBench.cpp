@@ -1,8 +1,14 @@
-// Times every chapter of the campaign for 600 frames in the game's window:
-// the play area's update, update and drawing together, and beside them
-// the bare loop (see BareLoop) drawing the same quads and spheres. The
-// player circles and fires the whole time, his armour topped up, as in the
-// chapter tests. Prints one line a chapter and names the worst.
+// Plays every chapter of the campaign in the game's window until it is
+// won or failed, or for five minutes of play, flown by the scripted pilot
+// (see ScriptedPilot) with his armour topped up. Every frame is played as
+// fast as it goes; one frame in a few is timed: the play area's update,
+// update and drawing together, and beside them the bare loop (see
+// BareLoop) making the same drawing calls the frame made, each drawing the
+// faster of two. Each timed frame must draw as much through the bare loop
+// as through the game (triangles, spheres, texture binds and blend
+// switches) and the first of each chapter the same pixels, or the run stops
+// with an error. Prints the median and the 95th-percentile frame of each
+// chapter and names the worst.
 //
 // With --fps CHAPTER it plays that chapter alone, update and drawing, and
 // prints the frames per second it keeps; scripts/bench runs it so on two
@@ -26,57 +32,68 @@
 #include "Base/Snd/SndManager.h"
 #include "BenchWindow.h"
 #include "Game/PlayArea/ChapterListener.h"
-#include "Game/PlayArea/ControlAction.h"
 #include "Game/PlayArea/Explosion.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
+#include "ScriptedPilot.h"
 
 namespace {
 
 const int kFirstChapter = 1;
 const int kLastChapter = 48;
-const int kFrames = 600;
 const int kFrameMs = 16;
+// Five minutes of play at most.
+const int kPlayFrames = 5 * 60 * 1000 / kFrameMs;
+// One frame in this many is timed, about one a second of play.
+const int kTimedEvery = 60;
+// The frames a second a player's machine keeps, timed over this many.
+const int kFpsFrames = 600;
 const int kNormal = 1;
 const unsigned kSeed = 1;
 const int kChannels = 64;
 
-// The goals: update and drawing within this share of the bare drawing, the
-// update alone under this many milliseconds a frame.
-const double kDrawShareGoal = 1.3;
+// The goals: update and drawing within this share of the bare loop at the
+// median and at the 95th-percentile frame, the update alone under this
+// many milliseconds a frame.
+const double kDrawShareGoal = 1.2;
 const double kUpdateGoalMs = 0.5;
+const double kMiddle = 0.5;
+const double kHigh = 0.95;
 // The frames a second a player's machine keeps in any chapter.
 const double kFpsGoal = 60;
 const double kMillisecondsPerSecond = 1000;
 const char* const kFpsFlag = "--fps";
+const int kWindowWidth = 800;
+const int kWindowHeight = 600;
+const int kPixelBytes = 4;
 
 using Clock = std::chrono::steady_clock;
 
-// Hears the chapter end and lets the run go on.
-class QuietListener : public ChapterListener {
+// Hears the chapter end.
+class EndListener : public ChapterListener {
 public:
-    void onChapterWon(const ChapterCounters&, int) override {}
-    void onPlayerLost() override {}
-    void onChapterFailed() override {}
+    void onChapterWon(const ChapterCounters&, int) override { won = true; }
+    void onPlayerLost() override { ended = true; }
+    void onChapterFailed() override { ended = true; }
+
+    bool won = false;
+    bool ended = false;
 };
 
-// A chapter freshly built with the player holding fire, a turn and thrust.
+// A chapter freshly built with the scripted pilot at the controls.
 struct Run {
     explicit Run(int chapter) {
         std::srand(kSeed);
         player = std::make_unique<Player>(nullptr, kNormal);
         sector = std::make_unique<Sector>(nullptr, &listener, player.get(), kNormal, chapter);
-        player->setBinding(ControlAction::Fire, 'F', -1, -1);
-        player->setBinding(ControlAction::TurnLeft, 'L', -1, -1);
-        player->setBinding(ControlAction::Thrust, 'T', -1, -1);
-        player->onKeyDown('F');
-        player->onKeyDown('L');
-        player->onKeyDown('T');
+        pilot = std::make_unique<ScriptedPilot>(*player);
     }
+    bool isOver() const { return listener.won || listener.ended; }
     void update() {
+        pilot->fly(*sector);
         player->setArmor(player->getMaxArmor());
-        player->update(kFrameMs, kFrameMs / 1000.0);
-        sector->update(kFrameMs, kFrameMs / 1000.0);
+        player->update(kFrameMs, kFrameMs / kMillisecondsPerSecond);
+        sector->update(kFrameMs, kFrameMs / kMillisecondsPerSecond);
     }
     void draw() {
         GphWindow::getInstance()->clear();
@@ -84,98 +101,181 @@ struct Run {
         glFinish();
     }
 
-    QuietListener listener;
+    EndListener listener;
     std::unique_ptr<Player> player;
     std::unique_ptr<Sector> sector;
+    std::unique_ptr<ScriptedPilot> pilot;
 };
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The middle one of the frames' times: a frame held up by the rest of the
-// machine does not count.
-double median(std::vector<double> samples) {
-    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
-    return samples[samples.size() / 2];
+// The sample below which the given share of the samples lie.
+double percentile(std::vector<double> samples, double share) {
+    const auto index = static_cast<std::size_t>(share * (samples.size() - 1));
+    std::nth_element(samples.begin(), samples.begin() + index, samples.end());
+    return samples[index];
 }
 
+std::vector<unsigned char> readPixels() {
+    std::vector<unsigned char> pixels(kWindowWidth * kWindowHeight * kPixelBytes);
+    glReadPixels(0, 0, kWindowWidth, kWindowHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+// A chapter's timed frames, in milliseconds.
 struct Timing {
-    double updateMs;
-    double updateDrawMs;
-    double bareDrawMs;
-    double drawShare() const { return updateDrawMs / bareDrawMs; }
+    std::vector<double> update;
+    std::vector<double> updateDraw;
+    std::vector<double> bareDraw;
+    int frames = 0;
+    bool won = false;
+
+    double share(double at) const { return percentile(updateDraw, at) / percentile(bareDraw, at); }
 };
 
-// The median milliseconds a frame. The chapter is built twice and both
-// are played frame by frame in turn, each frame from the same seed, so both
-// show the same pictures under the same load of the machine: one times its
-// update and drawing together, the other its update alone, and the bare
-// loop then draws what the second shows.
-Timing measure(int chapter, BareLoop& bare) {
-    std::vector<double> updateDraw;
-    std::vector<double> update;
-    std::vector<double> bareDraw;
-    Run measured(chapter);
-    Run reference(chapter);
-    for (int i = 0; i < kFrames; ++i) {
-        std::srand(kSeed + i);
-        const Clock::time_point start = Clock::now();
-        measured.update();
-        measured.draw();
-        updateDraw.push_back(millisecondsSince(start));
-
-        std::srand(kSeed + i);
-        const Clock::time_point updateStart = Clock::now();
-        reference.update();
-        update.push_back(millisecondsSince(updateStart));
-        const DrawnShapes shapes = DrawnShapes::of(*reference.sector);
-        const Clock::time_point drawStart = Clock::now();
-        bare.draw(shapes);
-        bareDraw.push_back(millisecondsSince(drawStart));
+// Stops the run when the bare loop did not draw what the game drew.
+void checkSameDrawing(int chapter, int frame, const DrawCounts& game, const DrawnShapes& shapes,
+                      const DrawCounts& bare) {
+    if (game == shapes.counts && game == bare && shapes.calls.complete) {
+        return;
     }
-    return {median(update), median(updateDraw), median(bareDraw)};
+    std::fprintf(stderr,
+                 "Chapter %d, frame %d: the bare loop does not draw what the game draws.\n"
+                 "  game:      %s\n  recorded:  %s%s\n  bare loop: %s\n",
+                 chapter, frame, game.describe().c_str(), shapes.counts.describe().c_str(),
+                 shapes.calls.complete ? "" : " (arrays not copied)", bare.describe().c_str());
+    std::exit(EXIT_FAILURE);
+}
+
+void checkSamePixels(int chapter, const std::vector<unsigned char>& game) {
+    if (readPixels() != game) {
+        std::fprintf(stderr, "Chapter %d: the bare loop does not show the game's picture.\n",
+                     chapter);
+        std::exit(EXIT_FAILURE);
+    }
+}
+
+// Times a drawing and returns its milliseconds.
+template <typename Drawing>
+double timed(Drawing drawing) {
+    const Clock::time_point start = Clock::now();
+    drawing();
+    return millisecondsSince(start);
+}
+
+// Plays the chapter to its end or for five minutes. On a timed frame the
+// update is timed, then the drawing is timed, recorded (untimed; drawing
+// leaves the play area as it was) and made again by the bare loop, timed;
+// both drawings are then timed once more, in turn, and the faster of each
+// counts, so that both sides weigh the same frame under the same load of
+// the machine and a drawing held up by other work counts for neither.
+Timing measure(int chapter, const BareLoop& bare) {
+    Timing timing;
+    Run run(chapter);
+    // Drawn once untimed, so that every timed frame starts from the states
+    // a drawn frame leaves, as the recorded one does.
+    run.draw();
+    for (int frame = 0; frame < kPlayFrames && !run.isOver(); ++frame) {
+        if (frame % kTimedEvery != 0) {
+            run.update();
+            continue;
+        }
+        const double updateMs = timed([&run] { run.update(); });
+        const DrawCounts beforeDraw = GlTap::counts();
+        double drawMs = timed([&run] { run.draw(); });
+        const DrawCounts game = GlTap::counts() - beforeDraw;
+        const std::vector<unsigned char> gamePixels =
+            frame == 0 ? readPixels() : std::vector<unsigned char>();
+
+        const DrawnShapes shapes = DrawnShapes::of(*run.sector);
+        const DrawCounts beforeBare = GlTap::counts();
+        double bareMs = timed([&bare, &shapes] { bare.draw(shapes); });
+        checkSameDrawing(chapter, frame, game, shapes, GlTap::counts() - beforeBare);
+        if (frame == 0) {
+            checkSamePixels(chapter, gamePixels);
+        }
+        drawMs = std::min(drawMs, timed([&run] { run.draw(); }));
+        bareMs = std::min(bareMs, timed([&bare, &shapes] { bare.draw(shapes); }));
+
+        timing.update.push_back(updateMs);
+        timing.updateDraw.push_back(updateMs + drawMs);
+        timing.bareDraw.push_back(bareMs);
+        timing.frames = frame + 1;
+    }
+    timing.won = run.listener.won;
+    return timing;
+}
+
+// The worst chapter for one figure, and the range over all.
+struct Worst {
+    int chapter = kFirstChapter;
+    double value = 0;
+    double best = std::numeric_limits<double>::max();
+
+    void consider(int candidate, double candidateValue) {
+        best = std::min(best, candidateValue);
+        if (candidateValue > value) {
+            value = candidateValue;
+            chapter = candidate;
+        }
+    }
+};
+
+void printShareFigure(const char* what, const Worst& worst) {
+    std::printf(
+        "%-30s %6.2f x  %9.2f x  %8.2f   (goal: 1 at most; chapters from %.2f to %.2f x)\n",
+        ("worst " + std::string(what) + ", chapter " + std::to_string(worst.chapter)).c_str(),
+        worst.value, kDrawShareGoal, worst.value / kDrawShareGoal, worst.best, worst.value);
 }
 
 // Measures every chapter, prints its line, and names the worst.
 void measureEveryChapter() {
+    const Clock::time_point start = Clock::now();
     BareLoop bare;
     std::printf(
-        "median ms a frame over %d frames; goals: update+draw <= %.1f x bare loop, update < %.1f\n",
-        kFrames, kDrawShareGoal, kUpdateGoalMs);
-    std::printf("chapter   update  update+draw  bare loop  share\n");
-    int worstChapter = kFirstChapter;
-    double worstShare = 0;
-    double bestShare = std::numeric_limits<double>::max();
-    int slowestChapter = kFirstChapter;
-    double slowestUpdateMs = 0;
+        "ms a frame, one frame in %d timed, each chapter played to its end or for %d frames "
+        "of %d ms;\ngoals: update+draw <= %.1f x bare loop at the median and at the 95th "
+        "percentile, update < %.1f\n",
+        kTimedEvery, kPlayFrames, kFrameMs, kDrawShareGoal, kUpdateGoalMs);
+    std::printf(
+        "chapter  frames won  update  update+draw  bare loop  share  p95 update+draw  p95 bare  "
+        "p95 share\n");
+    Worst middle;
+    Worst high;
+    Worst update;
+    long frames = 0;
     for (int chapter = kFirstChapter; chapter <= kLastChapter; ++chapter) {
         const Timing timing = measure(chapter, bare);
-        const bool met = timing.drawShare() <= kDrawShareGoal && timing.updateMs < kUpdateGoalMs;
-        std::printf("%7d %8.3f %12.3f %10.3f %6.2f%s\n", chapter, timing.updateMs,
-                    timing.updateDrawMs, timing.bareDrawMs, timing.drawShare(), met ? "" : "  *");
+        const double middleShare = timing.share(kMiddle);
+        const double highShare = timing.share(kHigh);
+        const double updateMs = percentile(timing.update, kMiddle);
+        const bool met = middleShare <= kDrawShareGoal && highShare <= kDrawShareGoal &&
+                         updateMs < kUpdateGoalMs;
+        std::printf("%7d %7d %3s %7.3f %12.3f %10.3f %6.2f %16.3f %9.3f %10.2f%s\n", chapter,
+                    timing.frames, timing.won ? "yes" : "no", updateMs,
+                    percentile(timing.updateDraw, kMiddle), percentile(timing.bareDraw, kMiddle),
+                    middleShare, percentile(timing.updateDraw, kHigh),
+                    percentile(timing.bareDraw, kHigh), highShare, met ? "" : "  *");
         std::fflush(stdout);
-        bestShare = std::min(bestShare, timing.drawShare());
-        if (timing.drawShare() > worstShare) {
-            worstShare = timing.drawShare();
-            worstChapter = chapter;
-        }
-        if (timing.updateMs > slowestUpdateMs) {
-            slowestUpdateMs = timing.updateMs;
-            slowestChapter = chapter;
-        }
+        middle.consider(chapter, middleShare);
+        high.consider(chapter, highShare);
+        update.consider(chapter, updateMs);
+        frames += timing.frames;
     }
+    const Worst& worst = high.value > middle.value ? high : middle;
     std::printf(
         "worst chapter: %d (update+draw %.2f x bare loop); slowest update: chapter %d "
-        "(%.3f ms)\n",
-        worstChapter, worstShare, slowestChapter, slowestUpdateMs);
+        "(%.3f ms); %ld frames played in %.0f s\n",
+        worst.chapter, worst.value, update.chapter, update.value, frames,
+        millisecondsSince(start) / kMillisecondsPerSecond);
     std::printf("%-30s %9s %12s %8s\n", "figure", "measured", "reference", "ratio");
-    std::printf("%-30s %6.2f x  %9.2f x  %8.2f   (goal: 1 at most; chapters from %.2f to %.2f x)\n",
-                ("worst chapter " + std::to_string(worstChapter) + " vs. bare loop").c_str(),
-                worstShare, kDrawShareGoal, worstShare / kDrawShareGoal, bestShare, worstShare);
+    printShareFigure("median", middle);
+    printShareFigure("95th percentile", high);
     std::printf("%-30s %6.3f ms %9.3f ms %8.2f   (goal: below 1)\n",
-                ("slowest update, chapter " + std::to_string(slowestChapter)).c_str(),
-                slowestUpdateMs, kUpdateGoalMs, slowestUpdateMs / kUpdateGoalMs);
+                ("slowest update, chapter " + std::to_string(update.chapter)).c_str(), update.value,
+                kUpdateGoalMs, update.value / kUpdateGoalMs);
 }
 
 // Plays one chapter, update and drawing, and prints the frames a second it
@@ -184,15 +284,14 @@ void measureFrameRate(int chapter) {
     std::vector<double> frames;
     Run run(chapter);
     const Clock::time_point start = Clock::now();
-    for (int i = 0; i < kFrames; ++i) {
-        std::srand(kSeed + i);
+    for (int i = 0; i < kFpsFrames; ++i) {
         const Clock::time_point frameStart = Clock::now();
         run.update();
         run.draw();
         frames.push_back(millisecondsSince(frameStart));
     }
-    const double fps = kFrames * kMillisecondsPerSecond / millisecondsSince(start);
-    const double medianFps = kMillisecondsPerSecond / median(frames);
+    const double fps = kFpsFrames * kMillisecondsPerSecond / millisecondsSince(start);
+    const double medianFps = kMillisecondsPerSecond / percentile(frames, kMiddle);
     std::printf("%-30s %6.0f fps %7.0f fps %8.2f   (goal: 1 at least; median frame %.0f fps)\n",
                 ("chapter " + std::to_string(chapter) + " update + draw").c_str(), fps, kFpsGoal,
                 fps / kFpsGoal, medianFps);

@@ -1,15 +1,15 @@
 // The speed of the running play area. A busy sector is built by hand (500
 // asteroids, 100 ships of both sides fighting, a full list of shots) and
-// measured three ways, each over the same frames from the same start: the
-// frame update alone, the update with the drawing, and a bare loop that
-// draws the same textured quads and lit spheres as the sector's drawing
-// shows, at their places and sizes and with their pictures, straight
-// through OpenGL. Then the busy sector's update against the update of one
-// with three and ten times its objects over three and ten times its area,
-// measured in turns so that the machine's load weighs on each alike. The
-// figures are printed beside their goals: the update under 0.5 ms, the
-// update and drawing within 1.3 times the bare loop, the bigger sectors'
-// updates within 1.2 times the busy sector's times three and ten.
+// measured over the same frames from the same start: the frame update
+// alone, then the update with the drawing, each frame's drawing beside a
+// bare loop making the same drawing calls with the same states straight
+// through OpenGL (each drawing timed twice, in turn, the faster counting).
+// Then the busy sector's update against the update of one with three and
+// ten times its objects over three and ten times its area, measured in
+// turns so that the machine's load weighs on each alike. The figures are
+// printed beside their goals: the update under 0.5 ms, the update and
+// drawing within 1.3 times the bare loop, the bigger sectors' updates
+// within 1.2 times the busy sector's times three and ten.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -22,7 +22,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "BareLoop.h"
@@ -153,12 +152,21 @@ private:
     std::unique_ptr<Sector> sector;
 };
 
-// Each figure by benchmark name, in ms per frame, and what was drawn; the
-// sector drawn last is kept for the pictures of its shapes.
+using Clock = std::chrono::steady_clock;
+
+// The bare loop's milliseconds a frame, kept beside the update and drawing.
+const char* const kBareLoopCounter = "bare_loop_ms";
+const double kMillisecondsPerSecond = 1000;
+
+// Each figure by benchmark name (the bare loop by its counter), in ms per
+// frame, and what the last frame drew.
 std::map<std::string, double> figures;
-std::unique_ptr<BusySector> lastDrawn;
-DrawnShapes drawn;
+DrawCounts drawn;
 std::size_t flyingShots = 0;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 void BM_SectorUpdate(benchmark::State& state) {
     BusySector busy;
@@ -168,23 +176,34 @@ void BM_SectorUpdate(benchmark::State& state) {
     flyingShots = busy.countShots();
 }
 
-void BM_SectorUpdateAndDraw(benchmark::State& state) {
-    auto busy = std::make_unique<BusySector>();
-    for (auto _ : state) {
-        busy->update();
-        busy->draw();
-    }
-    drawn = busy->shapes();
-    lastDrawn = std::move(busy);
+// Times a piece of work and returns its milliseconds.
+template <typename Work>
+double timed(Work work) {
+    const Clock::time_point start = Clock::now();
+    work();
+    return millisecondsSince(start);
 }
 
-// The quads and spheres the sector's drawing showed, drawn by plain OpenGL
-// calls.
-void BM_BareLoop(benchmark::State& state) {
+// Each frame is updated, timed; then its drawing is timed, recorded
+// (untimed) and made by the bare loop straight through OpenGL, timed; both
+// drawings are then timed once more, in turn, and the faster of each
+// counts, so that both weigh the same frame under the same load.
+void BM_SectorUpdateAndDraw(benchmark::State& state) {
+    BusySector busy;
     BareLoop bare;
+    double bareMs = 0;
     for (auto _ : state) {
-        bare.draw(drawn);
+        const double updateMs = timed([&busy] { busy.update(); });
+        double drawMs = timed([&busy] { busy.draw(); });
+        const DrawnShapes shapes = busy.shapes();
+        double bareDrawMs = timed([&bare, &shapes] { bare.draw(shapes); });
+        drawMs = std::min(drawMs, timed([&busy] { busy.draw(); }));
+        bareDrawMs = std::min(bareDrawMs, timed([&bare, &shapes] { bare.draw(shapes); }));
+        state.SetIterationTime((updateMs + drawMs) / kMillisecondsPerSecond);
+        bareMs += bareDrawMs;
+        drawn = shapes.counts;
     }
+    state.counters[kBareLoopCounter] = bareMs / static_cast<double>(state.iterations());
 }
 
 BENCHMARK(BM_SectorUpdate)
@@ -196,11 +215,7 @@ BENCHMARK(BM_SectorUpdateAndDraw)
     ->Iterations(kTimedFrames)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareLoop)
-    ->Iterations(kTimedFrames)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 // The median time of a frame's update, in ms, of the busy sector and of each
@@ -238,6 +253,10 @@ public:
         for (const Run& run : runs) {
             if (run.aggregate_name == "median") {
                 figures[run.run_name.function_name] = run.GetAdjustedRealTime();
+                const auto bare = run.counters.find(kBareLoopCounter);
+                if (bare != run.counters.end()) {
+                    figures[kBareLoopCounter] = bare->second;
+                }
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -247,12 +266,12 @@ public:
 void printSummary(const std::map<int, double>& byScale) {
     const double update = figures["BM_SectorUpdate"];
     const double updateAndDraw = figures["BM_SectorUpdateAndDraw"];
-    const double bare = figures["BM_BareLoop"];
+    const double bare = figures[kBareLoopCounter];
     std::printf(
-        "\nBusy sector: %d asteroids, %d ships, %zu shots in flight; its drawing shows %zu "
-        "textured quads and %zu lit spheres. Medians of %d runs of %d frames.\n",
-        kAsteroids, 2 * kShipsPerSide, flyingShots, drawn.quads.size(), drawn.spheres.size(),
-        kRepetitions, kTimedFrames);
+        "\nBusy sector: %d asteroids, %d ships, %zu shots in flight; its last frame makes "
+        "%ld triangles and %ld lit spheres. Medians of %d runs of %d frames.\n",
+        kAsteroids, 2 * kShipsPerSide, flyingShots, drawn.triangles, drawn.spheres, kRepetitions,
+        kTimedFrames);
     std::printf(
         "Bigger sectors: the busy one's objects and area times 3 and 10, their update and the "
         "busy one's taken in turns; medians of %d turns of %d frames.\n",
@@ -286,7 +305,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const std::map<int, double> byScale = updateByScale();
     printSummary(byScale);
-    lastDrawn.reset();
     Explosion::freePools();
     window.reset();
     SDL_Quit();

@@ -6,13 +6,16 @@
 // sounds, every screen, the music) to the first drawn frame of the title
 // screen, presses a key at once and runs the main loop to the first drawn
 // frame of the main menu. The medians of several starts are printed beside
-// their goals. A last child then starts a new game and flies every chapter
+// their goals, and beside the wall time to the title the processor time the
+// process spent to get there, all its threads counted (the renderer's
+// included) from its launch. A last child then starts a new game and flies every chapter
 // of the campaign in turn, holding fire, a turn and thrust, and the peak of
 // its resident memory is printed beside its goal with the chapter it was
 // reached in.
 
 #include <GL/gl.h>
 #include <SDL.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -50,6 +53,7 @@ const int kStarts = 7;
 
 // The goals, in milliseconds and megabytes.
 const double kTitleGoalMs = 500;
+const double kTitleCpuGoalMs = 500;
 const double kMenuGoalMs = 1500;
 const double kMemoryGoalMb = 250;
 
@@ -64,11 +68,25 @@ const double kKilobytesPerMegabyte = 1024;
 // Written to /proc/self/clear_refs, resets the peak resident memory.
 const char* const kResetPeakResident = "5";
 const double kNanosecondsPerMillisecond = 1e6;
+const double kMicrosecondsPerMillisecond = 1e3;
+const double kMillisecondsPerSecond = 1e3;
 
 long long nowNanoseconds() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+double millisecondsOf(const timeval& time) {
+    return time.tv_sec * kMillisecondsPerSecond + time.tv_usec / kMicrosecondsPerMillisecond;
+}
+
+// The processor time the process has spent so far, user and system, in
+// every thread.
+double processCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return millisecondsOf(usage.ru_utime) + millisecondsOf(usage.ru_stime);
 }
 
 // The process's peak resident memory so far, in kilobytes; 0 when unknown.
@@ -108,6 +126,7 @@ public:
     explicit TimedApplication(long long launchedNs) : launchedNs(launchedNs) {}
 
     double titleMs = -1;
+    double titleCpuMs = -1;
     double menuMs = -1;
 
     // A new game, then every chapter flown in turn; prints the peak memory
@@ -135,6 +154,7 @@ protected:
         glFinish();
         if (titleMs < 0 && dynamic_cast<TitleWindow*>(getCurrentWindow()) != nullptr) {
             titleMs = millisecondsSinceLaunch();
+            titleCpuMs = processCpuMs();
             pushKey(SDL_KEYDOWN, SDLK_x);
             pushKey(SDL_KEYUP, SDLK_x);
         } else if (menuMs < 0 && dynamic_cast<MainMenuWindow*>(getCurrentWindow()) != nullptr) {
@@ -210,7 +230,8 @@ int runChild(long long launchedNs, bool fly) {
         TimedApplication application(launchedNs);
         if (application.initialize() == 0) {
             application.run();
-            std::printf("start %.1f %.1f\n", application.titleMs, application.menuMs);
+            std::printf("start %.1f %.1f %.1f\n", application.titleMs, application.titleCpuMs,
+                        application.menuMs);
             std::fflush(stdout);
             if (fly) {
                 application.flyEveryChapter();
@@ -226,6 +247,7 @@ int runChild(long long launchedNs, bool fly) {
 // What a child printed.
 struct ChildReport {
     double titleMs = -1;
+    double titleCpuMs = -1;
     double menuMs = -1;
     // The peak memory after each chapter, in kilobytes, by chapter.
     std::vector<std::pair<int, long>> peaks;
@@ -255,7 +277,8 @@ bool runTimedChild(const char* self, bool fly, ChildReport* report) {
     while (lines != nullptr && std::fgets(line, sizeof line, lines) != nullptr) {
         int chapter = 0;
         long kilobytes = 0;
-        if (std::sscanf(line, "start %lf %lf", &report->titleMs, &report->menuMs) == 2) {
+        if (std::sscanf(line, "start %lf %lf %lf", &report->titleMs, &report->titleCpuMs,
+                        &report->menuMs) == 3) {
             continue;
         }
         if (std::sscanf(line, "chapter %d %ld", &chapter, &kilobytes) == 2) {
@@ -276,13 +299,14 @@ double median(std::vector<double> samples) {
     return samples[samples.size() / 2];
 }
 
-void printStartFigure(const char* name, const std::vector<double>& samples, double goalMs) {
+void printStartFigure(const char* name, const std::vector<double>& samples, double goalMs,
+                      const std::string& note = "") {
     const double middle = median(samples);
     std::printf(
-        "%-30s %6.0f ms %9.0f ms %8.2f   (goal: below 1; %zu starts from %.0f to %.0f ms)\n", name,
-        middle, goalMs, middle / goalMs, samples.size(),
+        "%-30s %6.0f ms %9.0f ms %8.2f   (goal: below 1; %zu starts from %.0f to %.0f ms%s)\n",
+        name, middle, goalMs, middle / goalMs, samples.size(),
         *std::min_element(samples.begin(), samples.end()),
-        *std::max_element(samples.begin(), samples.end()));
+        *std::max_element(samples.begin(), samples.end()), note.c_str());
 }
 
 // The highest of the chapters' peaks, its chapter and the lowest.
@@ -305,6 +329,7 @@ void printMemoryFigure(const ChildReport& flight) {
 
 int runBenchmark(const char* self) {
     std::vector<double> titleMs;
+    std::vector<double> titleCpuMs;
     std::vector<double> menuMs;
     for (int start = 0; start < kStarts; ++start) {
         ChildReport report;
@@ -313,6 +338,7 @@ int runBenchmark(const char* self) {
             return EXIT_FAILURE;
         }
         titleMs.push_back(report.titleMs);
+        titleCpuMs.push_back(report.titleCpuMs);
         menuMs.push_back(report.menuMs);
     }
     ChildReport flight;
@@ -327,6 +353,8 @@ int runBenchmark(const char* self) {
         kStarts, kFlightFrames, kFrameMs);
     std::printf("%-30s %9s %12s %8s\n", "figure", "measured", "reference", "ratio");
     printStartFigure("start to title screen", titleMs, kTitleGoalMs);
+    printStartFigure("processor time to title", titleCpuMs, kTitleCpuGoalMs,
+                     "; wall time " + std::to_string(static_cast<int>(median(titleMs))) + " ms");
     printStartFigure("start to main menu", menuMs, kMenuGoalMs);
     printMemoryFigure(flight);
     return EXIT_SUCCESS;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdlib>
 
 #include "Base/App/AppInputMap.h"
@@ -23,6 +24,19 @@ const int kJoystickIndex = 0;
 const int kStickAxisX = 0;
 const int kStickAxisY = 1;
 
+// SDL drops what arrives while its queue is full (128 events, soon reached
+// by pointer motion on a busy machine), a close from the window manager
+// included. Its event filter sees every event before the queue does, so
+// the close is noted there and can never be lost.
+std::atomic<bool> closeRequested{false};
+
+int noteCloseRequest(const SDL_Event* event) {
+    if (event->type == SDL_QUIT) {
+        closeRequested = true;
+    }
+    return 1;
+}
+
 }  // namespace
 
 AppBase::~AppBase() {
@@ -43,6 +57,8 @@ int AppBase::initialize() {
         return -1;
     }
     std::atexit(SDL_Quit);
+    closeRequested = false;
+    SDL_SetEventFilter(noteCloseRequest);
     // Sound and joystick are not needed to play: where SDL cannot start
     // them (SDL 2 underneath refuses an audio driver that fails), the game
     // runs silent or on the keyboard.
@@ -129,6 +145,9 @@ void AppBase::processEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         handleEvent(event);
+    }
+    if (closeRequested.exchange(false)) {
+        quit();
     }
     pollStick();
 }

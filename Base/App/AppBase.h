@@ -19,7 +19,9 @@ public:
     AppBase& operator=(const AppBase&) = delete;
     virtual ~AppBase();
 
-    // Starts SDL, opens the first joystick and runs onInit. Returns 0, or -1
+    // Starts SDL, opens the first joystick and runs onInit; from then on a
+    // close from the window manager ends the loop even when SDL's event
+    // queue was too full to take it. Returns 0, or -1
     // when SDL's video cannot start or onInit left no window; without sound
     // or a joystick the game starts all the same, the reason logged.
     int initialize();

@@ -4,12 +4,31 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
 const char* const kTemporarySuffix = ".tmp";
 const mode_t kFileMode = 0644;
+// A temporary file this old belongs to no replacement still under way.
+const auto kLeftoverAge = std::chrono::minutes(1);
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool isLeftover(const std::filesystem::directory_entry& entry) {
+    std::error_code error;
+    if (!endsWith(entry.path().filename().string(), kTemporarySuffix) ||
+        entry.symlink_status(error).type() != std::filesystem::file_type::regular) {
+        return false;
+    }
+    const auto written = std::filesystem::last_write_time(entry.path(), error);
+    return !error && std::filesystem::file_time_type::clock::now() - written >= kLeftoverAge;
+}
 
 // Writes every byte, going on after short writes and interruptions; false
 // on any other failure. The step runs after each write that took bytes.
@@ -54,8 +73,25 @@ void syncFolder(const std::string& folder) {
 
 PlatformFileReplacer::StepHook PlatformFileReplacer::stepHook = nullptr;
 
+std::string PlatformFileReplacer::temporaryPathOf(const std::string& path) {
+    return path + kTemporarySuffix;
+}
+
+std::vector<std::string> PlatformFileReplacer::removeLeftovers(const std::string& folder) {
+    std::vector<std::string> removed;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code removeError;
+        if (isLeftover(*entry) && std::filesystem::remove(entry->path(), removeError)) {
+            removed.push_back(entry->path().string());
+        }
+    }
+    return removed;
+}
+
 int PlatformFileReplacer::replace(const std::string& path, const std::string& bytes) {
-    const std::string temporary = path + kTemporarySuffix;
+    const std::string temporary = temporaryPathOf(path);
     const auto step = [] {
         if (stepHook != nullptr) {
             stepHook();

@@ -26,6 +26,7 @@
 #include "Game/Campaign/ScoreWindow.h"
 #include "Game/PlayArea/Explosion.h"
 #include "Game/PlayArea/Player.h"
+#include "Game/PlayArea/Points.h"
 #include "Game/PlayArea/Sector.h"
 
 namespace {
@@ -369,7 +370,7 @@ void GameWindow::previousPage() {
 int GameWindow::sumOfChapterTotals() const {
     int total = 0;
     for (const PageWindow* each : pages) {
-        total += each->getTotalScore();
+        total = Points::add(total, each->getTotalScore());
     }
     return total;
 }

@@ -59,7 +59,7 @@ public:
     // Takes up the profile's saved game on its page, with the ship restarted.
     // The whole file is read before anything is taken over; a file that
     // cannot be opened or is damaged gives -1 with a log line and leaves the
-    // screen as it was.
+    // screen as it was; a damaged one is set aside under a name of its own.
     int loadGame(Profile* profile) override;
     // Writes the game in progress to the profile's saved game, replacing the
     // old file only once the new one is complete; -1, logged, when there is

@@ -3,10 +3,10 @@
 // shown and one space, the ship's record, then the six pages' records. It is
 // written whole to a temporary file that replaces the old one only once
 // complete, and read whole, every record checked, before anything is taken
-// over.
+// over. A damaged one is set aside under a name of its own, so that the
+// profile can start again without losing it.
 
 #include <array>
-#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -74,16 +74,18 @@ int GameWindow::saveGame(Profile* owner) {
 
 int GameWindow::loadGame(Profile* owner) {
     const std::string path = UserFile::path(owner->getSaveFileName());
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) {
+    std::string text;
+    if (!UserFile::read(path, &text)) {
         LOG("Failed to open save game file for read: ", path);
         return -1;
     }
     LOG("Reading save game file: ", path);
+    std::istringstream file(text);
     SavedGame saved;
     saved.ship = std::make_unique<Player>(getOwner(), owner->getDifficulty());
     if (!readSavedGame(file, saved)) {
         LOG("ERROR! Save game file is damaged, the game is not loaded: ", path);
+        UserFile::setAside(path);
         return -1;
     }
     page = saved.page;

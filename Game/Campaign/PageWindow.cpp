@@ -16,6 +16,7 @@
 #include "Base/Ui/UiButton.h"
 #include "Base/Ui/UiIcon.h"
 #include "Game/Campaign/CampaignFlow.h"
+#include "Game/PlayArea/Points.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ void PageWindow::setChapterResult(int chapter, int score, MedalKind medal) {
 int PageWindow::getTotalScore() const {
     int total = 0;
     for (const int score : results.scores) {
-        total += score;
+        total = Points::add(total, score);
     }
     return total;
 }

@@ -74,6 +74,7 @@ Application::~Application() {
 
 void Application::onInit() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
+    UserFile::removeLeftovers();
 
     // Missing or damaged files leave the defaults.
     options = NEW_OR_EXIT(Options());
@@ -186,11 +187,13 @@ void Application::play() {
     if (!hasGameScreen() || resumeGameInProgress()) {
         return;
     }
-    if (UserPaths::fileExists(UserFile::path(currentProfile->getSaveFileName()))) {
-        loadSavedGame();
-        return;
+    // A saved game that does not load (damaged, and so set aside, or not
+    // readable, and so kept as it is) gives way to a new game, so that no
+    // profile is ever stuck.
+    const bool saved = UserFile::exists(UserFile::path(currentProfile->getSaveFileName()));
+    if (!saved || gameScreen->loadGame(currentProfile) != 0) {
+        gameScreen->newGame(currentProfile);
     }
-    gameScreen->newGame(currentProfile);
     setCurrentWindow(gameScreen);
 }
 

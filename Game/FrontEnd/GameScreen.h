@@ -19,7 +19,7 @@ public:
     // profile's difficulty.
     virtual void newGame(Profile* profile) = 0;
     // Takes up the profile's saved game; 0, or -1 (logged) when it cannot be
-    // read, leaving no game in progress.
+    // read, leaving no game in progress. A damaged one is set aside.
     virtual int loadGame(Profile* profile) = 0;
     // Writes the game in progress to the profile's saved game; 0 or -1.
     virtual int saveGame(Profile* profile) = 0;

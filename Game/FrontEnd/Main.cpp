@@ -15,6 +15,21 @@ const char* const kLogFileName = "jjlog.txt";
 // Pictures and sounds lie below the working folder.
 const char* const kBaseFolder = "./";
 
+// Where the user data folder cannot be made (no home folder, a file in the
+// way, a path too long), every file goes to the working folder: one line
+// says so, naming it.
+void reportUserDataFolder(const UserPaths& paths) {
+    if (paths.getUserDataFolder() != ".") {
+        return;
+    }
+    const std::string intended = paths.getIntendedUserDataFolder();
+    const std::string reason = intended.empty()
+                                   ? std::string("ERROR! There is no home folder for the user data")
+                                   : "ERROR! The user data folder cannot be made: " + intended;
+    LOG(reason + ", the log and the game's files go to the working folder instead: ",
+        UserPaths::getWorkingFolder());
+}
+
 // Starts the application and runs its main loop. EXIT_SUCCESS after a
 // normal quit; EXIT_FAILURE when start-up failed or the loop ended on an
 // exception.
@@ -42,6 +57,7 @@ int main() {
     if (!logStream.is_open()) {
         std::cerr << "Could not open the log file, running without it: " << logPath << std::endl;
     }
+    reportUserDataFolder(*paths);
     paths->setBaseFolder(kBaseFolder);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 

@@ -1,7 +1,7 @@
 #include "Game/FrontEnd/Options.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 
 #include "Base/App/JoystickInput.h"
 #include "Base/App/SpecialKey.h"
@@ -159,11 +159,16 @@ int Options::read() {
 }
 
 // Takes every setting the file holds, in file order; those after a cut or a
-// damaged length, and refused volumes, keep their values.
+// damaged length, and refused volumes, keep their values. A file of zero
+// bytes alone gives nothing.
 int Options::readSettings(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) {
+    std::string bytes;
+    if (!UserFile::read(path, &bytes)) {
         return -1;
+    }
+    std::istringstream file(bytes);
+    if (UserFile::holdsOnlyZeros(bytes)) {
+        file.setstate(std::ios::failbit);
     }
     file.ignore(kLeadingFillerSize);
     bool intact = readFlag(file, &fullScreen);
@@ -179,11 +184,16 @@ int Options::readSettings(const std::string& path) {
 }
 
 // Takes every binding byte the file holds; those after a cut, and codes the
-// engine does not know, keep their values.
+// engine does not know, keep their values. A file of zero bytes alone gives
+// nothing.
 int Options::readBindings(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) {
+    std::string bytes;
+    if (!UserFile::read(path, &bytes)) {
         return -1;
+    }
+    std::istringstream file(bytes);
+    if (UserFile::holdsOnlyZeros(bytes)) {
+        file.setstate(std::ios::failbit);
     }
     bool intact = true;
     for (char& key : keys) {

@@ -190,16 +190,23 @@ std::string encode(const Contents& contents) {
     return text;
 }
 
-int giveSaveNumber(int* nextSaveNumber, const std::list<Profile*>& profiles) {
-    if (*nextSaveNumber <= kMaxSaveNumber) {
-        return (*nextSaveNumber)++;
+int giveSaveNumber(int* nextSaveNumber, const std::list<Profile*>& profiles,
+                   const std::function<bool(int)>& hasSavedGame) {
+    const auto onDisk = [&hasSavedGame](int number) {
+        return hasSavedGame != nullptr && hasSavedGame(number);
+    };
+    while (*nextSaveNumber <= kMaxSaveNumber) {
+        const int number = (*nextSaveNumber)++;
+        if (!onDisk(number)) {
+            return number;
+        }
     }
     std::set<int> taken;
     for (const Profile* profile : profiles) {
         taken.insert(profile->getSaveNumber());
     }
     int lowest = 0;
-    while (taken.count(lowest) > 0) {
+    while (taken.count(lowest) > 0 || onDisk(lowest)) {
         ++lowest;
     }
     return lowest;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <string>
 
@@ -30,7 +31,10 @@ void decode(const std::string& text, const std::string& path, Contents* contents
 
 // The save number a new profile takes: the next save number, which then
 // grows, as long as numbers are left; after the last one, the lowest that
-// none of the profiles has.
-int giveSaveNumber(int* nextSaveNumber, const std::list<Profile*>& profiles);
+// none of the profiles has. A number for which hasSavedGame answers true
+// (a saved game of a profile no longer listed lies on disk) is passed over,
+// so that the new profile never takes over that game.
+int giveSaveNumber(int* nextSaveNumber, const std::list<Profile*>& profiles,
+                   const std::function<bool(int)>& hasSavedGame = nullptr);
 
 }  // namespace ProfileFile

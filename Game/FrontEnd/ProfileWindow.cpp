@@ -270,7 +270,12 @@ void ProfileWindow::deleteProfile(int row) {
 void ProfileWindow::makeProfile() {
     Profile* profile = NEW_OR_EXIT(Profile());
     profile->setIndex(static_cast<int>(profiles.size()) + 1);
-    profile->setSaveNumber(ProfileFile::giveSaveNumber(&nextSaveNumber, profiles));
+    const auto hasSavedGame = [](int number) {
+        Profile owner;
+        owner.setSaveNumber(number);
+        return UserFile::exists(UserFile::path(owner.getSaveFileName()));
+    };
+    profile->setSaveNumber(ProfileFile::giveSaveNumber(&nextSaveNumber, profiles, hasSavedGame));
     profiles.push_back(profile);
 }
 

@@ -1,16 +1,32 @@
 #include "Game/FrontEnd/UserFile.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <set>
 
+#include "Base/Log.h"
 #include "Base/Platform/PlatformFileReplacer.h"
+#include "Base/Platform/PlatformFolders.h"
 #include "Base/UserPaths.h"
 
 namespace {
 
 // Filler bytes take the values 0 to 254.
 const int kFillerRange = 255;
+
+const char* const kDamagedSuffix = ".damaged";
+// Set-aside names tried before giving up: far more than damage ever leaves.
+const int kMaxSetAsideNames = 1000;
+
+// The files found but not read in this run, by path: none is replaced.
+std::set<std::string>& keptFiles() {
+    static std::set<std::string> kept;
+    return kept;
+}
+
+void keep(const std::string& path) {
+    keptFiles().insert(path);
+}
 
 }  // namespace
 
@@ -20,17 +36,74 @@ std::string path(const std::string& name) {
     return UserPaths::getInstance()->getUserDataFolder() + UserPaths::getPathSeparator() + name;
 }
 
+bool exists(const std::string& path) {
+    return PlatformFolders::kindOf(path) != PlatformFolders::Kind::Nothing;
+}
+
 bool replace(const std::string& path, const std::string& bytes) {
+    if (keptFiles().count(path) > 0) {
+        LOG("ERROR! File could not be read, it is kept as it is and not written over: ", path);
+        return false;
+    }
     return PlatformFileReplacer::replace(path, bytes) == 0;
 }
 
 bool read(const std::string& path, std::string* bytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) {
-        return false;
+    std::string errorText;
+    switch (PlatformFolders::readFile(path, bytes, &errorText)) {
+        case PlatformFolders::ReadResult::Read:
+            keptFiles().erase(path);
+            return true;
+        case PlatformFolders::ReadResult::Missing:
+            return false;
+        case PlatformFolders::ReadResult::NotAFile:
+            LOG("ERROR! Not a regular file, the defaults stand in for it and it is left as it "
+                "is: ",
+                path);
+            keep(path);
+            return false;
+        case PlatformFolders::ReadResult::Unreadable:
+            LOG("ERROR! File cannot be read (" + errorText +
+                    "), the defaults stand in for it and it is not written over: ",
+                path);
+            keep(path);
+            return false;
     }
-    bytes->assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
+    return false;
+}
+
+bool holdsOnlyZeros(const std::string& bytes) {
+    return !bytes.empty() &&
+           std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte == '\0'; });
+}
+
+bool setAside(const std::string& path) {
+    // The first free name is taken; one taken meanwhile by another copy of
+    // the program is never replaced, the next is tried.
+    for (int number = 1; number <= kMaxSetAsideNames; ++number) {
+        const std::string aside =
+            path + kDamagedSuffix + (number == 1 ? std::string() : std::to_string(number));
+        if (PlatformFolders::kindOf(aside) != PlatformFolders::Kind::Nothing) {
+            continue;
+        }
+        if (PlatformFolders::renameWithoutReplacing(path, aside)) {
+            LOG("Damaged file set aside as " + aside + ": ", path);
+            return true;
+        }
+        if (PlatformFolders::kindOf(aside) == PlatformFolders::Kind::Nothing) {
+            break;
+        }
+    }
+    LOG("ERROR! Damaged file could not be set aside, it is kept as it is: ", path);
+    keep(path);
+    return false;
+}
+
+void removeLeftovers() {
+    const std::string folder = UserPaths::getInstance()->getUserDataFolder();
+    for (const std::string& removed : PlatformFileReplacer::removeLeftovers(folder)) {
+        LOG("Removed a temporary file left by a write that did not finish: ", removed);
+    }
 }
 
 void appendFiller(std::string* bytes, int count) {

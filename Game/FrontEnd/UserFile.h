@@ -3,18 +3,42 @@
 #include <string>
 
 // The game's own files in the user data folder: where they lie, how one is
-// replaced whole, and the random filler that pads the scrambled ones.
+// read and replaced whole, what is done with one found damaged or left
+// behind, and the random filler that pads the scrambled ones. A file that
+// is there but cannot be read (a folder, pipe, device or socket in its
+// place, no permission, a read error) is logged and kept as it is: it is
+// not replaced until a later read of it succeeds, so that a player's file
+// is never lost to the defaults that stand in for it.
 namespace UserFile {
 
 // The user data folder, the path separator and the file name.
 std::string path(const std::string& name);
 
+// True when anything at all lies at the path.
+bool exists(const std::string& path);
+
 // Replaces the file at path with the bytes, whole or not at all (see
-// PlatformFileReplacer); false when the file could not be replaced.
+// PlatformFileReplacer); false when the file could not be replaced or is
+// kept because it could not be read.
 bool replace(const std::string& path, const std::string& bytes);
 
-// The whole file as bytes; false when it cannot be opened.
+// The whole file as bytes; false when there is none or it cannot be read,
+// which is logged with the reason.
 bool read(const std::string& path, std::string* bytes);
+
+// True when the bytes are there and every one is zero, as a crash of the
+// system can leave a file.
+bool holdsOnlyZeros(const std::string& bytes);
+
+// Renames a damaged file to the path with ".damaged" added (".damaged2",
+// ".damaged3"... when that name is taken), so that it is kept and a new one
+// can take its place; logged. False when it could not be moved: it is then
+// kept as it is, not replaced.
+bool setAside(const std::string& path);
+
+// Removes the temporary files that replacements stopped part way left in
+// the user data folder, each logged.
+void removeLeftovers();
 
 // Appends count filler bytes drawn from the C random generator, each below
 // 255.

@@ -8,6 +8,7 @@
 #include "Base/Sprite.h"
 #include "Game/PlayArea/ControlAction.h"
 #include "Game/PlayArea/PlayerRecord.h"
+#include "Game/PlayArea/Points.h"
 
 class AppBase;
 class Exhaust;
@@ -95,7 +96,7 @@ public:
     void setDifficulty(int value) { difficulty = value; }
     int getDifficulty() const { return difficulty; }
     void setScore(int value) { saved.score = value; }
-    void addScore(int points) { saved.score += points; }
+    void addScore(int points) { saved.score = Points::add(saved.score, points); }
     int getScore() const { return saved.score; }
     void setMaxArmor(int value) { saved.maxArmor = value; }
     int getMaxArmor() const { return saved.maxArmor; }

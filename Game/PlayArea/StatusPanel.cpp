@@ -12,6 +12,7 @@
 #include "Base/Ui/UiTextAlignment.h"
 #include "Base/Ui/UiTextBox.h"
 #include "Game/PlayArea/Player.h"
+#include "Game/PlayArea/Points.h"
 #include "Game/PlayArea/ScoreFont.h"
 
 namespace {
@@ -128,7 +129,7 @@ void StatusPanel::update(int ms) {
     const ShpCoord* camera = GphObject::getCamera()->getPosition();
     scoreText->setPosition(camera->getX() + kPanelX, camera->getY() + kScoreY, kOverlayDepth);
     char digits[16];
-    std::snprintf(digits, sizeof digits, "%d", player->getScore() + scoreOffset);
+    std::snprintf(digits, sizeof digits, "%d", Points::add(player->getScore(), scoreOffset));
     scoreText->setText(digits);
     scoreText->update(ms);
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -56,6 +57,26 @@ TEST_F(UserPathsTest, UnusableDataFolderGivesCurrentFolder) {
     std::ofstream(blocker) << "not a folder";
     setenv("XDG_DATA_HOME", (blocker + "/inside").c_str(), 1);
     EXPECT_EQ(UserPaths::getInstance()->getUserDataFolder(), ".");
+}
+
+// Whichever level cannot be made, every file goes to the working folder,
+// and the folder they were meant for can still be named.
+TEST_F(UserPathsTest, AFolderThatCannotBeMadeAtAnyLevelGivesTheWorkingFolder) {
+    const std::string blocker = dataHome + "/file";
+    std::ofstream(blocker) << "not a folder";
+    const std::string tooLong = dataHome + "/" + std::string(300, 'x');
+    const std::string makerAsFile = dataHome + "/makerfile";
+    std::filesystem::create_directories(makerAsFile);
+    std::ofstream(makerAsFile + "/Hollowpine") << "not a folder";
+    for (const std::string& dataFolder : {blocker + "/inside", tooLong, makerAsFile}) {
+        SCOPED_TRACE(dataFolder);
+        setenv("XDG_DATA_HOME", dataFolder.c_str(), 1);
+        UserPaths::getInstance()->setAppFolderName("JaxJetley");
+        EXPECT_EQ(UserPaths::getInstance()->getUserDataFolder(), ".");
+        EXPECT_EQ(UserPaths::getInstance()->getIntendedUserDataFolder(),
+                  dataFolder + "/Hollowpine/JaxJetley");
+    }
+    EXPECT_EQ(UserPaths::getWorkingFolder(), std::filesystem::current_path().string());
 }
 
 TEST_F(UserPathsTest, FolderAndFileFailuresAreReported) {

@@ -235,7 +235,8 @@ int DrivenProgram::close() {
 }
 
 std::string DrivenProgram::logText() const {
-    return readFile(userFolder() + "/jjlog.txt");
+    const std::string folder = settings.logFolder.empty() ? userFolder() : settings.logFolder;
+    return readFile(folder + "/jjlog.txt");
 }
 
 std::string DrivenProgram::errorText() const {

@@ -19,6 +19,8 @@ public:
         std::string dataHome;                  // XDG_DATA_HOME: the user data folder lies below
         std::string errorsPath;                // where its error output goes
         std::vector<std::string> environment;  // extra "NAME=value" entries
+        // Where the program's log is looked for; empty for the user folder.
+        std::string logFolder;
         // Runs the program as the unprivileged user "nobody", for whom
         // permissions hold even when the tests run as root.
         bool asNobody = false;

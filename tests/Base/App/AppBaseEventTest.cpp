@@ -13,6 +13,7 @@
 #include "RecordingWindow.h"
 #include "support/SdlEvents.h"
 #include "support/TestWindow.h"
+#include "support/WindowManagerClose.h"
 
 namespace {
 
@@ -257,6 +258,47 @@ TEST_F(AppBaseEventTest, QuitEventEndsTheLoopAfterItsPass) {
     EXPECT_EQ(app->run(), 0);
     const std::vector<std::string> expected = {line("keyDown", 'q'), line("keyUp", 'q')};
     EXPECT_EQ(screen->calls, expected);
+}
+
+// An application frame started as the game starts, on the test window,
+// that gives up after a number of passes.
+class ClosingApp : public AppBase {
+public:
+    static const int kPassLimit = 50;
+    bool gaveUp = false;
+
+protected:
+    void onInit() override { adoptWindow(TestWindow::handOver()); }
+    bool getMinFrameTime(unsigned* ms) override {
+        (void)ms;
+        if (++passes > kPassLimit) {
+            gaveUp = true;
+            quit();
+        }
+        return false;
+    }
+
+private:
+    int passes = 0;
+};
+
+// SDL drops events that arrive while its queue is full; on a busy machine
+// pointer motion piles up to that between two passes. The window manager's
+// close must still end the loop, in the pass that reads it.
+TEST(AppBaseCloseTest, AWindowManagersCloseEndsTheLoopEvenWhenSdlsQueueIsFull) {
+    ASSERT_NE(TestWindow::open(), nullptr);
+    ClosingApp app;
+    ASSERT_EQ(app.initialize(), 0);
+    SDL_Event flood = motion(400, 300);
+    int queued = 0;
+    while (SDL_PushEvent(&flood) == 0) {
+        ++queued;
+    }
+    ASSERT_GT(queued, 100) << "the queue takes fewer events than SDL 1.2's";
+    ASSERT_TRUE(WindowManagerClose::send());
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_FALSE(app.gaveUp) << "the close was lost";
+    app.shutdown();
 }
 
 }  // namespace

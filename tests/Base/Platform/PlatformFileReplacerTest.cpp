@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -92,6 +94,41 @@ TEST_F(PlatformFileReplacerTest, FailureKeepsTheOldFile) {
     // No folder to write into.
     EXPECT_EQ(PlatformFileReplacer::replace(folder + "/missing/record.dat", "new"), -1);
     EXPECT_FALSE(std::filesystem::exists(folder + "/missing"));
+}
+
+}  // namespace
+
+namespace {
+
+// Sets the file's last write back by the given time.
+void age(const std::string& path, std::chrono::seconds by) {
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - by);
+}
+
+// Only the temporary files a stopped replacement left are removed: not one
+// young enough to belong to a replacement still under way, and nothing that
+// is not a regular file named like one.
+TEST_F(PlatformFileReplacerTest, LeftoversOfStoppedReplacementsAreRemoved) {
+    const std::string leftover = PlatformFileReplacer::temporaryPathOf(path);
+    const std::string young = PlatformFileReplacer::temporaryPathOf(folder + "/other.dat");
+    const std::string folderLikeOne = PlatformFileReplacer::temporaryPathOf(folder + "/inner");
+    const std::string pipeLikeOne = PlatformFileReplacer::temporaryPathOf(folder + "/pipe");
+    const std::string kept = folder + "/record.dat.damaged";
+    for (const std::string& file : {leftover, young, kept, path}) {
+        std::ofstream(file) << "bytes";
+    }
+    std::filesystem::create_directory(folderLikeOne);
+    ASSERT_EQ(mkfifo(pipeLikeOne.c_str(), 0644), 0);
+    for (const std::string& old : {leftover, kept, path, folderLikeOne, pipeLikeOne}) {
+        age(old, std::chrono::minutes(5));
+    }
+
+    EXPECT_EQ(PlatformFileReplacer::removeLeftovers(folder), std::vector<std::string>{leftover});
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    for (const std::string& file : {young, kept, path, folderLikeOne, pipeLikeOne}) {
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    }
+    EXPECT_TRUE(PlatformFileReplacer::removeLeftovers(folder + "/missing").empty());
 }
 
 }  // namespace

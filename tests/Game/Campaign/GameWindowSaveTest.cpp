@@ -231,6 +231,44 @@ TEST_F(GameWindowSaveTest, DamagedFileIsRefusedAndTheScreenStaysAsItWas) {
     }
 }
 
+// A damaged file is kept under a name of its own, so that the profile can
+// save a new game without losing it; no earlier one is replaced.
+TEST_F(GameWindowSaveTest, DamagedFileIsSetAsideUnderANameOfItsOwn) {
+    playSomeChapters();
+    FileBytes::write(savePath() + ".damaged", "set aside before");
+    const std::string allZeros(300, '\0');
+    FileBytes::write(savePath(), allZeros);
+    log.clear();
+    EXPECT_EQ(game->loadGame(&profile), -1);
+    EXPECT_TRUE(
+        log.contains("ERROR! Save game file is damaged, the game is not loaded: " + savePath()));
+    EXPECT_TRUE(
+        log.contains("Damaged file set aside as " + savePath() + ".damaged2: " + savePath()));
+    EXPECT_FALSE(std::filesystem::exists(savePath()));
+    EXPECT_EQ(FileBytes::read(savePath() + ".damaged"), "set aside before");
+    EXPECT_EQ(FileBytes::read(savePath() + ".damaged2"), allZeros);
+
+    EXPECT_EQ(game->saveGame(&profile), 0);
+    EXPECT_EQ(FileBytes::read(savePath()), expectedFile());
+}
+
+// A folder or a pipe where the saved game should be is neither waited on
+// nor replaced.
+TEST_F(GameWindowSaveTest, SomethingOtherThanAFileInItsPlaceIsLeftAsItIs) {
+    playSomeChapters();
+    std::filesystem::create_directory(savePath());
+    log.clear();
+    EXPECT_EQ(game->loadGame(&profile), -1);
+    EXPECT_TRUE(
+        log.contains("Not a regular file, the defaults stand in for it and it is left as "
+                     "it is: " +
+                     savePath()));
+    EXPECT_TRUE(log.contains("Failed to open save game file for read: " + savePath()));
+    EXPECT_EQ(game->saveGame(&profile), -1);
+    EXPECT_TRUE(std::filesystem::is_directory(savePath()));
+    EXPECT_TRUE(game->isGameInProgress()) << "the game in progress stays";
+}
+
 TEST_F(GameWindowSaveTest, MissingFileLeavesTheScreenWithoutAGame) {
     game->discardGame();
     EXPECT_EQ(game->loadGame(&profile), -1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -280,6 +281,17 @@ TEST_F(PageWindowTest, AReplayedChapterKeepsOnlyItsNewResult) {
     EXPECT_EQ(medalAt(180, 525), "medal_bronze.png");
     EXPECT_EQ(faceOf(0), Face::Normal);
     EXPECT_EQ(chaptersThatStart(), (std::vector<std::string>{"start 1", "start 2"}));
+}
+
+// Chapter totals read from a saved game may each be as large as an int
+// holds: their sum stops at that largest value.
+TEST_F(PageWindowTest, TheTotalStopsAtTheLargestScore) {
+    open(1);
+    page->setChapterResult(1, INT_MAX, MedalKind::Gold);
+    EXPECT_EQ(page->getTotalScore(), INT_MAX);
+    page->setChapterResult(2, INT_MAX, MedalKind::Gold);
+    page->setChapterResult(3, 1, MedalKind::Bronze);
+    EXPECT_EQ(page->getTotalScore(), INT_MAX);
 }
 
 TEST_F(PageWindowTest, ResultsOfAnotherPageChangeNothing) {

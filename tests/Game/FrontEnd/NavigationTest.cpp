@@ -193,16 +193,14 @@ TEST_F(PlayPolicyTest, TheProfilesSavedGameIsLoaded) {
     EXPECT_EQ(gameRequests(app->game), (Requests{"loadGame Player 1"}));
 }
 
-TEST_F(PlayPolicyTest, ASavedGameThatDoesNotLoadLeavesTheMainMenu) {
+// A saved game that does not load (damaged and set aside, or not readable
+// and kept) never leaves the profile stuck: a new game starts.
+TEST_F(PlayPolicyTest, ASavedGameThatDoesNotLoadGivesWayToANewGame) {
     writeSavedGame();
     app->game->loadResult = -1;
     play();
-    EXPECT_EQ(currentScreen(), "main menu");
-    EXPECT_EQ(gameRequests(app->game), (Requests{"loadGame Player 1"}));
-    // The player can try again.
-    app->game->loadResult = 0;
-    play();
     EXPECT_EQ(currentScreen(), "game");
+    EXPECT_EQ(gameRequests(app->game), (Requests{"loadGame Player 1", "newGame Player 1"}));
 }
 
 TEST_F(PlayPolicyTest, AGameInProgressIsResumedWithoutReadingAnything) {

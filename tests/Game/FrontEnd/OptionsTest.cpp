@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -502,6 +503,84 @@ TEST_F(OptionsTest, FoldersNamedLikeTheFilesAreNeitherReadNorReplaced) {
                 EXPECT_EQ(readFile(file + "/kept"), "kept") << file;
             }
         }
+    }
+}
+
+// What a crash of the system can leave: files of the right size holding
+// nothing but zero bytes. They are damaged, and the defaults stay.
+TEST_F(OptionsTest, FilesOfZeroBytesAloneAreDamagedAndGiveTheDefaults) {
+    const Options defaults;
+    struct Case {
+        const char* what;
+        bool zeroSettings;
+        bool zeroBindings;
+    };
+    for (const Case& c :
+         {Case{"settings", true, false}, Case{"bindings", false, true}, Case{"both", true, true}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(changedOptions().write(true), 0);
+        if (c.zeroSettings) {
+            writeFile(settingsPath(), std::string(kLeadingFiller + 11 + kTrailingFiller, '\0'));
+        }
+        if (c.zeroBindings) {
+            writeFile(bindingsPath(), std::string(21, '\0'));
+        }
+        log.clear();
+        Options read = changedOptions();
+        if (c.zeroSettings) {
+            read.setFullScreen(true);
+            read.setMusicOn(true);
+            read.setSoundOn(true);
+            read.setMusicVolume(128);
+            read.setSoundVolume(128);
+        }
+        if (c.zeroBindings) {
+            for (int i = 0; i < Options::kBindingCount; ++i) {
+                read.keys[i] = defaults.keys[i];
+                read.keyCodes[i] = defaults.keyCodes[i];
+                read.joystickCodes[i] = defaults.joystickCodes[i];
+            }
+        }
+        const Options expected = read;
+        EXPECT_EQ(read.read(), -1);
+        expectSameOptions(expected, read);
+        EXPECT_EQ(log.count("ERROR! Options file is damaged, settings not read from it keep "
+                            "their values: " +
+                            settingsPath()),
+                  c.zeroSettings ? 1 : 0);
+        EXPECT_EQ(log.count("ERROR! Control mappings file is damaged, bindings not read from it "
+                            "keep their values: " +
+                            bindingsPath()),
+                  c.zeroBindings ? 1 : 0);
+    }
+}
+
+// A named pipe in place of either file is refused at once, without waiting
+// for a writer; the other file is still read, and neither pipe is replaced.
+TEST_F(OptionsTest, NamedPipesInPlaceOfTheFilesAreRefusedAndKept) {
+    const Options changed = changedOptions();
+    ASSERT_EQ(changed.write(true), 0);
+    const std::string settings = readFile(settingsPath());
+    const std::string bindings = readFile(bindingsPath());
+    for (const bool pipeForSettings : {true, false}) {
+        SCOPED_TRACE(pipeForSettings ? "settings" : "bindings");
+        writeFile(settingsPath(), settings);
+        writeFile(bindingsPath(), bindings);
+        const std::string pipe = pipeForSettings ? settingsPath() : bindingsPath();
+        std::filesystem::remove(pipe);
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+        log.clear();
+        Options read;
+        EXPECT_EQ(read.read(), -1);
+        EXPECT_EQ(read.isFullScreen(), pipeForSettings);
+        EXPECT_EQ(read.keys[0], pipeForSettings ? 'W' : 0);
+        EXPECT_EQ(log.count("ERROR! Not a regular file, the defaults stand in for it and it is "
+                            "left as it is: " +
+                            pipe),
+                  1);
+        EXPECT_EQ(changed.write(false), -1);
+        EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
+        std::filesystem::remove(pipe);
     }
 }
 

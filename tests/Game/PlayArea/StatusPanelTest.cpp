@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -148,7 +149,15 @@ TEST_F(StatusPanelTest, ScoreIsThePlayersPlusTheOffsetInPlainDigits) {
         const char* text;
     };
     const Case cases[] = {
-        {1200, 34, "1234"}, {0, 0, "0"}, {10, -15, "-5"}, {1000000, 0, "1000000"}};
+        {1200, 34, "1234"},
+        {0, 0, "0"},
+        {10, -15, "-5"},
+        {1000000, 0, "1000000"},
+        // A saved score may be the largest an int holds: the sum stops there.
+        {INT_MAX, 0, "2147483647"},
+        {INT_MAX, 5000, "2147483647"},
+        {INT_MAX - 10, 34, "2147483647"},
+    };
     for (const Case& c : cases) {
         player->setScore(c.score);
         panel->setScore(c.offset);

@@ -4,7 +4,8 @@
 // leaves it as it was. Two screens in different games load the same file:
 // refused, each is as it was; taken, both stand the same, on a usable page;
 // a game taken and saved again loads into the other screen the same and is
-// saved byte for byte the same. The screens are made without a window, in a
+// saved byte for byte the same; a refused file is set aside whole. The
+// screens are made without a window, in a
 // folder of their own without pictures or sounds, as nothing here draws or
 // plays.
 
@@ -143,6 +144,16 @@ void checkUsable(const GameWindow& game, const Profile& profile) {
     FUZZ_CHECK(game.getPlayer() != nullptr, "a loaded game without a ship");
 }
 
+// A refused file is set aside whole, and its place left free for a new
+// game; the set-aside copy is then removed, so that each input finds the
+// first set-aside name free.
+void checkSetAside(const Profile& profile, const std::string& input) {
+    const std::string aside = savePath(profile) + ".damaged";
+    FUZZ_CHECK(access(savePath(profile).c_str(), F_OK) != 0, "a refused file was left in place");
+    FUZZ_CHECK(fuzz::readFile(aside) == input, "a refused file was not set aside whole");
+    unlink(aside.c_str());
+}
+
 std::string savedBy(GameWindow& game, Profile& profile) {
     FUZZ_CHECK(game.saveGame(&profile) == 0, "the game was not saved");
     return fuzz::readFile(savePath(profile));
@@ -165,6 +176,8 @@ void fuzzOneInput(const std::string& input) {
     if (result != 0) {
         FUZZ_CHECK(stateOf(s.a) == aBefore && stateOf(s.b) == bBefore,
                    "a refused file changed the game");
+        checkSetAside(s.aProfile, input);
+        checkSetAside(s.bProfile, input);
         return;
     }
     checkUsable(s.a, s.aProfile);

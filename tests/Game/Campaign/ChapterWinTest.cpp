@@ -1,0 +1,181 @@
+// Every chapter of the campaign can be won with its real contents, on every
+// difficulty: the chapter is opened from its page with the mouse, flown by
+// the objective pilot until the play area reports it won, read through its
+// story and results, and then holds its medal on the page and opens what
+// follows it (the next chapter, the next page, or the end of the game).
+// Nothing is drawn: the frames are the screen's updates on simulated time.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Game/Campaign/PageWindow.h"
+#include "Game/Campaign/ScoreWindow.h"
+#include "GameWindowBench.h"
+#include "ObjectivePilot.h"
+
+namespace {
+
+// The flight's frames, those of a screen drawn 33 times a second: a shot
+// moves 15 units in one, less than any ship's narrowest part that can be
+// hit.
+const int kFlightFrameMs = 30;
+// Ten minutes of play, three times what the longest chapter takes the
+// pilot; a chapter still running then cannot be won.
+const int kMostFlightFrames = 20000;
+// Page buttons in the screen's units, y upwards: the chapters in two rows
+// of four, by their top-left corners, and the next-page button's centre.
+const double kColumnLeft[] = {50, 235, 420, 605};
+const double kRowTop[] = {525, 305};
+const double kButtonHalfLength = 72;
+const double kButtonHalfWidth = 100;
+const double kNextX = 740;
+const double kNextY = 39;
+const int kChaptersPerPage = GameWindow::kChaptersPerPage;
+const char* const kDifficultyNames[] = {"Easy", "Normal", "Hard"};
+
+// A chapter and a difficulty (0 easy, 1 normal, 2 hard).
+struct Case {
+    int chapter;
+    int difficulty;
+};
+
+void PrintTo(const Case& played, std::ostream* out) {
+    *out << "chapter " << played.chapter << " on " << kDifficultyNames[played.difficulty];
+}
+
+class ChapterWinTest : public GameWindowTest, public ::testing::WithParamInterface<Case> {
+protected:
+    int chapter() const { return GetParam().chapter; }
+    int pageOf(int number) const { return (number - 1) / kChaptersPerPage + 1; }
+    int placeOf(int number) const { return (number - 1) % kChaptersPerPage; }
+
+    // A new game on the case's difficulty, on the chapter's page, with
+    // every chapter before it won with a bronze medal.
+    void openPageOfChapter() {
+        profile.setDifficulty(GetParam().difficulty);
+        game->newGame(&profile);
+        PageRecord won;
+        won.medals.fill(MedalKind::Bronze);
+        won.scores.fill(1);
+        for (int page = 1; page < pageOf(chapter()); ++page) {
+            game->getPageWindow(page)->applyRecord(won);
+            game->nextPage();
+        }
+        PageRecord before;
+        for (int place = 0; place < placeOf(chapter()); ++place) {
+            before.medals[place] = MedalKind::Bronze;
+            before.scores[place] = 1;
+        }
+        game->getPageWindow(pageOf(chapter()))->applyRecord(before);
+        game->update(kFrameMs);
+    }
+
+    void click(double x, double y) {
+        game->onMouseMove(x, y);
+        game->onLeftDown(x, y);
+        game->onLeftUp(x, y);
+    }
+    void clickChapter(int number) {
+        const int place = placeOf(number);
+        click(kColumnLeft[place % 4] + kButtonHalfLength, kRowTop[place / 4] - kButtonHalfWidth);
+    }
+    // What follows the chapter on its page: the next chapter's button, or
+    // the next-page button after the last chapter of a page.
+    void clickWhatFollows() {
+        if (placeOf(chapter()) + 1 < kChaptersPerPage) {
+            clickChapter(chapter() + 1);
+        } else {
+            click(kNextX, kNextY);
+        }
+    }
+
+    // Flies until the play area ends the flight or the frames run out;
+    // false with what was left in the latter case.
+    bool fly(std::string& left) {
+        ObjectivePilot pilot(*game, kFlightFrameMs);
+        pilot.takeOff();
+        for (int frames = 0; frames < kMostFlightFrames; ++frames) {
+            pilot.steer();
+            game->update(kFlightFrameMs);
+            if (state() != "flight") {
+                return true;
+            }
+        }
+        left = pilot.describeWhatIsLeft();
+        return false;
+    }
+
+    // Reads the story and the results back to the page; the medal shown.
+    MedalKind readToThePage() {
+        MedalKind medal = MedalKind::None;
+        while (state() != "page" && !HasFatalFailure()) {
+            if (state() == "results") {
+                medal = game->getScoreWindow()->getMedal();
+            }
+            acknowledge();
+        }
+        game->update(kFrameMs);
+        return medal;
+    }
+
+    void expectWhatFollowsOpen() {
+        const int page = pageOf(chapter());
+        clickWhatFollows();
+        if (placeOf(chapter()) + 1 < kChaptersPerPage) {
+            ASSERT_EQ(state(), "briefing");
+            EXPECT_EQ(game->getChapter(), chapter() + 1);
+        } else if (page < GameWindow::kPageCount) {
+            EXPECT_EQ(game->getPage(), page + 1);
+        } else {
+            ASSERT_FALSE(host.calls.empty());
+            EXPECT_EQ(host.calls.back(), "game over");
+        }
+    }
+};
+
+TEST_P(ChapterWinTest, IsWonAndItsMedalOpensWhatFollows) {
+    openPageOfChapter();
+    const int page = pageOf(chapter());
+    clickWhatFollows();
+    ASSERT_EQ(state(), "page") << "what follows opened before the chapter was won";
+    ASSERT_EQ(game->getPage(), page);
+
+    clickChapter(chapter());
+    ASSERT_EQ(state(), "briefing");
+    ASSERT_EQ(game->getChapter(), chapter());
+    acknowledge();
+    ASSERT_EQ(state(), "flight");
+    std::string left;
+    ASSERT_TRUE(fly(left)) << "still running with " << left;
+    // Won: the success story or, without one, the results; never the
+    // failure story or a retry's briefing.
+    ASSERT_TRUE(state() == "success" || state() == "results") << state();
+
+    const MedalKind medal = readToThePage();
+    EXPECT_NE(medal, MedalKind::None);
+    EXPECT_EQ(game->getPageWindow(page)->getRecord().medals[placeOf(chapter())], medal);
+    expectWhatFollowsOpen();
+}
+
+// Every chapter of the campaign on every difficulty.
+std::vector<Case> everyChapterOnEveryDifficulty() {
+    std::vector<Case> cases;
+    for (int number = 1; number <= GameWindow::kLastChapter; ++number) {
+        for (int difficulty = 0; difficulty < 3; ++difficulty) {
+            cases.push_back({number, difficulty});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, ChapterWinTest,
+                         ::testing::ValuesIn(everyChapterOnEveryDifficulty()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return "Chapter" + std::to_string(info.param.chapter) +
+                                    kDifficultyNames[info.param.difficulty];
+                         });
+
+}  // namespace
