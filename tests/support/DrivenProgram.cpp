@@ -135,7 +135,8 @@ bool DrivenProgram::start() {
     }
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
-    while (!findWindow()) {
+    // Input goes in once the window shows and the main loop draws into it.
+    while (!findWindow() || !isDrawing()) {
         if (!isRunning() || std::chrono::steady_clock::now() > deadline) {
             return false;
         }

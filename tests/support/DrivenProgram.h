@@ -32,7 +32,8 @@ public:
     ~DrivenProgram();
 
     // Starts the display and the program, and waits until the program has
-    // logged "Initialized." and shows its window; false otherwise.
+    // logged "Initialized.", shows its window and draws into it; false
+    // otherwise.
     bool start();
     // Waits until the log holds the text, at most timeoutMs; false when it
     // does not, or when the program has ended.

@@ -1,7 +1,7 @@
 // Every chapter built, played and deleted: on every difficulty it holds
-// what its table says, nothing it needs is missing and nothing leaks, and
-// on the normal one it is played for 600 frames with the player circling
-// and firing.
+// what its table says, nothing it needs is missing and nothing leaks; the
+// easy and hard ones are glimpsed, and the normal one is played for 600
+// frames with the player circling and firing.
 
 #include <gtest/gtest.h>
 
@@ -46,31 +46,26 @@ protected:
     }
 };
 
-TEST_P(ChapterRunTest, IsBuiltAsItsTableSaysGlimpsedAndDeletedOnEveryDifficulty) {
+// One program builds the chapter on all three difficulties, so that the
+// pictures they share are decoded once.
+TEST_P(ChapterRunTest, IsBuiltAsItsTableSaysPlayedAndDeletedOnEveryDifficulty) {
     TestMixer mixer;
     ASSERT_TRUE(mixer.isOpen());
-    // The difficulties share most pictures: each is decoded once.
     PictureKeeper pictures;
     for (int difficulty = 0; difficulty <= 2; ++difficulty) {
         SCOPED_TRACE(difficulty);
         LogCapture log;
         build(GetParam(), difficulty);
         expectBuiltAsItsManifestSays(GetParam(), difficulty, *sector, *player);
-        play(kFramesGlimpsed);
+        const bool played = difficulty == kNormal;
+        play(played ? kFramesPlayed : kFramesGlimpsed);
+        if (played) {
+            EXPECT_FALSE(player->isDestroyed());
+        }
         pictures.keepLoaded();
         sector.reset();
         expectCleanLog(log);
     }
-}
-
-TEST_P(ChapterRunTest, IsPlayedForSixHundredFrames) {
-    TestMixer mixer;
-    LogCapture log;
-    build(GetParam(), kNormal);
-    play(kFramesPlayed);
-    EXPECT_FALSE(player->isDestroyed());
-    sector.reset();
-    expectCleanLog(log);
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, ChapterRunTest, ::testing::Range(1, 49));
