@@ -158,7 +158,7 @@ const ContinueCase kContinueCases[] = {
      3},
     {"SavedGameIsTakenUp", SavedGame::OnPage2, false, "game", true, 2},
     {"WithoutASavedGameNothingStarts", SavedGame::None, false, "main menu", false, 0},
-    {"DamagedSavedGameChangesNothing", SavedGame::Damaged, false, "main menu", false, 0},
+    {"DamagedSavedGameIsSetAsideAndNothingStarts", SavedGame::Damaged, false, "main menu", false, 0},
 };
 
 class ContinueGameTest : public GameEdgesTest, public ::testing::WithParamInterface<ContinueCase> {
@@ -208,8 +208,13 @@ TEST_P(ContinueGameTest, ContinuesOnlyAGameThatExists) {
     const bool read = c.saved != SavedGame::None && !c.played;
     EXPECT_EQ(log.count("Reading save game file: "), readsBefore + (read ? 1 : 0));
     EXPECT_EQ(log.contains("Save game file is damaged"), c.saved == SavedGame::Damaged);
-    EXPECT_EQ(fileBytes(savePath()), savedBefore) << "the saved game is only read";
-    EXPECT_EQ(std::filesystem::exists(savePath()), c.saved != SavedGame::None);
+    if (c.saved == SavedGame::Damaged) {
+        EXPECT_EQ(fileBytes(savePath() + ".damaged"), savedBefore) << "set aside whole";
+        EXPECT_FALSE(std::filesystem::exists(savePath()));
+    } else {
+        EXPECT_EQ(fileBytes(savePath()), savedBefore) << "the saved game is only read";
+        EXPECT_EQ(std::filesystem::exists(savePath()), c.saved != SavedGame::None);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContinueGameTest, ::testing::ValuesIn(kContinueCases),

@@ -19,14 +19,9 @@
 #include <vector>
 
 #include "Base/UserPaths.h"
-#include "Game/Campaign/Profile.h"
-#include "Game/FrontEnd/HighScoreFile.h"
-#include "Game/FrontEnd/HighScoreTable.h"
-#include "Game/FrontEnd/Options.h"
-#include "Game/FrontEnd/ProfileFile.h"
-#include "Game/FrontEnd/UserFile.h"
 #include "support/DrivenProgram.h"
 #include "support/FileBytes.h"
+#include "support/GameFiles.h"
 
 namespace {
 
@@ -117,17 +112,7 @@ protected:
     void writeGameFiles() const {
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
         UserPaths::getInstance()->setAppFolderName(kAppFolderName);
-        ASSERT_EQ(Options().write(true), 0);
-        Profile ann;
-        ann.setName("Ann");
-        ann.setSaveNumber(0);
-        ProfileFile::Contents profiles;
-        profiles.nextSaveNumber = 1;
-        profiles.profiles.push_back(&ann);
-        ASSERT_TRUE(UserFile::replace(path("profiles.dat"), ProfileFile::encode(profiles)));
-        HighScoreTable table;
-        table.fillWithDefaults();
-        ASSERT_TRUE(UserFile::replace(path("highscores.dat"), HighScoreFile::encode(table)));
+        GameFiles::writeDefaults();
         UserPaths::destroyInstance();
     }
     void makeFolder(const std::string& name) const {

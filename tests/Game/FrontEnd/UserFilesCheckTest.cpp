@@ -10,11 +10,8 @@
 
 #include "Base/UserPaths.h"
 #include "Game/Campaign/Profile.h"
-#include "Game/FrontEnd/HighScoreFile.h"
-#include "Game/FrontEnd/HighScoreTable.h"
-#include "Game/FrontEnd/Options.h"
-#include "Game/FrontEnd/ProfileFile.h"
 #include "Game/FrontEnd/UserFile.h"
+#include "support/GameFiles.h"
 #include "support/HeadlessGame.h"
 #include "support/LogCapture.h"
 
@@ -49,19 +46,10 @@ protected:
     }
 
     static void writeEveryFile() {
-        ASSERT_EQ(Options().write(true), 0);
+        GameFiles::writeDefaults();
         Profile ann;
         ann.setName("Ann");
         ann.setSaveNumber(0);
-        ProfileFile::Contents profiles;
-        profiles.nextSaveNumber = 1;
-        profiles.profiles.push_back(&ann);
-        ASSERT_TRUE(
-            UserFile::replace(UserFile::path("profiles.dat"), ProfileFile::encode(profiles)));
-        HighScoreTable table;
-        table.fillWithDefaults();
-        ASSERT_TRUE(
-            UserFile::replace(UserFile::path("highscores.dat"), HighScoreFile::encode(table)));
         HeadlessGame game;
         ASSERT_TRUE(game.isReady());
         ASSERT_EQ(game.saveWithEveryChapterOpen(&ann), 0);
