@@ -176,6 +176,9 @@ protected:
         ASSERT_EQ(state(), "flight");
         std::string left;
         ASSERT_TRUE(fly(left)) << "still running with " << left;
+        // The ships that came in the waves, while the play area still holds
+        // them.
+        pictures.keepLoaded();
         // Won: the success story or, without one, the results; never the
         // failure story or a retry's briefing.
         ASSERT_TRUE(state() == "success" || state() == "results") << state();
