@@ -4,17 +4,21 @@
 // story and results, and then holds its medal on the page and opens what
 // follows it (the next chapter, the next page, or the end of the game).
 // Nothing is drawn: the frames are the screen's updates on simulated time.
+// One program run plays a chapter on its three difficulties, each from a
+// new screen and a new game, sharing the pictures they load.
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "Game/Campaign/PageWindow.h"
 #include "Game/Campaign/ScoreWindow.h"
 #include "GameWindowBench.h"
 #include "ObjectivePilot.h"
+#include "support/PictureKeeper.h"
 
 namespace {
 
@@ -34,28 +38,47 @@ const double kButtonHalfWidth = 100;
 const double kNextX = 740;
 const double kNextY = 39;
 const int kChaptersPerPage = GameWindow::kChaptersPerPage;
-const char* const kDifficultyNames[] = {"Easy", "Normal", "Hard"};
+const char* const kDifficultyNames[] = {"easy", "normal", "hard"};
 
-// A chapter and a difficulty (0 easy, 1 normal, 2 hard).
-struct Case {
-    int chapter;
-    int difficulty;
-};
+const int kDifficultyCount = 3;
 
-void PrintTo(const Case& played, std::ostream* out) {
-    *out << "chapter " << played.chapter << " on " << kDifficultyNames[played.difficulty];
-}
-
-class ChapterWinTest : public GameWindowTest, public ::testing::WithParamInterface<Case> {
+// The parameter is the chapter's number.
+class ChapterWinTest : public GameWindowTest, public ::testing::WithParamInterface<int> {
 protected:
-    int chapter() const { return GetParam().chapter; }
+    int chapter() const { return GetParam(); }
     int pageOf(int number) const { return (number - 1) / kChaptersPerPage + 1; }
     int placeOf(int number) const { return (number - 1) % kChaptersPerPage; }
 
-    // A new game on the case's difficulty, on the chapter's page, with
-    // every chapter before it won with a bronze medal.
-    void openPageOfChapter() {
-        profile.setDifficulty(GetParam().difficulty);
+    // The pages let go of their pictures once built and take them back
+    // when drawn: each page of the fixture's screen is drawn once so that
+    // the keeper holds its pictures for the screens made after it.
+    void keepEveryPagesPictures(PictureKeeper& pictures) {
+        for (int page = 1; page <= GameWindow::kPageCount; ++page) {
+            PageWindow* window = game->getPageWindow(page);
+            window->show();
+            window->draw();
+        }
+        pictures.keepLoaded();
+    }
+
+    // A new screen over an empty user data folder, as the game starts
+    // after installation, with no call from it written down yet.
+    void startAfresh() {
+        game.reset();
+        host.calls.clear();
+        host.finalScore.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(dataHome)) {
+            std::filesystem::remove_all(entry.path());
+        }
+        std::srand(1);
+        game = std::make_unique<GameWindow>(app(), &host);
+    }
+
+    // A new game on the difficulty, on the chapter's page, with every
+    // chapter before it won with a bronze medal.
+    void openPageOfChapter(int difficulty) {
+        startAfresh();
+        profile.setDifficulty(difficulty);
         game->newGame(&profile);
         PageRecord won;
         won.medals.fill(MedalKind::Bronze);
@@ -134,48 +157,55 @@ protected:
             EXPECT_EQ(host.calls.back(), "game over");
         }
     }
+
+    // The whole case on one difficulty: what follows is closed, the
+    // chapter is won and holds its medal, and what follows opens.
+    void winOn(int difficulty, PictureKeeper& pictures) {
+        openPageOfChapter(difficulty);
+        pictures.keepLoaded();
+        const int page = pageOf(chapter());
+        clickWhatFollows();
+        ASSERT_EQ(state(), "page") << "what follows opened before the chapter was won";
+        ASSERT_EQ(game->getPage(), page);
+
+        clickChapter(chapter());
+        ASSERT_EQ(state(), "briefing");
+        ASSERT_EQ(game->getChapter(), chapter());
+        pictures.keepLoaded();
+        acknowledge();
+        ASSERT_EQ(state(), "flight");
+        std::string left;
+        ASSERT_TRUE(fly(left)) << "still running with " << left;
+        // The ships that came in the waves, while the play area still holds
+        // them.
+        pictures.keepLoaded();
+        // Won: the success story or, without one, the results; never the
+        // failure story or a retry's briefing.
+        ASSERT_TRUE(state() == "success" || state() == "results") << state();
+
+        const MedalKind medal = readToThePage();
+        EXPECT_NE(medal, MedalKind::None);
+        EXPECT_EQ(game->getPageWindow(page)->getRecord().medals[placeOf(chapter())], medal);
+        expectWhatFollowsOpen();
+        pictures.keepLoaded();
+    }
 };
 
-TEST_P(ChapterWinTest, IsWonAndItsMedalOpensWhatFollows) {
-    openPageOfChapter();
-    const int page = pageOf(chapter());
-    clickWhatFollows();
-    ASSERT_EQ(state(), "page") << "what follows opened before the chapter was won";
-    ASSERT_EQ(game->getPage(), page);
-
-    clickChapter(chapter());
-    ASSERT_EQ(state(), "briefing");
-    ASSERT_EQ(game->getChapter(), chapter());
-    acknowledge();
-    ASSERT_EQ(state(), "flight");
-    std::string left;
-    ASSERT_TRUE(fly(left)) << "still running with " << left;
-    // Won: the success story or, without one, the results; never the
-    // failure story or a retry's briefing.
-    ASSERT_TRUE(state() == "success" || state() == "results") << state();
-
-    const MedalKind medal = readToThePage();
-    EXPECT_NE(medal, MedalKind::None);
-    EXPECT_EQ(game->getPageWindow(page)->getRecord().medals[placeOf(chapter())], medal);
-    expectWhatFollowsOpen();
-}
-
-// Every chapter of the campaign on every difficulty.
-std::vector<Case> everyChapterOnEveryDifficulty() {
-    std::vector<Case> cases;
-    for (int number = 1; number <= GameWindow::kLastChapter; ++number) {
-        for (int difficulty = 0; difficulty < 3; ++difficulty) {
-            cases.push_back({number, difficulty});
-        }
+TEST_P(ChapterWinTest, IsWonOnEveryDifficultyAndItsMedalOpensWhatFollows) {
+    // The difficulties share most pictures: each is decoded once, the
+    // screen's own from the screen that the fixture made.
+    PictureKeeper pictures;
+    keepEveryPagesPictures(pictures);
+    for (int difficulty = 0; difficulty < kDifficultyCount && !HasFatalFailure(); ++difficulty) {
+        SCOPED_TRACE(kDifficultyNames[difficulty]);
+        winOn(difficulty, pictures);
     }
-    return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, ChapterWinTest,
-                         ::testing::ValuesIn(everyChapterOnEveryDifficulty()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return "Chapter" + std::to_string(info.param.chapter) +
-                                    kDifficultyNames[info.param.difficulty];
+                         ::testing::Range(1, GameWindow::kLastChapter + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Chapter" + std::to_string(info.param);
                          });
 
 }  // namespace
