@@ -1,7 +1,10 @@
 // Checks the generated sounds and music in Audio/: every file the game loads
 // is there, decodes through SDL_mixer, has a length that suits its use, sits
-// at the loudness of its kind, never clips, loops without a click where it
-// loops, and comes out byte for byte the same when generated again.
+// at the loudness of its kind, never clips, carries on small speakers, dies
+// away before it stops, loops without a click where it loops, and comes out
+// byte for byte the same when generated again. Music ends soon after its
+// last note, has quiet and loud sections, fills the stereo field and keeps
+// its sub-bass lean.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -96,6 +99,21 @@ const char* const kMusic[] = {
 };
 constexpr double kMusicMinSeconds = 120.0;
 constexpr double kMusicMaxSeconds = 200.0;
+
+// Effects the player must hear even on small speakers, which give nothing
+// under about 200 Hz.
+const char* const kSmallSpeakerEffects[] = {"small_explosion.ogg", "earth_cannon.ogg",
+                                            "large_explosion.ogg", "player_hit.ogg"};
+
+// The weapons' shots and launches, heard many times a second.
+const char* const kWeapons[] = {"earth_laser.ogg",  "earth_cannon.ogg", "alien_laser.ogg",
+                                "alien_cannon.ogg", "missile.ogg",      "missile_2.ogg",
+                                "missile_3.ogg",    "missile_4.ogg",    "missile_5.ogg",
+                                "missile_6.ogg",    "missile_7.ogg"};
+
+// Tracks whose weight sits in bass and kick drum.
+const char* const kBassHeavyMusic[] = {"covert_mission.ogg", "jax_jetley_bosses.ogg",
+                                       "spacechase2.ogg"};
 
 using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 using Music = std::unique_ptr<Mix_Music, void (*)(Mix_Music*)>;
@@ -277,6 +295,19 @@ double shareBelow(const std::vector<float>& samples, double hertz) {
     return total > 0.0 ? below / total : 0.0;
 }
 
+// A second-order high-pass (Butterworth) at `hertz`.
+loudness::Biquad highPass(double hertz) {
+    const double w = 2.0 * M_PI * hertz / kFrequency;
+    const double alpha = std::sin(w) / std::sqrt(2.0);
+    const double norm = 1.0 + alpha;
+    return {(1.0 + std::cos(w)) / 2.0 / norm, -(1.0 + std::cos(w)) / norm,
+            (1.0 + std::cos(w)) / 2.0 / norm, -2.0 * std::cos(w) / norm, (1.0 - alpha) / norm};
+}
+
+double decibelsOf(double ratio) {
+    return 20.0 * std::log10(std::max(ratio, 1e-9));
+}
+
 class BlastFile : public MixerTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(BlastFile, HasNoSubBassAndHitsHardestAtOnce) {
@@ -311,6 +342,60 @@ INSTANTIATE_TEST_SUITE_P(Audio, BlastFile, ::testing::ValuesIn(kBlasts), [](cons
     return name;
 });
 
+class SmallSpeakerEffect : public MixerTest, public ::testing::WithParamInterface<const char*> {};
+
+// Through a small speaker (a 200 Hz high-pass) a blast or a hit may lose a
+// little of its loudness, never so much that it sinks under routine gunfire.
+TEST_P(SmallSpeakerEffect, LosesLittleLoudnessWithoutItsBass) {
+    constexpr double kSpeakerHz = 200.0;
+    constexpr double kMostLossDb = 1.5;
+    const Chunk chunk = load(GetParam());
+    ASSERT_TRUE(chunk) << Mix_GetError();
+    const std::vector<float> samples = floatsOf(*chunk, 1);
+    std::vector<float> speaker = samples;
+    loudness::Biquad filter = highPass(kSpeakerHz);
+    for (float& sample : speaker) {
+        sample = static_cast<float>(filter(sample));
+    }
+    EXPECT_LT(loudness::measure(samples, 1) - loudness::measure(speaker, 1), kMostLossDb);
+}
+
+INSTANTIATE_TEST_SUITE_P(Audio, SmallSpeakerEffect, ::testing::ValuesIn(kSmallSpeakerEffects),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
+
+class WeaponFile : public MixerTest, public ::testing::WithParamInterface<const char*> {};
+
+// A shot rings down to near silence before its file ends: played loud, an
+// end 25 dB under the peak is heard as a cut.
+TEST_P(WeaponFile, DiesAwayBeforeItEnds) {
+    constexpr double kEndSeconds = 0.02;
+    constexpr double kLoudestEndDb = -45.0;  // relative to the shot's peak
+    const Chunk chunk = load(GetParam());
+    ASSERT_TRUE(chunk) << Mix_GetError();
+    const std::vector<Sint16> left = leftChannel(*chunk);
+    const size_t end = static_cast<size_t>(kEndSeconds * kFrequency);
+    ASSERT_GT(left.size(), end);
+    const auto loudest = [](auto from, auto to) {
+        return std::abs(static_cast<int>(*std::max_element(from, to, [](Sint16 a, Sint16 b) {
+            return std::abs(static_cast<int>(a)) < std::abs(static_cast<int>(b));
+        })));
+    };
+    const int peak = loudest(left.begin(), left.end());
+    const int endPeak = loudest(left.end() - end, left.end());
+    EXPECT_LT(decibelsOf(static_cast<double>(endPeak) / peak), kLoudestEndDb)
+        << "last " << endPeak << " against peak " << peak;
+}
+
+INSTANTIATE_TEST_SUITE_P(Audio, WeaponFile, ::testing::ValuesIn(kWeapons), [](const auto& info) {
+    std::string name = info.param;
+    std::replace(name.begin(), name.end(), '.', '_');
+    return name;
+});
+
 class LoopFile : public MixerTest, public ::testing::WithParamInterface<const char*> {};
 
 // Where a loop wraps round, the step from its last sample to its first must
@@ -338,6 +423,68 @@ INSTANTIATE_TEST_SUITE_P(Audio, LoopFile, ::testing::ValuesIn(kLoops));
 
 class MusicFile : public MixerTest, public ::testing::WithParamInterface<const char*> {};
 
+// Seconds from the last sample louder than `silenceDb` (of full scale, either
+// channel) to the end.
+double silentTailSeconds(const Mix_Chunk& chunk, double silenceDb) {
+    const std::vector<float> samples = floatsOf(chunk, kChannels);
+    const float silence = static_cast<float>(std::pow(10.0, silenceDb / 20.0));
+    const auto last = std::find_if(samples.rbegin(), samples.rend(),
+                                   [silence](float sample) { return std::fabs(sample) > silence; });
+    return static_cast<double>(last - samples.rbegin()) / kChannels / kFrequency;
+}
+
+// Loudness range in LU: how far the loud passages (95th percentile of the
+// loudness over three-second windows) lie above the quiet ones (10th),
+// silence and passages 20 LU under the mean left out.
+double loudnessRange(const Mix_Chunk& chunk) {
+    constexpr double kWindowSeconds = 3.0;
+    constexpr double kStepSeconds = 0.1;
+    constexpr double kRelativeGateDb = -20.0;
+    constexpr double kQuietShare = 0.10;
+    constexpr double kLoudShare = 0.95;
+    const std::vector<double> energy =
+        loudness::weightedEnergy(floatsOf(chunk, kChannels), kChannels);
+    const size_t window = static_cast<size_t>(kWindowSeconds * kFrequency);
+    const size_t step = static_cast<size_t>(kStepSeconds * kFrequency);
+    std::vector<double> powers;
+    for (size_t start = 0; start + window < energy.size(); start += step) {
+        const double power = (energy[start + window] - energy[start]) / window;
+        if (loudness::toDb(power) > loudness::kAbsoluteGateDb) {
+            powers.push_back(power);
+        }
+    }
+    if (powers.empty()) {
+        return 0.0;
+    }
+    double mean = 0.0;
+    for (double power : powers) {
+        mean += power / powers.size();
+    }
+    std::vector<double> levels;
+    for (double power : powers) {
+        if (loudness::toDb(power) > loudness::toDb(mean) + kRelativeGateDb) {
+            levels.push_back(loudness::toDb(power));
+        }
+    }
+    std::sort(levels.begin(), levels.end());
+    const auto at = [&levels](double share) {
+        return levels[static_cast<size_t>(share * (levels.size() - 1))];
+    };
+    return at(kLoudShare) - at(kQuietShare);
+}
+
+// Correlation of the left and right channels: 1 is mono, 0 unrelated sides.
+double leftRightCorrelation(const Mix_Chunk& chunk) {
+    const std::vector<float> samples = floatsOf(chunk, kChannels);
+    double left = 0.0, right = 0.0, both = 0.0;
+    for (size_t i = 0; i + 1 < samples.size(); i += kChannels) {
+        left += static_cast<double>(samples[i]) * samples[i];
+        right += static_cast<double>(samples[i + 1]) * samples[i + 1];
+        both += static_cast<double>(samples[i]) * samples[i + 1];
+    }
+    return left > 0.0 && right > 0.0 ? both / std::sqrt(left * right) : 1.0;
+}
+
 TEST_P(MusicFile, StreamsLastsMinutesAndEndsCleanly) {
     constexpr double kTailSeconds = 0.01;
     constexpr int kSilentTail = 64;
@@ -359,6 +506,21 @@ TEST_P(MusicFile, StreamsLastsMinutesAndEndsCleanly) {
     for (size_t i = left.size() - tail; i < left.size(); ++i) {
         ASSERT_LE(std::abs(left[i]), kSilentTail) << "sample " << i << " of " << left.size();
     }
+    // Nor does silence drag on: a track that repeats starts again soon.
+    constexpr double kSilenceDb = -50.0;
+    constexpr double kLongestSilentTail = 1.5;
+    EXPECT_LE(silentTailSeconds(*chunk, kSilenceDb), kLongestSilentTail);
+}
+
+// A track has sections that rise and fall, not one constant wall, and
+// spreads its parts across the stereo field rather than sitting in the middle.
+TEST_P(MusicFile, HasSectionsAndWidth) {
+    constexpr double kLeastRangeLu = 4.0;
+    constexpr double kMostCorrelation = 0.9;
+    const Chunk chunk = load(GetParam());
+    ASSERT_TRUE(chunk) << Mix_GetError();
+    EXPECT_GE(loudnessRange(*chunk), kLeastRangeLu);
+    EXPECT_LE(leftRightCorrelation(*chunk), kMostCorrelation);
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, MusicFile, ::testing::ValuesIn(kMusic), [](const auto& info) {
@@ -366,6 +528,25 @@ INSTANTIATE_TEST_SUITE_P(Audio, MusicFile, ::testing::ValuesIn(kMusic), [](const
     std::replace(name.begin(), name.end(), '.', '_');
     return name;
 });
+
+class BassHeavyMusic : public MixerTest, public ::testing::WithParamInterface<const char*> {};
+
+// Bass and kick carry these tracks without flooding them: the share of energy
+// under 80 Hz stays with the other tracks'.
+TEST_P(BassHeavyMusic, KeepsItsSubBassLean) {
+    constexpr double kSubBassHz = 80.0;
+    constexpr double kMostSubBassShare = 0.16;
+    const Chunk chunk = load(GetParam());
+    ASSERT_TRUE(chunk) << Mix_GetError();
+    EXPECT_LT(shareBelow(floatsOf(*chunk, 1), kSubBassHz), kMostSubBassShare);
+}
+
+INSTANTIATE_TEST_SUITE_P(Audio, BassHeavyMusic, ::testing::ValuesIn(kBassHeavyMusic),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 // Music is as loud as its mood: the calm and stealthy tracks lie under the
 // chases, and the boss fight is among the loudest.

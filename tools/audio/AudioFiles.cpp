@@ -25,6 +25,8 @@ double moodLoudness(Mood mood) {
 
 // Music peaks: room for the encoder's overshoot, so decoded peaks land near -1 dB.
 constexpr double kMusicCeiling = -2.0;
+// A piece ends soon after it falls under this, so a repeat follows closely.
+constexpr double kMusicSilenceDb = -60.0;
 
 constexpr float kEffectQuality = 0.7f;
 constexpr float kMusicQuality = 0.3f;
@@ -43,18 +45,30 @@ AudioFile effect(std::string name, synth::Signal (*recipe)(), double loudnessDb)
             kEffectQuality};
 }
 
-// A stereo file played through the synthesiser, then mastered.
-AudioFile played(std::string name, std::function<std::vector<float>()> render, double loudnessDb,
-                 double ceilingDb, float quality) {
-    return {
-        std::move(name),
-        [render, loudnessDb, ceilingDb] { return mastered(render(), 2, loudnessDb, ceilingDb); },
-        quality};
+// A stereo effect played through the synthesiser, then mastered.
+AudioFile played(std::string name, std::function<std::vector<float>()> render, double loudnessDb) {
+    return {std::move(name),
+            [render, loudnessDb] { return mastered(render(), 2, loudnessDb, kEffectCeiling); },
+            kEffectQuality};
 }
 
 const MusicRenderer& renderer() {
     static const MusicRenderer instance(JJ_SOUNDFONT);
     return instance;
+}
+
+// A music track: played, mastered, and ended soon after its last sound.
+AudioFile piece(const Track& track) {
+    const TrackStyle* style = &track.style;
+    const double loudnessDb = moodLoudness(track.mood);
+    return {track.file,
+            [style, loudnessDb] {
+                std::vector<float> samples = renderer().renderPiece(compose(*style));
+                mastering::master(samples, 2, loudnessDb, kMusicCeiling);
+                mastering::endAtSilence(samples, 2, kMusicSilenceDb);
+                return OggSound{std::move(samples), 2};
+            },
+            kMusicQuality};
 }
 
 }  // namespace
@@ -65,15 +79,11 @@ const std::vector<AudioFile>& audioFiles() {
         std::vector<AudioFile> list;
         // Music first: the longest jobs start first when rendering in parallel.
         for (const Track& track : musicTracks()) {
-            const TrackStyle* style = &track.style;
-            list.push_back(played(
-                track.file, [style] { return renderer().renderPiece(compose(*style)); },
-                moodLoudness(track.mood), kMusicCeiling, kMusicQuality));
+            list.push_back(piece(track));
         }
         list.push_back(played(
             "small_mission_accomplished.ogg",
-            [] { return renderer().renderLoop(composeLoop(victoryJingle())); }, kFanfare,
-            kEffectCeiling, kEffectQuality));
+            [] { return renderer().renderLoop(composeLoop(victoryJingle())); }, kFanfare));
         list.push_back(effect("large_explosion.ogg", effects::largeExplosion, kLargeBlast));
         list.push_back(effect("small_explosion.ogg", effects::smallExplosion, kSmallBlast));
         list.push_back(effect("earth_laser.ogg", effects::earthLaser, kPlayerGun));

@@ -41,6 +41,11 @@ enum Drum {
     kShaker = 70
 };
 
+// How long after the first player a doubling second player comes in: late
+// enough to sound as two, too soon to hear as an echo.
+constexpr double kDoubleDelaySeconds = 0.018;
+constexpr int kPanRight = 127;
+
 constexpr int kLeadRange = 19;  // semitones above a voice's lowest note
 constexpr int kHarmonyRange = 14;
 constexpr int kMotifBars = 2;
@@ -94,7 +99,7 @@ const std::map<DrumStyle, std::vector<DrumLine>>& drumPatterns() {
           {kKick, "X.x.......x.x...", 3}}},
         {DrumStyle::Stealth,
          {{kSideStick, "....x.......x...", 1},
-          {kKick, "x......x..x.....", 1},
+          {kKick, "o......o..o.....", 1},
           {kClosedHat, "x.ox.ox.x.ox.ox.", 0},
           {kShaker, "oxoxoxoxoxoxoxox", 2}}},
         {DrumStyle::Light,
@@ -141,12 +146,31 @@ private:
             {kHarmonyChannel, &style.harmony}, {kArpeggioChannel, &style.arpeggio},
             {kBassChannel, &style.bass},       {kAccentChannel, &style.accent}};
         for (const auto& [channel, voice] : voices) {
-            if (voice->program >= 0) {
+            if (voice->program < 0) {
+                continue;
+            }
+            if (voice->spread == 0) {
                 score.instruments.push_back(
                     {channel, voice->program, voice->volume, voice->pan, voice->reverb, 0});
+                continue;
             }
+            const int second = secondPlayerChannel(channel);
+            score.instruments.push_back({channel, voice->program, voice->volume,
+                                         std::max(0, voice->pan - voice->spread), voice->reverb,
+                                         0});
+            score.instruments.push_back({second, voice->program, voice->volume,
+                                         std::min(kPanRight, voice->pan + voice->spread),
+                                         voice->reverb, 0});
+            doubledOn[channel] = second;
         }
-        score.instruments.push_back({kDrumChannel, style.drumKit, 110, 64, 30, 0});
+        score.instruments.push_back({kDrumChannel, style.drumKit, style.drumVolume, 64, 30, 0});
+    }
+
+    // The channel of a doubled part's second player: the first free ones past
+    // the parts', skipping the drums.
+    static int secondPlayerChannel(Channel channel) {
+        const int second = kAccentChannel + 1 + channel;
+        return second >= kDrumChannel ? second + 1 : second;
     }
 
     // --- Motifs --------------------------------------------------------------
@@ -346,6 +370,16 @@ private:
     // --- Notes -----------------------------------------------------------------
 
     void add(int channel, double beat, double length, int key, int velocity) {
+        play(channel, beat, length, key, velocity);
+        const auto second = doubledOn.find(channel);
+        if (second != doubledOn.end()) {
+            play(second->second, beat + kDoubleDelaySeconds * style.tempo / 60.0, length, key,
+                 velocity);
+        }
+    }
+
+    // One player's note, a little louder or softer than written.
+    void play(int channel, double beat, double length, int key, int velocity) {
         velocity = std::clamp(velocity + random.below(9) - 4, 1, 127);
         score.notes.push_back({beat, length, channel, std::clamp(key, 0, 127), velocity});
     }
@@ -726,6 +760,7 @@ private:
     std::map<Part, int> occurrences;
     std::vector<int> lastVoicing;
     int lastCounter = 0;
+    std::map<int, int> doubledOn;  // channel of a doubled part -> its second player's
 };
 
 }  // namespace

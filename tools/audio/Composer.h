@@ -60,6 +60,10 @@ struct Voice {
     int volume = 100;
     int pan = 64;
     int reverb = 40;
+    // 0: one player at `pan`. Above 0, a second player doubles the part a
+    // moment later, the two sitting `spread` either side of `pan`: the part
+    // fills the width of the stereo field.
+    int spread = 0;
 };
 
 struct TrackStyle {
@@ -74,6 +78,7 @@ struct TrackStyle {
     Motif theme;                 // the chorus's motif; made up from the seed when empty
     Voice lead, counter, harmony, arpeggio, bass, accent;
     int drumKit = 0;
+    int drumVolume = 110;
     HarmonyStyle harmonyStyle = HarmonyStyle::Pad;
     bool powerChords = false;  // harmony plays roots and fifths only (distorted guitars)
     BassStyle bassStyle = BassStyle::RootFifth;

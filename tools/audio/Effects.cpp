@@ -30,6 +30,15 @@ Signal chime(double frequency, double seconds, double decay) {
     return tone;
 }
 
+// Weapons die away fully before they stop: their last moments fall a further
+// 40 dB, so a shot never ends on a cut, however loud it is played.
+void ringDown(Signal& shot) {
+    constexpr double kSeconds = 0.1;
+    constexpr double kDepthDb = 40.0;
+    fadeOut(shot, kSeconds, kDepthDb);
+    declick(shot);
+}
+
 // A laser shot: two detuned waves diving in pitch, a click of noise on top.
 Signal laserShot(Wave wave, double from, double to, double seconds, double detune, uint64_t seed) {
     Random random(seed);
@@ -41,7 +50,7 @@ Signal laserShot(Wave wave, double from, double to, double seconds, double detun
     highPass(click, constant(3000.0));
     attackDecay(click, 0.0005, 0.004);
     mixInto(shot, click, 0.5);
-    declick(shot);
+    ringDown(shot);
     return shot;
 }
 
@@ -67,9 +76,25 @@ Signal crack(Random& random) {
     return snap;
 }
 
+// Burning debris: a dense crackle in the 1-4 kHz band, where even the
+// smallest speaker carries it, dying away with the blast. Driven hard, so
+// every click snaps rather than ticks.
+Signal debris(double seconds, Random& random) {
+    constexpr double kDensity = 1500.0;  // clicks per second
+    constexpr double kDrive = 6.0;
+    Signal sparks = crackle(seconds, kDensity, random);
+    highPass(sparks, constant(1000.0));
+    lowPass(sparks, constant(4000.0));
+    normalise(sparks, 1.0);
+    saturate(sparks, kDrive);
+    lowPass(sparks, constant(4500.0));
+    attackDecay(sparks, 0.003, seconds * 0.2);
+    return sparks;
+}
+
 // An explosion: a crack at the moment of impact, then a falling noise burst,
-// a deep thump, a rumble and crackles.
-Signal explosion(double seconds, double weight, uint64_t seed) {
+// a deep thump, a rumble and burning debris.
+Signal explosion(double seconds, double weight, double debrisLevel, uint64_t seed) {
     Random random(seed);
     Signal blast = whiteNoise(seconds, random);
     lowPass(blast, glide(6000.0, 200.0 / weight, seconds * 0.7), 0.8);
@@ -82,15 +107,25 @@ Signal explosion(double seconds, double weight, uint64_t seed) {
 
     mixInto(blast, thump(seconds * 0.6, 110.0 / weight, 50.0, seconds * 0.1), 0.8);
 
-    Signal crackles = crackle(seconds, 60.0, random);
-    bandPass(crackles, constant(2500.0), 1.5);
-    attackDecay(crackles, 0.05, seconds * 0.2);
-    mixInto(blast, crackles, 0.25);
+    mixInto(blast, debris(seconds, random), debrisLevel);
     mixInto(blast, crack(random), 1.5);
     cutSubBass(blast);
     saturate(blast, 1.0 + 0.5 * weight);
     declick(blast, 0.0005, 0.05);
     return blast;
+}
+
+// The breech slamming shut: a hard 2-3 kHz knock with a short metallic ring.
+Signal clack(double seconds, Random& random) {
+    Signal knock = whiteNoise(seconds, random);
+    bandPass(knock, constant(2500.0), 2.5);
+    attackDecay(knock, 0.0005, 0.012);
+    for (double hertz : {2150.0, 2870.0}) {
+        Signal ring = oscillator(Wave::Sine, seconds, constant(hertz));
+        attackDecay(ring, 0.0005, 0.04);
+        mixInto(knock, ring, 0.35);
+    }
+    return knock;
 }
 
 }  // namespace
@@ -111,7 +146,8 @@ Signal earthCannon() {
     attackDecay(blast, 0.001, 0.04);
     mixInto(shot, blast, 0.8);
     saturate(shot, 2.0);
-    declick(shot);
+    mixInto(shot, clack(0.15, random), 3.0);
+    ringDown(shot);
     return shot;
 }
 
@@ -125,7 +161,7 @@ Signal alienLaser() {
     Signal shot = fm(kLength, pitch, 1.5, glide(4.0, 0.5, kLength));
     mixInto(shot, oscillator(Wave::Triangle, kLength, pitch), 0.4);
     shape(shot, {{0.0, 0.0}, {0.004, 1.0}, {0.06, 0.7}, {kLength, 0.0}});
-    declick(shot);
+    ringDown(shot);
     return shot;
 }
 
@@ -141,7 +177,7 @@ Signal alienCannon() {
     attackDecay(hiss, 0.002, 0.05);
     mixInto(shot, hiss, 0.7);
     saturate(shot, 3.0);
-    declick(shot);
+    ringDown(shot);
     return shot;
 }
 
@@ -170,18 +206,21 @@ Signal missile(int variant) {
     mixInto(whoosh, ignition, 0.3);
     cutSubBass(whoosh);
     saturate(whoosh, 1.2);
-    declick(whoosh);
+    ringDown(whoosh);
     return whoosh;
 }
 
 Signal smallExplosion() {
-    return explosion(0.85, 1.0, 21);
+    constexpr double kLength = 0.85;
+    constexpr double kDebris = 1.5;  // loud: the small blast must carry on a small speaker
+    return explosion(kLength, 1.0, kDebris, 21);
 }
 
 Signal largeExplosion() {
-    Signal blast = explosion(1.8, 2.0, 22);
+    constexpr double kDebris = 0.2;
+    Signal blast = explosion(1.8, 2.0, kDebris, 22);
     // A second, later burst gives the big blast its rolling tail.
-    Signal echo = explosion(1.2, 1.5, 23);
+    Signal echo = explosion(1.2, 1.5, kDebris, 23);
     lowPass(echo, constant(1200.0));
     mixInto(blast, echo, 0.3, 0.18);
     blast.resize(samplesFor(1.9));

@@ -19,6 +19,8 @@ constexpr double kReleaseSeconds = 0.15;
 constexpr int kRounds = 3;
 // Quieter than this, a sound is silence and is left alone.
 constexpr double kSilenceDb = -90.0;
+// How long a piece takes to fade out after its last sound.
+constexpr double kEndFadeSeconds = 0.3;
 
 double decibels(double db) {
     return std::pow(10.0, db / 20.0);
@@ -113,6 +115,24 @@ void master(std::vector<float>& samples, int channels, double loudnessDb, double
         }
         scale(samples, decibels(loudnessDb - level));
         limit(samples, channels, decibels(ceilingDb));
+    }
+}
+
+void endAtSilence(std::vector<float>& samples, int channels, double silenceDb) {
+    const double silence = decibels(silenceDb);
+    const auto lastSound = std::find_if(samples.rbegin(), samples.rend(), [silence](float sample) {
+        return std::fabs(sample) > silence;
+    });
+    const size_t soundFrames = static_cast<size_t>(samples.rend() - lastSound) / channels;
+    const size_t fade = static_cast<size_t>(kEndFadeSeconds * kSampleRate);
+    const size_t frames = std::min(samples.size() / channels, soundFrames + fade);
+    samples.resize(frames * channels);
+    for (size_t frame = frames - std::min(frames, fade); frame < frames; ++frame) {
+        const double gain = static_cast<double>(frames - 1 - frame) / fade;
+        for (int c = 0; c < channels; ++c) {
+            samples[frame * channels + c] =
+                static_cast<float>(samples[frame * channels + c] * gain);
+        }
     }
 }
 

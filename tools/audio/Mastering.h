@@ -10,4 +10,8 @@ namespace mastering {
 // `samples` interleaved with `channels` channels; levels in dB of full scale.
 void master(std::vector<float>& samples, int channels, double loudnessDb, double ceilingDb);
 
+// Ends a finished piece soon after its last sound: the ringing that stays
+// under `silenceDb` is cut, and the last moment fades out to true silence.
+void endAtSilence(std::vector<float>& samples, int channels, double silenceDb);
+
 }  // namespace mastering

@@ -12,9 +12,7 @@ namespace {
 constexpr double kSampleRate = 44100.0;
 constexpr int kBlockFrames = 1024;
 // Time the reverb and the last notes' release ring on after the score ends.
-constexpr double kTailSeconds = 3.5;
-// Fade at the very end of a piece, so it finishes in true silence.
-constexpr double kEndFadeSeconds = 1.0;
+constexpr double kTailSeconds = 5.0;
 // How long before its first beat a loop's file starts.
 constexpr double kLoopLeadInSeconds = 0.01;
 constexpr double kSynthGain = 0.3;
@@ -133,16 +131,7 @@ std::vector<float> MusicRenderer::render(const Score& score, double seconds) con
 }
 
 std::vector<float> MusicRenderer::renderPiece(const Score& score) const {
-    const double length = score.lengthBeats * 60.0 / score.tempo + kTailSeconds;
-    std::vector<float> out = render(score, length);
-    const long frames = static_cast<long>(out.size() / 2);
-    const long fade = std::lround(kEndFadeSeconds * kSampleRate);
-    for (long i = std::max(0L, frames - fade); i < frames; ++i) {
-        const float gain = static_cast<float>(frames - 1 - i) / static_cast<float>(fade);
-        out[2 * i] *= gain;
-        out[2 * i + 1] *= gain;
-    }
-    return out;
+    return render(score, score.lengthBeats * 60.0 / score.tempo + kTailSeconds);
 }
 
 std::vector<float> MusicRenderer::renderLoop(const Score& score) const {

@@ -13,7 +13,7 @@ public:
     // synthesisers share.
     explicit MusicRenderer(std::string soundFontPath);
 
-    // The score followed by its fading tail, ending in silence. Empty on failure.
+    // The score followed by all that rings on after it. Empty on failure.
     std::vector<float> renderPiece(const Score& score) const;
     // One turn of a loop: what rings past the end is folded back onto the
     // start, so the last sample runs on into the first. Empty on failure.

@@ -181,6 +181,13 @@ void multiply(Signal& signal, const Curve& gain) {
     }
 }
 
+void fadeOut(Signal& signal, double seconds, double depthDb) {
+    const double start = timeOf(static_cast<int>(signal.size())) - seconds;
+    multiply(signal, [=](double t) {
+        return std::pow(10.0, -depthDb / 20.0 * std::clamp((t - start) / seconds, 0.0, 1.0));
+    });
+}
+
 void lowPass(Signal& signal, const Curve& cutoff, double resonance) {
     stateVariable(signal, cutoff, resonance, FilterMode::Low);
 }

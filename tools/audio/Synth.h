@@ -41,6 +41,8 @@ void attackDecay(Signal& signal, double attack, double decayTime);
 // Straight segments through (time, level) points; level 0 after the last.
 void shape(Signal& signal, const std::vector<std::pair<double, double>>& points);
 void multiply(Signal& signal, const Curve& gain);
+// The last `seconds` of the sound die away exponentially, `depthDb` down at the end.
+void fadeOut(Signal& signal, double seconds, double depthDb);
 
 // Filters with a cutoff curve in Hz and a resonance (0.5 gentle .. 10 sharp).
 void lowPass(Signal& signal, const Curve& cutoff, double resonance = 0.7);

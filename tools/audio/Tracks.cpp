@@ -106,12 +106,13 @@ TrackStyle bossBattle() {
     s.harmony = {kStrings, 50, 90, 88, 50};
     s.arpeggio = {kSawLead, 62, 65, 30, 40};
     s.arpeggioStep = 0.25;
-    s.bass = {kSynthBass, 38, 95, 64, 20};
+    s.bass = {kSynthBass, 43, 85, 64, 20};  // kept above the kick, so the fight stays clear
     s.accent = {kTimpani, 38, 100, 64, 40};
     s.harmonyStyle = HarmonyStyle::Ostinato;
     s.bassStyle = BassStyle::Octaves;
     s.drumStyle = DrumStyle::Driving;
     s.drumKit = kPowerKit;
+    s.drumVolume = 86;
     s.room = {0.6, 0.4, 0.8, 0.45};
     // A climb: the ostinato alone, then the theme over it again and again,
     // each time a semitone higher and fuller, broken once by a dark choir.
@@ -173,19 +174,26 @@ TrackStyle spaceChase2() {
     TrackStyle s = chase(4004, 172, 57, kMinor, kOverdrivenGuitar, kDistortionGuitar,
                          HarmonyStyle::Ostinato, kPickBass, BassStyle::RootFifth, DrumStyle::Rock);
     s.progressions = {{{0}, {5}, {2}, {6}}, {{3, M}, {6}, {0}, {4, M}}, {{5}, {6}, {0}, {0}}};
-    s.harmony.low = 45;
+    // Two rhythm guitars, one on each side.
+    s.harmony = {kDistortionGuitar, 45, 105, 64, 40, 56};
     s.powerChords = true;
-    s.harmony.volume = 70;
-    s.counter = {kBrassSection, 57, 80, 90, 40};
-    // A rock song: riff, verse, chorus, verse, chorus, a long guitar solo
-    // over the verse chords, the riff alone, then the chorus a tone higher.
+    s.lead.pan = 72;
+    s.lead.spread = 24;
+    s.counter = {kBrassSection, 57, 80, 40, 40, 24};
+    s.bass.low = 38;
+    s.bass.volume = 90;
+    s.drumVolume = 84;
+    // A rock song: the riff alone, verse, chorus, a bare verse, chorus, a
+    // long guitar solo over the verse chords, the floor falling away to
+    // guitars and brass, the riff building back, then the chorus a tone higher.
     s.arrangement = {
-        {Part::Intro, 8, 0, kHarmony | kBass | kDrums, 2},
+        {Part::Intro, 8, 0, kHarmony, 1},
         {Part::Verse, 16, 0, kLead | kHarmony | kBass | kDrums, 2},
         {Part::Chorus, 8, 1, kAll, 3},
-        {Part::Verse, 8, 0, kLead | kHarmony | kBass | kDrums, 2},
+        {Part::Verse, 8, 0, kLead | kBass | kDrums, 1},
         {Part::Chorus, 8, 1, kAll, 3},
         {Part::Bridge, 16, 0, kLead | kCounter | kBass | kDrums, 3},
+        {Part::Breakdown, 8, 2, kHarmony | kCounter, 0},
         {Part::Breakdown, 8, 2, kHarmony | kDrums, 1},
         {Part::Chorus, 8, 1, kAll, 3, 2},
         {Part::Finale, 8, 1, kAll, 3, 2},
@@ -271,11 +279,11 @@ TrackStyle covert() {
                       {{5}, {2}, {3}, {4, M}},
                       {{5}, {6}, {0}, {0}}};
     s.melodyDensity = 0.35;
-    s.lead = {kVibraphone, 62, 100, 54, 60};
-    s.counter = {kClarinet, 55, 75, 80, 60};
-    s.harmony = {kWarmPad, 52, 70, 64, 70};
-    s.arpeggio = {kPizzicato, 57, 85, 84, 50};
-    s.bass = {kAcousticBass, 33, 110, 64, 30};
+    s.lead = {kVibraphone, 62, 100, 44, 60};
+    s.counter = {kClarinet, 55, 75, 88, 60};
+    s.harmony = {kWarmPad, 52, 70, 64, 70, 44};
+    s.arpeggio = {kPizzicato, 57, 85, 96, 50};
+    s.bass = {kAcousticBass, 40, 94, 64, 30};  // a light upright, not a rumble
     s.harmonyStyle = HarmonyStyle::Pad;
     s.bassStyle = BassStyle::Walking;
     s.drumStyle = DrumStyle::Stealth;
@@ -307,10 +315,10 @@ TrackStyle serious() {
                       {{5}, {2}, {6}, {4, M}},
                       {{0}, {3}, {4, M}, {0}}};
     s.melodyDensity = 0.4;
-    s.lead = {kFrenchHorn, 58, 110, 64, 50};
-    s.counter = {kOboe, 64, 80, 84, 50};
-    s.harmony = {kStrings, 47, 90, 44, 50};
-    s.bass = {kContrabass, 35, 110, 64, 30};
+    s.lead = {kFrenchHorn, 58, 110, 52, 50};
+    s.counter = {kOboe, 64, 80, 96, 50};
+    s.harmony = {kStrings, 47, 90, 64, 50, 60};
+    s.bass = {kContrabass, 35, 102, 64, 30};
     s.accent = {kTimpani, 35, 110, 64, 40};
     s.harmonyStyle = HarmonyStyle::Ostinato;
     s.bassStyle = BassStyle::Pulse;
@@ -341,10 +349,10 @@ TrackStyle missionControl() {
     s.scale = kMajor;
     s.progressions = {{{0}, {3}, seventh(1), {4}}, {{3}, {4}, {2}, {5}}, {{1}, {4}, {0}, {0}}};
     s.melodyDensity = 0.5;
-    s.lead = {kMarimba, 67, 110, 64, 40};
-    s.counter = {kFlute, 67, 75, 84, 50};
-    s.harmony = {kElectricPiano, 55, 85, 44, 40};
-    s.arpeggio = {kSquareLead, 67, 45, 90, 40};
+    s.lead = {kMarimba, 67, 110, 54, 40};
+    s.counter = {kFlute, 67, 75, 90, 50};
+    s.harmony = {kElectricPiano, 55, 85, 64, 40, 44};
+    s.arpeggio = {kSquareLead, 67, 45, 100, 40};
     s.arpeggioStep = 0.25;
     s.bass = {kFingerBass, 36, 110, 64, 20};
     s.harmonyStyle = HarmonyStyle::Stabs;
