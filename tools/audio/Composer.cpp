@@ -339,6 +339,7 @@ private:
         const std::vector<int> tones =
             style.powerChords ? chordTones({chord.degree, Quality::Power}) : chordTones(chord);
         std::vector<int> best;
+        std::vector<int> lowest;
         int bestMove = 1 << 20;
         for (size_t inversion = 0; inversion < tones.size(); ++inversion) {
             std::vector<int> candidate;
@@ -362,9 +363,14 @@ private:
                 best = candidate;
                 bestMove = move;
             }
+            if (lowest.empty() || candidate.back() < lowest.back()) {
+                lowest = candidate;
+            }
         }
-        lastVoicing = best;
-        return best;
+        // A wide chord (a power chord's octave) may reach over the range in
+        // every inversion: then it is played in its lowest, never left out.
+        lastVoicing = best.empty() ? lowest : best;
+        return lastVoicing;
     }
 
     // --- Notes -----------------------------------------------------------------
