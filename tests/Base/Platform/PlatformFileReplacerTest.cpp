@@ -1,7 +1,6 @@
 #include "Base/Platform/PlatformFileReplacer.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -10,6 +9,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -20,19 +21,10 @@ std::string readFile(const std::string& path) {
 
 class PlatformFileReplacerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/jjreplace-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder = name;
-        path = folder + "/record.dat";
-    }
-    void TearDown() override {
-        PlatformFileReplacer::setStepHook(nullptr);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { PlatformFileReplacer::setStepHook(nullptr); }
 
-    std::string folder;
-    std::string path;
+    ScratchFolder folder;
+    const std::string path = folder.path() + "/record.dat";
 };
 
 TEST_F(PlatformFileReplacerTest, NewAndOldFilesGetTheBytesAndNoTemporaryStays) {
@@ -84,7 +76,7 @@ TEST_F(PlatformFileReplacerTest, FailureKeepsTheOldFile) {
     std::filesystem::remove(path + ".tmp");
 
     // A folder stands where the file goes: it is not replaced.
-    const std::string folderInPlace = folder + "/taken";
+    const std::string folderInPlace = folder.path() + "/taken";
     std::filesystem::create_directory(folderInPlace);
     std::ofstream(folderInPlace + "/kept") << "kept";
     EXPECT_EQ(PlatformFileReplacer::replace(folderInPlace, "new"), -1);
@@ -92,8 +84,8 @@ TEST_F(PlatformFileReplacerTest, FailureKeepsTheOldFile) {
     EXPECT_FALSE(std::filesystem::exists(folderInPlace + ".tmp"));
 
     // No folder to write into.
-    EXPECT_EQ(PlatformFileReplacer::replace(folder + "/missing/record.dat", "new"), -1);
-    EXPECT_FALSE(std::filesystem::exists(folder + "/missing"));
+    EXPECT_EQ(PlatformFileReplacer::replace(folder.path() + "/missing/record.dat", "new"), -1);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/missing"));
 }
 
 }  // namespace
@@ -110,10 +102,11 @@ void age(const std::string& path, std::chrono::seconds by) {
 // is not a regular file named like one.
 TEST_F(PlatformFileReplacerTest, LeftoversOfStoppedReplacementsAreRemoved) {
     const std::string leftover = PlatformFileReplacer::temporaryPathOf(path);
-    const std::string young = PlatformFileReplacer::temporaryPathOf(folder + "/other.dat");
-    const std::string folderLikeOne = PlatformFileReplacer::temporaryPathOf(folder + "/inner");
-    const std::string pipeLikeOne = PlatformFileReplacer::temporaryPathOf(folder + "/pipe");
-    const std::string kept = folder + "/record.dat.damaged";
+    const std::string young = PlatformFileReplacer::temporaryPathOf(folder.path() + "/other.dat");
+    const std::string folderLikeOne =
+        PlatformFileReplacer::temporaryPathOf(folder.path() + "/inner");
+    const std::string pipeLikeOne = PlatformFileReplacer::temporaryPathOf(folder.path() + "/pipe");
+    const std::string kept = folder.path() + "/record.dat.damaged";
     for (const std::string& file : {leftover, young, kept, path}) {
         std::ofstream(file) << "bytes";
     }
@@ -123,12 +116,13 @@ TEST_F(PlatformFileReplacerTest, LeftoversOfStoppedReplacementsAreRemoved) {
         age(old, std::chrono::minutes(5));
     }
 
-    EXPECT_EQ(PlatformFileReplacer::removeLeftovers(folder), std::vector<std::string>{leftover});
+    EXPECT_EQ(PlatformFileReplacer::removeLeftovers(folder.path()),
+              std::vector<std::string>{leftover});
     EXPECT_FALSE(std::filesystem::exists(leftover));
     for (const std::string& file : {young, kept, path, folderLikeOne, pipeLikeOne}) {
         EXPECT_TRUE(std::filesystem::exists(file)) << file;
     }
-    EXPECT_TRUE(PlatformFileReplacer::removeLeftovers(folder + "/missing").empty());
+    EXPECT_TRUE(PlatformFileReplacer::removeLeftovers(folder.path() + "/missing").empty());
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 // written: each is the old file or the new one, whole, and reads back.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -14,6 +12,7 @@
 #include "Game/FrontEnd/Options.h"
 #include "support/KillDuringWrite.h"
 #include "support/LogCapture.h"
+#include "support/ScratchDataHome.h"
 
 namespace {
 
@@ -43,13 +42,8 @@ struct OptionsState {
 class OptionsKillTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char name[] = "/tmp/jjkill-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dataHome = name;
-        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        UserPaths::getInstance()->setAppFolderName("JaxJetley");
         folder = UserPaths::getInstance()->getUserDataFolder();
-        writer = KillDuringWrite("options", dataHome);
+        writer = KillDuringWrite("options", dataHome.path());
 
         ASSERT_TRUE(writer.write("new"));
         newFiles = filesOnDisk();
@@ -57,10 +51,6 @@ protected:
         oldFiles = filesOnDisk();
         ASSERT_NE(oldFiles.settings, newFiles.settings);
         ASSERT_NE(oldFiles.bindings, newFiles.bindings);
-    }
-    void TearDown() override {
-        UserPaths::destroyInstance();
-        std::filesystem::remove_all(dataHome);
     }
 
     OptionsFiles filesOnDisk() const {
@@ -88,7 +78,7 @@ protected:
     }
 
     LogCapture log;
-    std::string dataHome;
+    ScratchDataHome dataHome;
     std::string folder;
     KillDuringWrite writer{"options", ""};
     OptionsFiles oldFiles;

@@ -15,6 +15,7 @@
 
 #include "Base/UserPaths.h"
 #include "support/LogCapture.h"
+#include "support/ScratchDataHome.h"
 
 namespace {
 
@@ -71,24 +72,13 @@ Options changedOptions() {
 // Each test gets its own user data folder and log.
 class OptionsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/jjoptions-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dataHome = name;
-        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        UserPaths::getInstance()->setAppFolderName("JaxJetley");
-        folder = UserPaths::getInstance()->getUserDataFolder();
-    }
-    void TearDown() override {
-        UserPaths::destroyInstance();
-        std::filesystem::remove_all(dataHome);
-    }
+    void SetUp() override { folder = UserPaths::getInstance()->getUserDataFolder(); }
     std::string path(const std::string& name) const { return folder + "/" + name; }
     std::string settingsPath() const { return path("game.dat"); }
     std::string bindingsPath() const { return path("controls.dat"); }
 
     LogCapture log;
-    std::string dataHome;
+    ScratchDataHome dataHome;
     std::string folder;
 };
 

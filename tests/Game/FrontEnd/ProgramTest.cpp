@@ -12,6 +12,7 @@
 
 #include "support/ChildProcess.h"
 #include "support/GraphicsDriver.h"
+#include "support/ScratchDataHome.h"
 
 namespace {
 
@@ -30,21 +31,16 @@ class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::exists(kProgram)) << "build the jaxjetley target first";
-        char name[] = "/tmp/jjprogram-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dataHome = name;
-        userFolder = dataHome + "/Hollowpine/JaxJetley";
     }
-    void TearDown() override { std::filesystem::remove_all(dataHome); }
 
     std::vector<std::string> environment(const std::vector<std::string>& extra) const {
         std::vector<std::string> entries = GraphicsDriver::childEnvironment();
         entries.push_back("SDL_AUDIODRIVER=dummy");
-        entries.push_back("XDG_DATA_HOME=" + dataHome);
+        entries.push_back("XDG_DATA_HOME=" + dataHome.path());
         entries.insert(entries.end(), extra.begin(), extra.end());
         return ChildProcess::environmentWith(entries);
     }
-    std::string logText() const { return readFile(userFolder + "/jjlog.txt"); }
+    std::string logText() const { return readFile(dataHome.userFolder() + "/jjlog.txt"); }
 
     // Waits until the log holds the text or the program has ended.
     bool waitForLog(ChildProcess* program, const std::string& text, int* status) {
@@ -81,30 +77,30 @@ protected:
         EXPECT_EQ(WEXITSTATUS(status), 0);
     }
 
-    std::string dataHome;
-    std::string userFolder;
+    ScratchDataHome dataHome;
 };
 
 TEST_F(ProgramTest, StartsRunsUntilClosedAndExitsWithZero) {
     // The log of an earlier run is emptied.
-    std::filesystem::create_directories(userFolder);
-    std::ofstream(userFolder + "/jjlog.txt") << "A line of an earlier run\n";
+    std::filesystem::create_directories(dataHome.userFolder());
+    std::ofstream(dataHome.userFolder() + "/jjlog.txt") << "A line of an earlier run\n";
 
     runUntilClosed();
 
     const std::string log = logText();
     EXPECT_EQ(log.find("Game/FrontEnd/Options.cpp : "), 0u) << "the options are read first:\n"
                                                             << log;
-    EXPECT_NE(log.find("Reading options from: " + userFolder + "/game.dat"), std::string::npos);
+    EXPECT_NE(log.find("Reading options from: " + dataHome.userFolder() + "/game.dat"),
+              std::string::npos);
     EXPECT_EQ(log.find("ERROR!"), std::string::npos) << log;
     EXPECT_EQ(log.find("earlier run"), std::string::npos) << log;
     // Closing the program does not write the options.
-    EXPECT_FALSE(std::filesystem::exists(userFolder + "/game.dat"));
+    EXPECT_FALSE(std::filesystem::exists(dataHome.userFolder() + "/game.dat"));
 }
 
 TEST_F(ProgramTest, MissingPicturesAndSoundsDoNotStopStartUp) {
     // A working folder without Textures/ and Audio/.
-    const std::string emptyFolder = dataHome + "/empty";
+    const std::string emptyFolder = dataHome.scratch() + "/empty";
     std::filesystem::create_directory(emptyFolder);
     const std::string program = std::filesystem::absolute(kProgram).string();
     ChildProcess running({program}, environment({}), emptyFolder);
@@ -123,13 +119,13 @@ TEST_F(ProgramTest, MissingPicturesAndSoundsDoNotStopStartUp) {
 
 TEST_F(ProgramTest, LogThatCannotBeOpenedIsReportedAndTheGameRunsOn) {
     // A folder stands where the log file would be.
-    std::filesystem::create_directories(userFolder + "/jjlog.txt");
-    const std::string errors = dataHome + "/stderr.txt";
+    std::filesystem::create_directories(dataHome.userFolder() + "/jjlog.txt");
+    const std::string errors = dataHome.scratch() + "/stderr.txt";
     ChildProcess program({"/bin/sh", "-c", std::string("exec ") + kProgram + " 2>" + errors},
                          environment({}));
     ASSERT_TRUE(program.isStarted());
     const std::string expected =
-        "Could not open the log file, running without it: " + userFolder + "/jjlog.txt";
+        "Could not open the log file, running without it: " + dataHome.userFolder() + "/jjlog.txt";
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
     int status = 0;
@@ -192,9 +188,9 @@ protected:
 };
 
 TEST_P(DamagedOptionsFilesTest, ProgramStillStartsRunsAndExitsWithZero) {
-    std::filesystem::create_directories(userFolder);
-    const std::string settings = userFolder + "/game.dat";
-    const std::string bindings = userFolder + "/controls.dat";
+    std::filesystem::create_directories(dataHome.userFolder());
+    const std::string settings = dataHome.userFolder() + "/game.dat";
+    const std::string bindings = dataHome.userFolder() + "/controls.dat";
     place(settings, 8081, GetParam());
     place(bindings, 21, GetParam());
 
