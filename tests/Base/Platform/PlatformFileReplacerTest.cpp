@@ -6,18 +6,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "support/FileBytes.h"
 #include "support/ScratchFolder.h"
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 class PlatformFileReplacerTest : public ::testing::Test {
 protected:
@@ -29,13 +24,13 @@ protected:
 
 TEST_F(PlatformFileReplacerTest, NewAndOldFilesGetTheBytesAndNoTemporaryStays) {
     ASSERT_EQ(PlatformFileReplacer::replace(path, "first"), 0);
-    EXPECT_EQ(readFile(path), "first");
+    EXPECT_EQ(FileBytes::read(path), "first");
     const std::string large(100000, 'x');
     ASSERT_EQ(PlatformFileReplacer::replace(path, large), 0);
-    EXPECT_EQ(readFile(path), large);
+    EXPECT_EQ(FileBytes::read(path), large);
     ASSERT_EQ(PlatformFileReplacer::replace(path, ""), 0);
     EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(readFile(path), "");
+    EXPECT_EQ(FileBytes::read(path), "");
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
@@ -47,7 +42,7 @@ TEST_F(PlatformFileReplacerTest, EveryStepLeavesTheOldOrTheNewFileWhole) {
     watched = path;
     seen.clear();
     ASSERT_EQ(PlatformFileReplacer::replace(path, "old contents"), 0);
-    PlatformFileReplacer::setStepHook([] { seen.push_back(readFile(watched)); });
+    PlatformFileReplacer::setStepHook([] { seen.push_back(FileBytes::read(watched)); });
     const std::string bytes(70000, 'n');
     ASSERT_EQ(PlatformFileReplacer::replace(path, bytes), 0);
 
@@ -72,7 +67,7 @@ TEST_F(PlatformFileReplacerTest, FailureKeepsTheOldFile) {
     // The temporary file cannot be made.
     std::filesystem::create_directory(path + ".tmp");
     EXPECT_EQ(PlatformFileReplacer::replace(path, "new"), -1);
-    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(FileBytes::read(path), "old");
     std::filesystem::remove(path + ".tmp");
 
     // A folder stands where the file goes: it is not replaced.
@@ -80,7 +75,7 @@ TEST_F(PlatformFileReplacerTest, FailureKeepsTheOldFile) {
     std::filesystem::create_directory(folderInPlace);
     std::ofstream(folderInPlace + "/kept") << "kept";
     EXPECT_EQ(PlatformFileReplacer::replace(folderInPlace, "new"), -1);
-    EXPECT_EQ(readFile(folderInPlace + "/kept"), "kept");
+    EXPECT_EQ(FileBytes::read(folderInPlace + "/kept"), "kept");
     EXPECT_FALSE(std::filesystem::exists(folderInPlace + ".tmp"));
 
     // No folder to write into.

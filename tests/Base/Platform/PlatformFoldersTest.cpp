@@ -5,20 +5,15 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
+#include "support/FileBytes.h"
 #include "support/ScratchFolder.h"
 
 namespace {
 
 using Kind = PlatformFolders::Kind;
 using ReadResult = PlatformFolders::ReadResult;
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 class PlatformFoldersTest : public ::testing::Test {
 protected:
@@ -68,12 +63,12 @@ TEST_F(PlatformFoldersTest, RenamingWithoutReplacingNeverTakesAnotherFilesName) 
     std::ofstream(taken) << "earlier";
 
     EXPECT_FALSE(PlatformFolders::renameWithoutReplacing(from, taken));
-    EXPECT_EQ(readFile(from), "damaged");
-    EXPECT_EQ(readFile(taken), "earlier");
+    EXPECT_EQ(FileBytes::read(from), "damaged");
+    EXPECT_EQ(FileBytes::read(taken), "earlier");
 
     EXPECT_TRUE(PlatformFolders::renameWithoutReplacing(from, free));
     EXPECT_FALSE(std::filesystem::exists(from));
-    EXPECT_EQ(readFile(free), "damaged");
+    EXPECT_EQ(FileBytes::read(free), "damaged");
 }
 
 TEST_F(PlatformFoldersTest, APathIsMadeLevelByLevelUnlessAFileOrItsLengthIsInTheWay) {

@@ -3,14 +3,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "support/DrivenProgram.h"
+#include "support/FileBytes.h"
 #include "support/ScratchDataHome.h"
 #include "support/UserFilesCheck.h"
 
@@ -36,11 +35,6 @@ const int kFirstChapterY = 425;
 // More key presses than any briefing has messages.
 const int kBriefingKeys = 20;
 const int kFlightMs = 2000;
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 // Says what the sanitizers reported, if anything.
 bool hasSanitizerReport(const std::string& errors) {
@@ -225,7 +219,7 @@ TEST_F(MissingPartsTest, WithoutAJoystickTheGameSaysSoAndRuns) {
 std::map<std::string, std::string> filesIn(const std::string& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        files[entry.path().filename().string()] = readFile(entry.path().string());
+        files[entry.path().filename().string()] = FileBytes::read(entry.path().string());
     }
     return files;
 }

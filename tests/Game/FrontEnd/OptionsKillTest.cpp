@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 
 #include "Base/UserPaths.h"
 #include "Game/FrontEnd/Options.h"
+#include "support/FileBytes.h"
 #include "support/KillDuringWrite.h"
 #include "support/LogCapture.h"
 #include "support/ScratchDataHome.h"
@@ -17,15 +16,6 @@
 namespace {
 
 using Outcome = KillDuringWrite::Outcome;
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // Both files of one state, byte for byte.
 struct OptionsFiles {
@@ -54,11 +44,11 @@ protected:
     }
 
     OptionsFiles filesOnDisk() const {
-        return {readFile(folder + "/game.dat"), readFile(folder + "/controls.dat")};
+        return {FileBytes::read(folder + "/game.dat"), FileBytes::read(folder + "/controls.dat")};
     }
     void putOldFiles() const {
-        writeFile(folder + "/game.dat", oldFiles.settings);
-        writeFile(folder + "/controls.dat", oldFiles.bindings);
+        FileBytes::write(folder + "/game.dat", oldFiles.settings);
+        FileBytes::write(folder + "/controls.dat", oldFiles.bindings);
     }
     // Each file is the old or the new one, whole; the game reads both whole.
     // Which of the two each file is.

@@ -5,12 +5,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
 
 #include "support/ChildProcess.h"
+#include "support/FileBytes.h"
 #include "support/GraphicsDriver.h"
 #include "support/ScratchDataHome.h"
 
@@ -20,11 +20,6 @@ namespace {
 const char* const kProgram = "./jaxjetley";
 const int kStartTimeoutMs = 60000;
 const int kExitTimeoutMs = 30000;
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 // Runs the real program with a throw-away user data folder and no sound card.
 class ProgramTest : public ::testing::Test {
@@ -40,7 +35,7 @@ protected:
         entries.insert(entries.end(), extra.begin(), extra.end());
         return ChildProcess::environmentWith(entries);
     }
-    std::string logText() const { return readFile(dataHome.userFolder() + "/jjlog.txt"); }
+    std::string logText() const { return FileBytes::read(dataHome.userFolder() + "/jjlog.txt"); }
 
     // Waits until the log holds the text or the program has ended.
     bool waitForLog(ChildProcess* program, const std::string& text, int* status) {
@@ -129,16 +124,17 @@ TEST_F(ProgramTest, LogThatCannotBeOpenedIsReportedAndTheGameRunsOn) {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
     int status = 0;
-    while (readFile(errors).find(expected) == std::string::npos &&
+    while (FileBytes::read(errors).find(expected) == std::string::npos &&
            std::chrono::steady_clock::now() < deadline) {
-        ASSERT_FALSE(program.waitForExit(0, &status)) << "ended early:\n" << readFile(errors);
+        ASSERT_FALSE(program.waitForExit(0, &status)) << "ended early:\n"
+                                                      << FileBytes::read(errors);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    EXPECT_NE(readFile(errors).find(expected), std::string::npos) << readFile(errors);
+    EXPECT_NE(FileBytes::read(errors).find(expected), std::string::npos) << FileBytes::read(errors);
 
     // It goes on starting up and runs until closed.
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    ASSERT_FALSE(program.waitForExit(0, &status)) << readFile(errors);
+    ASSERT_FALSE(program.waitForExit(0, &status)) << FileBytes::read(errors);
     program.sendSignal(SIGTERM);
     ASSERT_TRUE(program.waitForExit(kExitTimeoutMs, &status));
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
@@ -200,8 +196,8 @@ TEST_P(DamagedOptionsFilesTest, ProgramStillStartsRunsAndExitsWithZero) {
     EXPECT_NE(log.find("Reading options from: " + settings), std::string::npos) << log;
     EXPECT_NE(log.find("Reading options from: " + bindings), std::string::npos) << log;
     if (GetParam() == OptionsFileForm::Folder) {
-        EXPECT_EQ(readFile(settings + "/kept"), "kept");
-        EXPECT_EQ(readFile(bindings + "/kept"), "kept");
+        EXPECT_EQ(FileBytes::read(settings + "/kept"), "kept");
+        EXPECT_EQ(FileBytes::read(bindings + "/kept"), "kept");
     }
 }
 
