@@ -6,6 +6,7 @@
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphSphere.h"
+#include "Base/OverlayDepth.h"
 #include "Base/Shp/ShpCoord.h"
 
 namespace {
@@ -20,12 +21,12 @@ const double kScreenCentreX = 400.0;
 const double kScreenCentreY = 300.0;
 const double kNebulaDepth = -20.0;
 
-// Stars are 3 by 3 dots scattered over the screen.
+// Stars are 3 by 3 dots scattered over the screen, at the depth of every
+// flat picture.
 const char* const kStarPicture = "star.png";
 const double kStarSide = 3.0;
 const int kStarSpreadX = 800;
 const int kStarSpreadY = 600;
-const double kStarDepth = -10.0;
 
 // Each layer of stars, faintest and slowest first.
 struct StarLayer {
@@ -83,7 +84,7 @@ void MenuBackdrop::makeStars() {
     for (int index = 0; index < kStarCount; ++index) {
         const int x = std::rand() % kStarSpreadX;
         const int y = std::rand() % kStarSpreadY;
-        const ShpCoord position(x, y, kStarDepth);
+        const ShpCoord position(x, y, kOverlayDepth);
         GphRect* star =
             NEW_OR_EXIT(GphRect(kStarSide, kStarSide, &position,
                                 NEW_OR_EXIT(GphAnimatedTexture(kStarPicture, true, false)),

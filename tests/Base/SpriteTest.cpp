@@ -9,6 +9,7 @@
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/Shp/ShpCoord.h"
+#include "support/DrawingTest.h"
 #include "support/TestWindow.h"
 
 namespace {
@@ -37,13 +38,8 @@ public:
 };
 
 // Graphics need the window's camera before their centre is set.
-class SpriteTest : public ::testing::Test {
+class SpriteTest : public DrawingTest {
 protected:
-    void SetUp() override {
-        ASSERT_NE(TestWindow::open(), nullptr);
-        TestWindow::clear();
-    }
-
     static void expectCentre(const Sprite& sprite, double x, double y, double z) {
         const ShpCoord& centre = sprite.getGraphicCoord();
         EXPECT_DOUBLE_EQ(centre.getX(), x);

@@ -10,6 +10,7 @@
 
 #include "Base/Log.h"
 #include "support/LogCapture.h"
+#include "support/ScratchDataHome.h"
 
 namespace {
 
@@ -21,31 +22,21 @@ bool isFolder(const std::string& path) {
 // Runs each test with its own application-data folder.
 class UserPathsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/jjpaths-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dataHome = name;
-        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-    }
-    void TearDown() override {
-        UserPaths::destroyInstance();
-        std::system(("rm -rf " + dataHome).c_str());
-    }
-    std::string dataHome;
+    ScratchDataHome dataHome;
 };
 
 TEST_F(UserPathsTest, UserDataFolderIsMakerThenAppFolderAndBothExist) {
     UserPaths::getInstance()->setAppFolderName("JaxJetley");
     const std::string folder = UserPaths::getInstance()->getUserDataFolder();
-    EXPECT_EQ(folder, dataHome + "/Hollowpine/JaxJetley");
-    EXPECT_TRUE(isFolder(dataHome + "/Hollowpine"));
+    EXPECT_EQ(folder, dataHome.path() + "/Hollowpine/JaxJetley");
+    EXPECT_TRUE(isFolder(dataHome.path() + "/Hollowpine"));
     EXPECT_TRUE(isFolder(folder));
     EXPECT_EQ(UserPaths::getPathSeparator(), "/");
 }
 
 TEST_F(UserPathsTest, RelativeDataHomeFallsBackToHome) {
     setenv("XDG_DATA_HOME", "relative/path", 1);
-    const std::string home = dataHome + "/home";
+    const std::string home = dataHome.path() + "/home";
     setenv("HOME", home.c_str(), 1);
     UserPaths::getInstance()->setAppFolderName("JaxJetley");
     EXPECT_EQ(UserPaths::getInstance()->getUserDataFolder(),
@@ -53,7 +44,7 @@ TEST_F(UserPathsTest, RelativeDataHomeFallsBackToHome) {
 }
 
 TEST_F(UserPathsTest, UnusableDataFolderGivesCurrentFolder) {
-    const std::string blocker = dataHome + "/file";
+    const std::string blocker = dataHome.path() + "/file";
     std::ofstream(blocker) << "not a folder";
     setenv("XDG_DATA_HOME", (blocker + "/inside").c_str(), 1);
     EXPECT_EQ(UserPaths::getInstance()->getUserDataFolder(), ".");
@@ -62,10 +53,10 @@ TEST_F(UserPathsTest, UnusableDataFolderGivesCurrentFolder) {
 // Whichever level cannot be made, every file goes to the working folder,
 // and the folder they were meant for can still be named.
 TEST_F(UserPathsTest, AFolderThatCannotBeMadeAtAnyLevelGivesTheWorkingFolder) {
-    const std::string blocker = dataHome + "/file";
+    const std::string blocker = dataHome.path() + "/file";
     std::ofstream(blocker) << "not a folder";
-    const std::string tooLong = dataHome + "/" + std::string(300, 'x');
-    const std::string makerAsFile = dataHome + "/makerfile";
+    const std::string tooLong = dataHome.path() + "/" + std::string(300, 'x');
+    const std::string makerAsFile = dataHome.path() + "/makerfile";
     std::filesystem::create_directories(makerAsFile);
     std::ofstream(makerAsFile + "/Hollowpine") << "not a folder";
     for (const std::string& dataFolder : {blocker + "/inside", tooLong, makerAsFile}) {
@@ -80,18 +71,18 @@ TEST_F(UserPathsTest, AFolderThatCannotBeMadeAtAnyLevelGivesTheWorkingFolder) {
 }
 
 TEST_F(UserPathsTest, FolderAndFileFailuresAreReported) {
-    const std::string blocker = dataHome + "/file";
+    const std::string blocker = dataHome.path() + "/file";
     std::ofstream(blocker) << "not a folder";
     EXPECT_EQ(UserPaths::createDirectory(blocker), -1);
     EXPECT_EQ(UserPaths::createDirectory(blocker + "/inside"), -1);
-    EXPECT_EQ(UserPaths::createDirectory(dataHome + "/new"), 0);
-    EXPECT_EQ(UserPaths::createDirectory(dataHome + "/new"), 0);
+    EXPECT_EQ(UserPaths::createDirectory(dataHome.path() + "/new"), 0);
+    EXPECT_EQ(UserPaths::createDirectory(dataHome.path() + "/new"), 0);
 
     // A folder with something in it opens for reading but cannot be removed.
-    ASSERT_EQ(UserPaths::createDirectory(dataHome + "/new/inner"), 0);
-    ASSERT_TRUE(UserPaths::fileExists(dataHome + "/new"));
-    EXPECT_EQ(UserPaths::deleteFile(dataHome + "/new"), -1);
-    EXPECT_TRUE(isFolder(dataHome + "/new/inner"));
+    ASSERT_EQ(UserPaths::createDirectory(dataHome.path() + "/new/inner"), 0);
+    ASSERT_TRUE(UserPaths::fileExists(dataHome.path() + "/new"));
+    EXPECT_EQ(UserPaths::deleteFile(dataHome.path() + "/new"), -1);
+    EXPECT_TRUE(isFolder(dataHome.path() + "/new/inner"));
 }
 
 TEST_F(UserPathsTest, SingletonIsSharedUntilDestroyed) {
@@ -103,12 +94,12 @@ TEST_F(UserPathsTest, SingletonIsSharedUntilDestroyed) {
 }
 
 TEST_F(UserPathsTest, FileOperations) {
-    const std::string path = dataHome + "/save1.dat";
+    const std::string path = dataHome.path() + "/save1.dat";
     EXPECT_FALSE(UserPaths::fileExists(path));
     EXPECT_EQ(UserPaths::deleteFile(path), 0);
     std::ofstream(path) << "1";
     EXPECT_TRUE(UserPaths::fileExists(path));
-    UserPaths::getInstance()->setBaseFolder(dataHome + "/");
+    UserPaths::getInstance()->setBaseFolder(dataHome.path() + "/");
     EXPECT_TRUE(UserPaths::fileExistsInBaseFolder("save1.dat"));
     EXPECT_EQ(UserPaths::deleteFile(path), 0);
     EXPECT_FALSE(UserPaths::fileExists(path));

@@ -4,14 +4,13 @@
 
 #include <chrono>
 #include <csignal>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
 
 #include "support/ChildProcess.h"
+#include "support/FileBytes.h"
 #include "support/GraphicsDriver.h"
 
 namespace {
@@ -34,11 +33,6 @@ const int kViewHeight = 600;
 const int kKeyGapMs = 100;
 const char* const kNobody = "65534";
 
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 // Runs a helper to its end and gives what it printed; empty when it failed.
 std::string outputOf(const std::vector<std::string>& arguments,
                      const std::vector<std::string>& environment, const std::string& outputPath) {
@@ -50,7 +44,7 @@ std::string outputOf(const std::vector<std::string>& arguments,
         WEXITSTATUS(status) != 0) {
         return "";
     }
-    return readFile(outputPath);
+    return FileBytes::read(outputPath);
 }
 
 }  // namespace
@@ -237,9 +231,9 @@ int DrivenProgram::close() {
 
 std::string DrivenProgram::logText() const {
     const std::string folder = settings.logFolder.empty() ? userFolder() : settings.logFolder;
-    return readFile(folder + "/jjlog.txt");
+    return FileBytes::read(folder + "/jjlog.txt");
 }
 
 std::string DrivenProgram::errorText() const {
-    return readFile(settings.errorsPath) + readFile(displayErrorsPath());
+    return FileBytes::read(settings.errorsPath) + FileBytes::read(displayErrorsPath());
 }

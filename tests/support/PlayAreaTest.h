@@ -27,7 +27,15 @@ protected:
         DrawingTest::SetUp();
         std::srand(1);
         Explosion::initPools();
+        startAfresh();
+    }
+
+    // A new player in a new play area holding only him, with no chapter end
+    // heard yet: the state every test starts in.
+    void startAfresh() {
+        sector.reset();
         player = std::make_unique<Player>(nullptr, kNormal);
+        ends.calls.clear();
         sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter,
                                           Sector::Content::PlayerOnly);
         ends.watch(sector.get());

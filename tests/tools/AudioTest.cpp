@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScratchFolder.h"
 #include "tools/audio/EffectLoudness.h"
 #include "tools/audio/Loudness.h"
 
@@ -586,9 +587,8 @@ TEST_F(MixerTest, MusicLoudnessFollowsTheMood) {
 TEST(AudioGenerator, RegeneratesIdenticalFiles) {
     const char* const kSubset[] = {"menu_item_click1.ogg", "large_explosion.ogg", "alarm_loop.ogg",
                                    "small_mission_accomplished.ogg"};
-    char pattern[] = "/tmp/audiogen-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const fs::path scratch = pattern;
+    const ScratchFolder folder;
+    const fs::path scratch = folder.path();
     std::string names;
     for (const char* name : kSubset) {
         names += std::string(" ") + name;
@@ -604,7 +604,6 @@ TEST(AudioGenerator, RegeneratesIdenticalFiles) {
         EXPECT_EQ(first, bytesOf(scratch / "second" / name)) << name;
         EXPECT_EQ(first, bytesOf(kAudioFolder + name)) << name;
     }
-    fs::remove_all(scratch);
 }
 
 }  // namespace

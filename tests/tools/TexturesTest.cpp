@@ -9,15 +9,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -25,6 +22,8 @@
 #include <vector>
 
 #include "Base/Gph/GphImage.h"
+#include "support/FileBytes.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -45,11 +44,6 @@ struct CatalogueEntry {
     Format format;
     std::vector<Region> regions;
 };
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Whether the text, less blanks on either side, is one whole number.
 bool isNumber(const std::string& text) {
@@ -250,7 +244,7 @@ TEST(Textures, EveryCataloguePictureLoadsInItsFormat) {
         SCOPED_TRACE(entry.name);
         const std::string path = kTextureFolder + entry.name;
         ASSERT_TRUE(fs::exists(path));
-        const std::string bytes = readFile(path);
+        const std::string bytes = FileBytes::read(path);
         if (entry.format == Format::Bmp) {
             SDL_Surface* icon = SDL_LoadBMP(path.c_str());
             ASSERT_NE(icon, nullptr);
@@ -798,10 +792,10 @@ TEST(Textures, DamageFramesChangeStepByStepAndEndDarker) {
     const Region region{0, 0, 200, 160};
     const Picture intact(base + ".png", true);
     ASSERT_TRUE(intact.loaded());
-    std::string previous = readFile(kTextureFolder + base + ".png");
+    std::string previous = FileBytes::read(kTextureFolder + base + ".png");
     for (int frame = 1; frame <= 19; ++frame) {
         const std::string bytes =
-            readFile(kTextureFolder + base + "_damaged" + std::to_string(frame) + ".png");
+            FileBytes::read(kTextureFolder + base + "_damaged" + std::to_string(frame) + ".png");
         EXPECT_NE(bytes, previous) << "frame " << frame;
         previous = bytes;
     }
@@ -1274,19 +1268,19 @@ TEST(Textures, GeneratingTwiceGivesIdenticalFiles) {
     for (const std::string& name : names) {
         list += " " + name;
     }
-    const fs::path scratch = fs::temp_directory_path() / ("texturegen-" + std::to_string(getpid()));
+    const ScratchFolder folder;
+    const fs::path scratch = folder.path();
     for (const char* run : {"a", "b"}) {
         const std::string command = kGenerator + " " + (scratch / run).string() + list;
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        const std::string first = readFile((scratch / "a" / name).string());
+        const std::string first = FileBytes::read((scratch / "a" / name).string());
         EXPECT_FALSE(first.empty());
-        EXPECT_EQ(first, readFile((scratch / "b" / name).string()));
-        EXPECT_EQ(first, readFile(kTextureFolder + name)) << "differs from the build's copy";
+        EXPECT_EQ(first, FileBytes::read((scratch / "b" / name).string()));
+        EXPECT_EQ(first, FileBytes::read(kTextureFolder + name)) << "differs from the build's copy";
     }
-    fs::remove_all(scratch);
 }
 
 }  // namespace

@@ -8,22 +8,20 @@
 #include "Base/Gph/GphCamera.h"
 #include "Base/Gph/GphWindow.h"
 #include "GphTestPictures.h"
+#include "support/DrawingTest.h"
 #include "support/TestWindow.h"
 
 namespace {
 
 // Billboards drawn in the game's 800 by 600 window and read back.
-class GphBillboardTest : public ::testing::Test {
+class GphBillboardTest : public DrawingTest {
 protected:
     void SetUp() override {
-        window = TestWindow::open();
-        ASSERT_NE(window, nullptr);
+        ASSERT_NO_FATAL_FAILURE(DrawingTest::SetUp());
         pictures.write("panel.png", 8, 8, 24, GphTestPictures::solid(0, 0, 255));
         blue = std::make_unique<GphAnimatedTexture>("panel.png", false, false);
-        TestWindow::clear();
     }
     void moveCamera(double x, double y) { window->getCamera()->setPosition(ShpCoord(x, y, 0)); }
-    GphWindow* window = nullptr;
     GphTestPictures pictures;
     std::unique_ptr<GphAnimatedTexture> blue;
 };

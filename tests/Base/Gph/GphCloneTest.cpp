@@ -20,7 +20,7 @@
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphSphere.h"
 #include "GphTestPictures.h"
-#include "support/TestWindow.h"
+#include "support/DrawingTest.h"
 
 namespace {
 
@@ -30,11 +30,10 @@ std::string written(const GphObject& object) {
     return out.str();
 }
 
-class GphCloneTest : public ::testing::Test {
+class GphCloneTest : public DrawingTest {
 protected:
     void SetUp() override {
-        ASSERT_NE(TestWindow::open(), nullptr);
-        TestWindow::clear();
+        ASSERT_NO_FATAL_FAILURE(DrawingTest::SetUp());
         pictures.write("blue.png", 8, 8, 24, GphTestPictures::solid(0, 0, 255));
         picture = std::make_unique<GphAnimatedTexture>("blue.png", false, false);
     }

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "support/TestWindow.h"
+#include "support/DrawingTest.h"
 
 namespace {
 
@@ -18,11 +18,10 @@ const float kPresetExponent = 7;
 
 // Lights set up in the game's window; their effect is read back from
 // OpenGL's light state.
-class GphLightTest : public ::testing::Test {
+class GphLightTest : public DrawingTest {
 protected:
     void SetUp() override {
-        ASSERT_NE(TestWindow::open(), nullptr);
-        TestWindow::clear();
+        ASSERT_NO_FATAL_FAILURE(DrawingTest::SetUp());
         glDisable(GL_LIGHT0);
         glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, kPresetCutoff);
         glLightf(GL_LIGHT0, GL_SPOT_EXPONENT, kPresetExponent);

@@ -7,6 +7,7 @@
 
 #include "Base/Gph/GphPoint.h"
 #include "Base/Gph/GphRect.h"
+#include "support/DrawingTest.h"
 #include "support/TestWindow.h"
 
 namespace {
@@ -37,12 +38,8 @@ public:
     int draw() override { return -1; }
 };
 
-class GphParticleSystemTest : public ::testing::Test {
+class GphParticleSystemTest : public DrawingTest {
 protected:
-    void SetUp() override {
-        ASSERT_NE(TestWindow::open(), nullptr);
-        TestWindow::clear();
-    }
     static GphPoint* point(double x, double y) {
         const ShpCoord centre(x, y, kDepth);
         return new GphPoint(&centre, nullptr, nullptr, false);

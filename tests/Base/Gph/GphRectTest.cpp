@@ -12,6 +12,7 @@
 #include "Base/Gph/GphViewportOrthogonal.h"
 #include "Base/Gph/GphWindow.h"
 #include "GphTestPictures.h"
+#include "support/DrawingTest.h"
 #include "support/TestWindow.h"
 
 namespace {
@@ -20,16 +21,14 @@ namespace {
 const double kDepth = -10;
 
 // Rectangles drawn in the game's 800 by 600 window and read back.
-class GphRectTest : public ::testing::Test {
+class GphRectTest : public DrawingTest {
 protected:
     void SetUp() override {
-        window = TestWindow::open();
-        ASSERT_NE(window, nullptr);
+        ASSERT_NO_FATAL_FAILURE(DrawingTest::SetUp());
         pictures.write("red.png", 8, 8, 24, GphTestPictures::solid(255, 0, 0));
         pictures.write("white.png", 8, 8, 24, GphTestPictures::solid(255, 255, 255));
         red = std::make_unique<GphAnimatedTexture>("red.png", false, false);
         white = std::make_unique<GphAnimatedTexture>("white.png", false, true);
-        TestWindow::clear();
     }
     // A 100 by 100 rectangle centred on a point of the screen.
     static std::unique_ptr<GphRect> square(GphAnimatedTexture* texture, double x = 400,
@@ -37,7 +36,6 @@ protected:
         const ShpCoord centre(x, y, kDepth);
         return std::make_unique<GphRect>(100, 100, &centre, texture, false, GphObjectType::Rect);
     }
-    GphWindow* window = nullptr;
     GphTestPictures pictures;
     std::unique_ptr<GphAnimatedTexture> red;    // decal
     std::unique_ptr<GphAnimatedTexture> white;  // modulated by the vertex colour

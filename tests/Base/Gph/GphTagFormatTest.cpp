@@ -23,8 +23,8 @@
 #include "Base/Gph/GphTexture.h"
 #include "Base/Shp/ShpCoord.h"
 #include "GphTestPictures.h"
+#include "support/DrawingTest.h"
 #include "support/LogCapture.h"
-#include "support/TestWindow.h"
 
 namespace {
 
@@ -61,11 +61,10 @@ std::vector<std::string> tokensOf(const std::string& text) {
     return tokens;
 }
 
-class GphTagFormatTest : public ::testing::Test {
+class GphTagFormatTest : public DrawingTest {
 protected:
     void SetUp() override {
-        ASSERT_NE(TestWindow::open(), nullptr);
-        TestWindow::clear();
+        ASSERT_NO_FATAL_FAILURE(DrawingTest::SetUp());
         pictures.write("red.png", 8, 8, 24, GphTestPictures::solid(255, 0, 0));
         pictures.write("green.png", 4, 2, 24, GphTestPictures::solid(0, 255, 0));
     }

@@ -1,14 +1,10 @@
 #include "GphTestPictures.h"
 
 #include <FreeImage.h>
-#include <stdlib.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <vector>
-
-#include "Base/UserPaths.h"
 
 namespace {
 const int kPcxHeaderSize = 128;
@@ -20,22 +16,9 @@ void putWord(std::vector<unsigned char>& bytes, size_t offset, int value) {
 }
 }  // namespace
 
-GphTestPictures::GphTestPictures() {
-    char name[] = "/tmp/gphpictures-XXXXXX";
-    root = std::string(mkdtemp(name)) + "/";
-    std::system(("mkdir -p " + root + "Textures").c_str());
-    previousBaseFolder = UserPaths::getInstance()->getBaseFolder();
-    UserPaths::getInstance()->setBaseFolder(root);
-}
-
-GphTestPictures::~GphTestPictures() {
-    UserPaths::getInstance()->setBaseFolder(previousBaseFolder);
-    std::system(("rm -rf " + root).c_str());
-}
-
 std::string GphTestPictures::write(const std::string& name, int width, int height, int bitsPerPixel,
                                    const PixelAt& pixelAt) const {
-    const std::string path = root + "Textures/" + name;
+    const std::string path = base.path() + "Textures/" + name;
     FIBITMAP* bitmap = FreeImage_Allocate(width, height, bitsPerPixel);
     const int bytes = bitsPerPixel / 8;
     for (int y = 0; y < height; ++y) {
@@ -60,7 +43,7 @@ std::string GphTestPictures::write(const std::string& name, int width, int heigh
 
 std::string GphTestPictures::writePcx(const std::string& name, int width, int height,
                                       const PixelAt& pixelAt) const {
-    const std::string path = root + "Textures/" + name;
+    const std::string path = base.path() + "Textures/" + name;
     const int bytesPerLine = (width + 1) / 2 * 2;
     std::vector<unsigned char> bytes(kPcxHeaderSize, 0);
     bytes[0] = 10;  // maker

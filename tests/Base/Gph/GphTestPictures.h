@@ -4,9 +4,10 @@
 #include <functional>
 #include <string>
 
-// Small picture files written by the tests themselves into a private
-// temporary folder that holds a "Textures/" subfolder, which is made the
-// base data folder for the life of the object.
+#include "support/ScratchBaseFolder.h"
+
+// Small picture files written by the tests themselves into "Textures/" of a
+// scratch folder, which is the base data folder for the life of the object.
 class GphTestPictures {
 public:
     // Red, green, blue, alpha of one pixel; x from the left, y from the
@@ -14,11 +15,8 @@ public:
     using Rgba = std::array<unsigned char, 4>;
     using PixelAt = std::function<Rgba(int x, int y)>;
 
-    GphTestPictures();
-    ~GphTestPictures();
-
     // The folder, ending in "/".
-    const std::string& folder() const { return root; }
+    const std::string& folder() const { return base.path(); }
     // Writes "Textures/<name>" through FreeImage as PNG, BMP or JPEG (by the
     // name's extension) at 24 or 32 bits; returns its path.
     std::string write(const std::string& name, int width, int height, int bitsPerPixel,
@@ -32,6 +30,5 @@ public:
                          unsigned char alpha = 255);
 
 private:
-    std::string root;
-    std::string previousBaseFolder;
+    ScratchBaseFolder base;
 };

@@ -1,49 +1,36 @@
 #include "Base/Platform/PlatformFileReplacer.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-namespace {
+#include "support/FileBytes.h"
+#include "support/ScratchFolder.h"
 
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
+namespace {
 
 class PlatformFileReplacerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/jjreplace-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder = name;
-        path = folder + "/record.dat";
-    }
-    void TearDown() override {
-        PlatformFileReplacer::setStepHook(nullptr);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { PlatformFileReplacer::setStepHook(nullptr); }
 
-    std::string folder;
-    std::string path;
+    ScratchFolder folder;
+    const std::string path = folder.path() + "/record.dat";
 };
 
 TEST_F(PlatformFileReplacerTest, NewAndOldFilesGetTheBytesAndNoTemporaryStays) {
     ASSERT_EQ(PlatformFileReplacer::replace(path, "first"), 0);
-    EXPECT_EQ(readFile(path), "first");
+    EXPECT_EQ(FileBytes::read(path), "first");
     const std::string large(100000, 'x');
     ASSERT_EQ(PlatformFileReplacer::replace(path, large), 0);
-    EXPECT_EQ(readFile(path), large);
+    EXPECT_EQ(FileBytes::read(path), large);
     ASSERT_EQ(PlatformFileReplacer::replace(path, ""), 0);
     EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(readFile(path), "");
+    EXPECT_EQ(FileBytes::read(path), "");
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
@@ -55,7 +42,7 @@ TEST_F(PlatformFileReplacerTest, EveryStepLeavesTheOldOrTheNewFileWhole) {
     watched = path;
     seen.clear();
     ASSERT_EQ(PlatformFileReplacer::replace(path, "old contents"), 0);
-    PlatformFileReplacer::setStepHook([] { seen.push_back(readFile(watched)); });
+    PlatformFileReplacer::setStepHook([] { seen.push_back(FileBytes::read(watched)); });
     const std::string bytes(70000, 'n');
     ASSERT_EQ(PlatformFileReplacer::replace(path, bytes), 0);
 
@@ -80,20 +67,20 @@ TEST_F(PlatformFileReplacerTest, FailureKeepsTheOldFile) {
     // The temporary file cannot be made.
     std::filesystem::create_directory(path + ".tmp");
     EXPECT_EQ(PlatformFileReplacer::replace(path, "new"), -1);
-    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(FileBytes::read(path), "old");
     std::filesystem::remove(path + ".tmp");
 
     // A folder stands where the file goes: it is not replaced.
-    const std::string folderInPlace = folder + "/taken";
+    const std::string folderInPlace = folder.path() + "/taken";
     std::filesystem::create_directory(folderInPlace);
     std::ofstream(folderInPlace + "/kept") << "kept";
     EXPECT_EQ(PlatformFileReplacer::replace(folderInPlace, "new"), -1);
-    EXPECT_EQ(readFile(folderInPlace + "/kept"), "kept");
+    EXPECT_EQ(FileBytes::read(folderInPlace + "/kept"), "kept");
     EXPECT_FALSE(std::filesystem::exists(folderInPlace + ".tmp"));
 
     // No folder to write into.
-    EXPECT_EQ(PlatformFileReplacer::replace(folder + "/missing/record.dat", "new"), -1);
-    EXPECT_FALSE(std::filesystem::exists(folder + "/missing"));
+    EXPECT_EQ(PlatformFileReplacer::replace(folder.path() + "/missing/record.dat", "new"), -1);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/missing"));
 }
 
 }  // namespace
@@ -110,10 +97,11 @@ void age(const std::string& path, std::chrono::seconds by) {
 // is not a regular file named like one.
 TEST_F(PlatformFileReplacerTest, LeftoversOfStoppedReplacementsAreRemoved) {
     const std::string leftover = PlatformFileReplacer::temporaryPathOf(path);
-    const std::string young = PlatformFileReplacer::temporaryPathOf(folder + "/other.dat");
-    const std::string folderLikeOne = PlatformFileReplacer::temporaryPathOf(folder + "/inner");
-    const std::string pipeLikeOne = PlatformFileReplacer::temporaryPathOf(folder + "/pipe");
-    const std::string kept = folder + "/record.dat.damaged";
+    const std::string young = PlatformFileReplacer::temporaryPathOf(folder.path() + "/other.dat");
+    const std::string folderLikeOne =
+        PlatformFileReplacer::temporaryPathOf(folder.path() + "/inner");
+    const std::string pipeLikeOne = PlatformFileReplacer::temporaryPathOf(folder.path() + "/pipe");
+    const std::string kept = folder.path() + "/record.dat.damaged";
     for (const std::string& file : {leftover, young, kept, path}) {
         std::ofstream(file) << "bytes";
     }
@@ -123,12 +111,13 @@ TEST_F(PlatformFileReplacerTest, LeftoversOfStoppedReplacementsAreRemoved) {
         age(old, std::chrono::minutes(5));
     }
 
-    EXPECT_EQ(PlatformFileReplacer::removeLeftovers(folder), std::vector<std::string>{leftover});
+    EXPECT_EQ(PlatformFileReplacer::removeLeftovers(folder.path()),
+              std::vector<std::string>{leftover});
     EXPECT_FALSE(std::filesystem::exists(leftover));
     for (const std::string& file : {young, kept, path, folderLikeOne, pipeLikeOne}) {
         EXPECT_TRUE(std::filesystem::exists(file)) << file;
     }
-    EXPECT_TRUE(PlatformFileReplacer::removeLeftovers(folder + "/missing").empty());
+    EXPECT_TRUE(PlatformFileReplacer::removeLeftovers(folder.path() + "/missing").empty());
 }
 
 }  // namespace

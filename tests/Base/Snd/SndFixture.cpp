@@ -6,14 +6,12 @@
 
 #include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "Base/Snd/SndManager.h"
 #include "Base/Snd/SndMusic.h"
 #include "Base/Snd/SndSoundEffect.h"
-#include "Base/UserPaths.h"
 #include "MixerOpenSpy.h"
 #include "support/WavFile.h"
 
@@ -30,12 +28,6 @@ void countMixedBytes(void*, Uint8*, int length) {
 void SndFolderTest::SetUp() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     MixerOpenSpy::reset();
-    char name[] = "/tmp/snd-test-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    folder = std::string(name) + "/";
-    std::filesystem::create_directory(folder + "Audio");
-    oldBaseFolder = UserPaths::getInstance()->getBaseFolder();
-    UserPaths::getInstance()->setBaseFolder(folder);
     manager = new SndManager();
 }
 
@@ -50,8 +42,6 @@ void SndFolderTest::TearDown() {
     SndSoundEffect::setNearDistance(0.0);
     SndSoundEffect::setFarDistance(1000.0);
     MixerOpenSpy::reset();
-    UserPaths::getInstance()->setBaseFolder(oldBaseFolder);
-    std::filesystem::remove_all(folder);
 }
 
 void SndFolderTest::openDevice(int channels) {
@@ -68,7 +58,7 @@ void SndFolderTest::writeFile(const std::string& name, const std::string& bytes)
 }
 
 std::string SndFolderTest::audioPath(const std::string& name) const {
-    return folder + "Audio/" + name;
+    return folder.path() + "Audio/" + name;
 }
 
 void SndDeviceTest::SetUp() {

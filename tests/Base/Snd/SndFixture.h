@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "support/ScratchBaseFolder.h"
+
 class SndManager;
 
 // A private base folder with an "Audio/" folder for the test's own sounds,
@@ -25,10 +27,7 @@ protected:
     std::string audioPath(const std::string& name) const;
 
     SndManager* manager = nullptr;  // owned
-    std::string folder;
-
-private:
-    std::string oldBaseFolder;
+    ScratchBaseFolder folder;
 };
 
 // The same with the device open at the start of every test.

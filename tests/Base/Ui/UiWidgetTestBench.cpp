@@ -3,34 +3,11 @@
 #include <FreeImage.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdlib>
-#include <filesystem>
 
-#include "Base/UserPaths.h"
 #include "support/SdlEvents.h"
 #include "support/WavFile.h"
-
-UiTestFolder::UiTestFolder() {
-    previousBaseFolder = UserPaths::getInstance()->getBaseFolder();
-    char name[] = "/tmp/uitest-XXXXXX";
-    if (mkdtemp(name) == nullptr) {
-        ADD_FAILURE() << "could not make a folder like " << name;
-        return;
-    }
-    root = std::string(name) + "/";
-    std::filesystem::create_directory(root + "Textures");
-    std::filesystem::create_directory(root + "Audio");
-    UserPaths::getInstance()->setBaseFolder(root);
-}
-
-UiTestFolder::~UiTestFolder() {
-    UserPaths::getInstance()->setBaseFolder(previousBaseFolder);
-    if (!root.empty()) {
-        std::filesystem::remove_all(root);
-    }
-}
 
 void UiTestFolder::writeSolid(const std::string& name, int width, int height,
                               const Rgb& colour) const {
@@ -55,14 +32,14 @@ void UiTestFolder::writeStripes(const std::string& name, int height, const std::
             }
         }
     }
-    const std::string path = root + "Textures/" + name;
+    const std::string path = base.path() + "Textures/" + name;
     EXPECT_TRUE(FreeImage_Save(FIF_PNG, bitmap, path.c_str(), 0)) << path;
     FreeImage_Unload(bitmap);
 }
 
 void UiTestFolder::writeSilence(const std::string& name, int milliseconds) const {
     const double silent = 0;
-    writeWavTone(root + "Audio/" + name, milliseconds, silent);
+    writeWavTone(base.path() + "Audio/" + name, milliseconds, silent);
 }
 
 const std::vector<UiTestFont::Glyph>& UiTestFont::table() {

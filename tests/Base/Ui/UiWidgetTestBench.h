@@ -10,6 +10,7 @@
 #include "Base/App/AppBase.h"
 #include "Base/Ui/UiFont.h"
 #include "Base/Ui/UiWindow.h"
+#include "support/ScratchBaseFolder.h"
 #include "support/TestWindow.h"
 
 // Shared scaffolding of the widget tests: pictures written by the test, a
@@ -20,16 +21,10 @@
 // The test window shows world x 0..800 and y 0..600 with one unit per pixel;
 // the event helpers take world coordinates and turn them into window pixels.
 
-// A private folder with "Textures/" and "Audio/", made the base data folder
-// for the life of the object; the test writes its pictures and sounds there.
+// The pictures and sounds a test writes itself, in a scratch base data folder.
 class UiTestFolder {
 public:
     using Rgb = std::array<unsigned char, 3>;
-
-    UiTestFolder();
-    ~UiTestFolder();
-    UiTestFolder(const UiTestFolder&) = delete;
-    UiTestFolder& operator=(const UiTestFolder&) = delete;
 
     // Writes "Textures/<name>" in one colour.
     void writeSolid(const std::string& name, int width, int height, const Rgb& colour) const;
@@ -42,8 +37,7 @@ public:
     void writeSilence(const std::string& name, int milliseconds) const;
 
 private:
-    std::string root;
-    std::string previousBaseFolder;
+    ScratchBaseFolder base;
 };
 
 // A font over "font.png", one 16-pixel-high stripe per character of its

@@ -1,9 +1,6 @@
 #include "GameWindowBench.h"
 
-#include <stdlib.h>
-
 #include <cstdlib>
-#include <filesystem>
 
 #include "Base/UserPaths.h"
 #include "Game/Campaign/MissionWindow.h"
@@ -32,11 +29,6 @@ void RecordingHost::gameOver(Score* score) {
 
 void GameWindowTest::SetUp() {
     CampaignDrawingTest::SetUp();
-    char name[] = "/tmp/jjgame-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    dataHome = name;
-    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-    UserPaths::getInstance()->setAppFolderName("JaxJetley");
     std::srand(1);
     profile.setName("Jax");
     profile.setSaveNumber(kSaveNumber);
@@ -47,8 +39,6 @@ void GameWindowTest::SetUp() {
 
 void GameWindowTest::TearDown() {
     game.reset();
-    UserPaths::destroyInstance();
-    std::filesystem::remove_all(dataHome);
 }
 
 std::string GameWindowTest::state() const {

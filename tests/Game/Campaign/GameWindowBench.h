@@ -10,6 +10,7 @@
 #include "Game/Campaign/Profile.h"
 #include "Game/Campaign/Score.h"
 #include "support/LogCapture.h"
+#include "support/ScratchDataHome.h"
 
 // Scaffolding of the in-game screen's tests: a stand-in for the application
 // that writes down what the screen asks of it, and a screen with a new game
@@ -61,8 +62,9 @@ protected:
     std::string savePath() const;
 
     LogCapture log;
+    ScratchDataHome userData;
+    const std::string& dataHome = userData.path();  // XDG_DATA_HOME
     RecordingHost host;
     Profile profile;
     std::unique_ptr<GameWindow> game;
-    std::string dataHome;
 };

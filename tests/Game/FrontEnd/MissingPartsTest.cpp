@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "Base/UserPaths.h"
 #include "support/DrivenProgram.h"
+#include "support/FileBytes.h"
+#include "support/ScratchDataHome.h"
 #include "support/UserFilesCheck.h"
 
 namespace {
@@ -25,7 +23,6 @@ const char* const kPictures = "Textures";
 const char* const kSounds = "Audio";
 const int kStepTimeoutMs = 60000;
 const char* const kLogFile = "jjlog.txt";
-const char* const kAppFolderName = "JaxJetley";
 
 // Where the screens have the controls the tests use, in view units.
 const int kMainMenuX = 577;
@@ -38,11 +35,6 @@ const int kFirstChapterY = 425;
 // More key presses than any briefing has messages.
 const int kBriefingKeys = 20;
 const int kFlightMs = 2000;
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 // Says what the sanitizers reported, if anything.
 bool hasSanitizerReport(const std::string& errors) {
@@ -61,29 +53,14 @@ class MissingPartsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(kProgram)) << "build the jaxjetley target first";
-        char name[] = "/tmp/jjmissing-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        scratch = name;
-        runFolder = scratch + "/run";
-        dataHome = scratch + "/data";
+        runFolder = dataHome.scratch() + "/run";
         fs::create_directories(runFolder);
-        fs::create_directories(dataHome);
         linkFolder(kPictures);
         linkFolder(kSounds);
         settings.program = fs::absolute(kProgram).string();
         settings.runFolder = runFolder;
-        settings.dataHome = dataHome;
-        settings.errorsPath = scratch + "/errors.txt";
-    }
-    void TearDown() override {
-        // A read-only test folder must be writable again to be removed.
-        std::error_code ignored;
-        for (const auto& entry : fs::recursive_directory_iterator(scratch, ignored)) {
-            if (entry.is_directory() && !entry.is_symlink()) {
-                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-            }
-        }
-        fs::remove_all(scratch, ignored);
+        settings.dataHome = dataHome.path();
+        settings.errorsPath = dataHome.scratch() + "/errors.txt";
     }
 
     void linkFolder(const std::string& folder) const {
@@ -143,19 +120,15 @@ protected:
     // The files the program left read cleanly with the game's own readers,
     // as at its next start.
     void expectFilesReadCleanly() const {
-        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        UserPaths::getInstance()->setAppFolderName(kAppFolderName);
         std::string problems;
         for (const std::string& problem : UserFilesCheck::check()) {
             problems += problem + "\n";
         }
-        UserPaths::destroyInstance();
         EXPECT_EQ(problems, "");
     }
 
-    std::string scratch;
+    ScratchDataHome dataHome;
     std::string runFolder;
-    std::string dataHome;
     DrivenProgram::Settings settings;
 };
 
@@ -246,7 +219,7 @@ TEST_F(MissingPartsTest, WithoutAJoystickTheGameSaysSoAndRuns) {
 std::map<std::string, std::string> filesIn(const std::string& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        files[entry.path().filename().string()] = readFile(entry.path().string());
+        files[entry.path().filename().string()] = FileBytes::read(entry.path().string());
     }
     return files;
 }
@@ -257,7 +230,7 @@ TEST_F(MissingPartsTest, InAReadOnlyUserFolderTheGameRunsAndEveryFileStaysAsItWa
         DrivenProgram first(settings);
         playAndClose(first);
     }
-    const std::string folder = dataHome + "/Hollowpine/JaxJetley";
+    const std::string folder = dataHome.userFolder();
     std::map<std::string, std::string> before = filesIn(folder);
     before.erase(kLogFile);
     for (const char* name :
@@ -276,10 +249,11 @@ TEST_F(MissingPartsTest, InAReadOnlyUserFolderTheGameRunsAndEveryFileStaysAsItWa
     const fs::perms readOnlyFolder = fs::perms::owner_read | fs::perms::owner_exec |
                                      fs::perms::group_read | fs::perms::group_exec |
                                      fs::perms::others_read | fs::perms::others_exec;
-    for (const std::string& path : {scratch, dataHome, dataHome + "/Hollowpine", folder}) {
+    for (const std::string& path :
+         {dataHome.scratch(), dataHome.path(), dataHome.path() + "/Hollowpine", folder}) {
         fs::permissions(path, readOnlyFolder);
     }
-    fs::permissions(scratch, fs::perms::owner_write, fs::perm_options::add);
+    fs::permissions(dataHome.scratch(), fs::perms::owner_write, fs::perm_options::add);
     settings.asNobody = geteuid() == 0;
 
     DrivenProgram second(settings);

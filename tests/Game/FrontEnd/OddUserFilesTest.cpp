@@ -7,7 +7,6 @@
 // were.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "Base/UserPaths.h"
 #include "support/DrivenProgram.h"
 #include "support/FileBytes.h"
 #include "support/GameFiles.h"
+#include "support/ScratchDataHome.h"
 
 namespace {
 
@@ -31,7 +30,6 @@ namespace fs = std::filesystem;
 const char* const kProgram = "./jaxjetley";
 const int kStepTimeoutMs = 60000;
 const char* const kLogFile = "jjlog.txt";
-const char* const kAppFolderName = "JaxJetley";
 
 // Where the screens have the controls the tests use, in view units.
 const int kMainMenuX = 577;
@@ -87,34 +85,20 @@ class OddUserFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(kProgram)) << "build the jaxjetley target first";
-        char name[] = "/tmp/jjoddfiles-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        scratch = name;
-        runFolder = scratch + "/run";
-        dataHome = scratch + "/data";
-        folder = dataHome + "/Hollowpine/" + kAppFolderName;
+        runFolder = dataHome.scratch() + "/run";
         fs::create_directories(runFolder);
-        fs::create_directories(folder);
+        fs::create_directories(dataHome.userFolder());
         for (const char* parts : {"Textures", "Audio"}) {
             fs::create_directory_symlink(fs::absolute(parts), runFolder + "/" + parts);
         }
         settings.program = fs::absolute(kProgram).string();
         settings.runFolder = runFolder;
-        settings.dataHome = dataHome;
-        settings.errorsPath = scratch + "/errors.txt";
+        settings.dataHome = dataHome.path();
+        settings.errorsPath = dataHome.scratch() + "/errors.txt";
     }
-    void TearDown() override { fs::remove_all(scratch); }
 
-    std::string path(const std::string& name) const { return folder + "/" + name; }
+    std::string path(const std::string& name) const { return dataHome.userFolder() + "/" + name; }
 
-    // The files as the game writes them: default options, the profile "Ann"
-    // with save number 0, the default high scores.
-    void writeGameFiles() const {
-        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        UserPaths::getInstance()->setAppFolderName(kAppFolderName);
-        GameFiles::writeDefaults();
-        UserPaths::destroyInstance();
-    }
     void makeFolder(const std::string& name) const {
         fs::remove(path(name));
         fs::create_directory(path(name));
@@ -139,12 +123,13 @@ protected:
         for (const std::string& name : names) {
             fs::permissions(path(name), fs::perms::none);
         }
-        for (const std::string& level : {scratch, dataHome, dataHome + "/Hollowpine"}) {
+        for (const std::string& level :
+             {dataHome.scratch(), dataHome.path(), dataHome.path() + "/Hollowpine"}) {
             fs::permissions(level, fs::perms::owner_all | fs::perms::group_read |
                                        fs::perms::group_exec | fs::perms::others_read |
                                        fs::perms::others_exec);
         }
-        fs::permissions(folder, fs::perms::all);
+        fs::permissions(dataHome.userFolder(), fs::perms::all);
         settings.asNobody = geteuid() == 0;
     }
 
@@ -167,10 +152,8 @@ protected:
         program.pressKey("Escape");
     }
 
-    std::string scratch;
+    ScratchDataHome dataHome;
     std::string runFolder;
-    std::string dataHome;
-    std::string folder;
     DrivenProgram::Settings settings;
 };
 
@@ -178,13 +161,13 @@ protected:
 // as are settings of zero bytes alone; none is replaced, and a temporary
 // file an unfinished write left is removed.
 TEST_F(OddUserFilesTest, FoldersPipesAndZeroedFilesArePassedOverAndLeftAsTheyAre) {
-    writeGameFiles();
+    GameFiles::writeDefaults();
     makeFolder("highscores.dat");
     makePipe("profiles.dat");
     makePipe("game.dat");
     writeZeros("controls.dat", kBindingsSize);
     leaveTemporaryFile("save0.dat");
-    Snapshot expected = snapshotOf(folder);
+    Snapshot expected = snapshotOf(dataHome.userFolder());
     expected.erase("save0.dat.tmp");
 
     DrivenProgram program(settings);
@@ -202,7 +185,7 @@ TEST_F(OddUserFilesTest, FoldersPipesAndZeroedFilesArePassedOverAndLeftAsTheyAre
                        path("save0.dat.tmp")),
               std::string::npos)
         << log;
-    const Snapshot after = snapshotOf(folder);
+    const Snapshot after = snapshotOf(dataHome.userFolder());
     EXPECT_TRUE(after == expected)
         << "before: " << namesOf(expected) << "\nafter: " << namesOf(after);
 }
@@ -211,12 +194,12 @@ TEST_F(OddUserFilesTest, FoldersPipesAndZeroedFilesArePassedOverAndLeftAsTheyAre
 // and Play starts a new game, saved as the window closes; settings of zero
 // bytes give the defaults.
 TEST_F(OddUserFilesTest, ADamagedSaveIsSetAsideAndPlayStartsANewGame) {
-    writeGameFiles();
+    GameFiles::writeDefaults();
     writeZeros("game.dat", kSettingsSize);
     writeZeros("save0.dat", 300);
     FileBytes::write(path("save0.dat.damaged"), "set aside before");
     fs::remove(path("highscores.dat"));
-    Snapshot expected = snapshotOf(folder);
+    Snapshot expected = snapshotOf(dataHome.userFolder());
     expected.erase("save0.dat");
 
     DrivenProgram program(settings);
@@ -233,7 +216,7 @@ TEST_F(OddUserFilesTest, ADamagedSaveIsSetAsideAndPlayStartsANewGame) {
         << log;
     EXPECT_NE(log.find("Saved game file written."), std::string::npos) << log;
 
-    Snapshot after = snapshotOf(folder);
+    Snapshot after = snapshotOf(dataHome.userFolder());
     EXPECT_EQ(after["save0.dat.damaged2"].bytes, std::string(300, '\0'));
     for (const char* written : {"save0.dat.damaged2", "save0.dat", "highscores.dat"}) {
         EXPECT_EQ(after.erase(written), 1u) << written;
@@ -246,10 +229,10 @@ TEST_F(OddUserFilesTest, ADamagedSaveIsSetAsideAndPlayStartsANewGame) {
 // the defaults and are never replaced: Play starts a new game that is not
 // saved over the old one.
 TEST_F(OddUserFilesTest, UnreadableFilesAreKeptAndNeverReplaced) {
-    writeGameFiles();
+    GameFiles::writeDefaults();
     FileBytes::write(path("save0.dat"), "Ann's game");
     makeUnreadable({"highscores.dat", "game.dat", "controls.dat", "save0.dat"});
-    const Snapshot expected = snapshotOf(folder);
+    const Snapshot expected = snapshotOf(dataHome.userFolder());
 
     DrivenProgram program(settings);
     runAndClose(program, [&] { playFirstChapter(program); });
@@ -260,7 +243,7 @@ TEST_F(OddUserFilesTest, UnreadableFilesAreKeptAndNeverReplaced) {
     for (const char* name : {"highscores.dat", "save0.dat"}) {
         EXPECT_NE(log.find(kKept + path(name)), std::string::npos) << name << "\n" << log;
     }
-    const Snapshot after = snapshotOf(folder);
+    const Snapshot after = snapshotOf(dataHome.userFolder());
     EXPECT_TRUE(after == expected)
         << "before: " << namesOf(expected) << "\nafter: " << namesOf(after);
     EXPECT_EQ(fs::status(path("save0.dat")).permissions(), fs::perms::none);
@@ -269,11 +252,11 @@ TEST_F(OddUserFilesTest, UnreadableFilesAreKeptAndNeverReplaced) {
 // With the profiles unreadable, the stand-in profile never takes the save
 // number of a saved game on disk: that game is neither loaded nor replaced.
 TEST_F(OddUserFilesTest, AnUnreadableProfilesFileIsKeptAndItsSavedGamesAreLeftAlone) {
-    writeGameFiles();
+    GameFiles::writeDefaults();
     FileBytes::write(path("save0.dat"), "Ann's game");
     fs::remove(path("highscores.dat"));
     makeUnreadable({"profiles.dat"});
-    const Snapshot expected = snapshotOf(folder);
+    const Snapshot expected = snapshotOf(dataHome.userFolder());
 
     DrivenProgram program(settings);
     runAndClose(program, [&] { playFirstChapter(program); });
@@ -282,7 +265,7 @@ TEST_F(OddUserFilesTest, AnUnreadableProfilesFileIsKeptAndItsSavedGamesAreLeftAl
     EXPECT_NE(log.find("Writing save game file: " + path("save1.dat")), std::string::npos) << log;
     EXPECT_EQ(log.find("Reading save game file: "), std::string::npos) << log;
 
-    Snapshot after = snapshotOf(folder);
+    Snapshot after = snapshotOf(dataHome.userFolder());
     for (const char* written : {"save1.dat", "highscores.dat"}) {
         EXPECT_EQ(after.erase(written), 1u) << written;
     }
@@ -293,7 +276,7 @@ TEST_F(OddUserFilesTest, AnUnreadableProfilesFileIsKeptAndItsSavedGamesAreLeftAl
 // Where the user folder cannot be made, the log and every file go to the
 // working folder, and the log's first line says so.
 TEST_F(OddUserFilesTest, WithoutAUserFolderTheFilesGoToTheWorkingFolderAndTheLogSaysSo) {
-    const std::string blocker = scratch + "/file";
+    const std::string blocker = dataHome.scratch() + "/file";
     FileBytes::write(blocker, "not a folder");
     settings.dataHome = blocker + "/data";
     settings.logFolder = runFolder;

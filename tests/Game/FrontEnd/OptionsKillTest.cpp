@@ -2,31 +2,20 @@
 // written: each is the old file or the new one, whole, and reads back.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 
 #include "Base/UserPaths.h"
 #include "Game/FrontEnd/Options.h"
+#include "support/FileBytes.h"
 #include "support/KillDuringWrite.h"
 #include "support/LogCapture.h"
+#include "support/ScratchDataHome.h"
 
 namespace {
 
 using Outcome = KillDuringWrite::Outcome;
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // Both files of one state, byte for byte.
 struct OptionsFiles {
@@ -43,13 +32,8 @@ struct OptionsState {
 class OptionsKillTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char name[] = "/tmp/jjkill-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dataHome = name;
-        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        UserPaths::getInstance()->setAppFolderName("JaxJetley");
         folder = UserPaths::getInstance()->getUserDataFolder();
-        writer = KillDuringWrite("options", dataHome);
+        writer = KillDuringWrite("options", dataHome.path());
 
         ASSERT_TRUE(writer.write("new"));
         newFiles = filesOnDisk();
@@ -58,17 +42,13 @@ protected:
         ASSERT_NE(oldFiles.settings, newFiles.settings);
         ASSERT_NE(oldFiles.bindings, newFiles.bindings);
     }
-    void TearDown() override {
-        UserPaths::destroyInstance();
-        std::filesystem::remove_all(dataHome);
-    }
 
     OptionsFiles filesOnDisk() const {
-        return {readFile(folder + "/game.dat"), readFile(folder + "/controls.dat")};
+        return {FileBytes::read(folder + "/game.dat"), FileBytes::read(folder + "/controls.dat")};
     }
     void putOldFiles() const {
-        writeFile(folder + "/game.dat", oldFiles.settings);
-        writeFile(folder + "/controls.dat", oldFiles.bindings);
+        FileBytes::write(folder + "/game.dat", oldFiles.settings);
+        FileBytes::write(folder + "/controls.dat", oldFiles.bindings);
     }
     // Each file is the old or the new one, whole; the game reads both whole.
     // Which of the two each file is.
@@ -88,7 +68,7 @@ protected:
     }
 
     LogCapture log;
-    std::string dataHome;
+    ScratchDataHome dataHome;
     std::string folder;
     KillDuringWrite writer{"options", ""};
     OptionsFiles oldFiles;

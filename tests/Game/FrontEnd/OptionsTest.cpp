@@ -7,28 +7,19 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "Base/UserPaths.h"
+#include "support/FileBytes.h"
 #include "support/LogCapture.h"
+#include "support/ScratchDataHome.h"
 
 namespace {
 
 const int kLeadingFiller = 1257;
 const int kTrailingFiller = 6813;
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // A "game.dat" of zero filler and the given bytes after it.
 std::string settingsFile(const std::string& fields) {
@@ -71,24 +62,13 @@ Options changedOptions() {
 // Each test gets its own user data folder and log.
 class OptionsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/jjoptions-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dataHome = name;
-        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        UserPaths::getInstance()->setAppFolderName("JaxJetley");
-        folder = UserPaths::getInstance()->getUserDataFolder();
-    }
-    void TearDown() override {
-        UserPaths::destroyInstance();
-        std::filesystem::remove_all(dataHome);
-    }
+    void SetUp() override { folder = UserPaths::getInstance()->getUserDataFolder(); }
     std::string path(const std::string& name) const { return folder + "/" + name; }
     std::string settingsPath() const { return path("game.dat"); }
     std::string bindingsPath() const { return path("controls.dat"); }
 
     LogCapture log;
-    std::string dataHome;
+    ScratchDataHome dataHome;
     std::string folder;
 };
 
@@ -155,12 +135,12 @@ TEST_F(OptionsTest, SettingsFileLayout) {
     for (const Case& c : cases) {
         Options options = c.options;
         ASSERT_EQ(options.write(false), 0);
-        const std::string bytes = readFile(settingsPath());
+        const std::string bytes = FileBytes::read(settingsPath());
         ASSERT_EQ(bytes.size(), kLeadingFiller + c.fields.size() + kTrailingFiller);
         EXPECT_EQ(bytes.substr(kLeadingFiller, c.fields.size()), c.fields);
     }
     ASSERT_EQ(Options().write(true), 0);
-    EXPECT_EQ(readFile(settingsPath()).size(), 8081u);
+    EXPECT_EQ(FileBytes::read(settingsPath()).size(), 8081u);
 }
 
 TEST_F(OptionsTest, FillerIsDrawnFromTheRandomGeneratorLeadingBlockFirst) {
@@ -176,7 +156,7 @@ TEST_F(OptionsTest, FillerIsDrawnFromTheRandomGeneratorLeadingBlockFirst) {
     for (int i = 0; i < kTrailingFiller; ++i) {
         trailing.push_back(static_cast<char>(std::rand() % 255));
     }
-    const std::string bytes = readFile(settingsPath());
+    const std::string bytes = FileBytes::read(settingsPath());
     EXPECT_EQ(bytes, leading +
                          std::string("\1\1\1\3"
                                      "128\3"
@@ -187,7 +167,7 @@ TEST_F(OptionsTest, FillerIsDrawnFromTheRandomGeneratorLeadingBlockFirst) {
 
     // The next write draws new filler around the same settings.
     ASSERT_EQ(Options().write(false), 0);
-    const std::string again = readFile(settingsPath());
+    const std::string again = FileBytes::read(settingsPath());
     EXPECT_NE(again, bytes);
     EXPECT_EQ(again.substr(kLeadingFiller, 11), bytes.substr(kLeadingFiller, 11));
 }
@@ -199,15 +179,15 @@ TEST_F(OptionsTest, BindingsFileLayout) {
         "\4\5\6\7\xff\xff\xff"
         "\0\1\2\3\4\xff\xff",
         21);
-    EXPECT_EQ(readFile(bindingsPath()), expected);
+    EXPECT_EQ(FileBytes::read(bindingsPath()), expected);
 }
 
 TEST_F(OptionsTest, MissingFilesKeepTheirDefaultsAndAreNotReported) {
     const Options changed = changedOptions();
     const Options defaults;
     ASSERT_EQ(Options(changed).write(true), 0);
-    const std::string settings = readFile(settingsPath());
-    const std::string bindings = readFile(bindingsPath());
+    const std::string settings = FileBytes::read(settingsPath());
+    const std::string bindings = FileBytes::read(bindingsPath());
     struct Case {
         bool settingsPresent;
         bool bindingsPresent;
@@ -216,10 +196,10 @@ TEST_F(OptionsTest, MissingFilesKeepTheirDefaultsAndAreNotReported) {
         std::filesystem::remove(settingsPath());
         std::filesystem::remove(bindingsPath());
         if (c.settingsPresent) {
-            writeFile(settingsPath(), settings);
+            FileBytes::write(settingsPath(), settings);
         }
         if (c.bindingsPresent) {
-            writeFile(bindingsPath(), bindings);
+            FileBytes::write(bindingsPath(), bindings);
         }
         log.clear();
         Options read;
@@ -258,7 +238,7 @@ TEST_F(OptionsTest, SettingsFileCutAtEveryOffsetKeepsWhatLiesBeforeTheCut) {
         "ERROR! Options file is damaged, settings not read from it keep their values: " +
         settingsPath();
     for (size_t cut = 0; cut <= complete.size(); ++cut) {
-        writeFile(settingsPath(), complete.substr(0, cut));
+        FileBytes::write(settingsPath(), complete.substr(0, cut));
         log.clear();
         Options read;
         const bool whole = cut >= soundVolumeEnd;
@@ -299,7 +279,7 @@ TEST_F(OptionsTest, VolumeLengthsBeyondElevenStopTheReading) {
             {std::string("\0\0\0\2", 4) + "64" + count + "000000000032" + tail, 64, 128, false});
     }
     for (const Case& c : cases) {
-        writeFile(settingsPath(), settingsFile(c.fields));
+        FileBytes::write(settingsPath(), settingsFile(c.fields));
         log.clear();
         Options read;
         EXPECT_EQ(read.read(), c.whole ? 0 : -1) << c.fields.substr(0, 20);
@@ -356,7 +336,7 @@ TEST_F(OptionsTest, FlagsReadAsTheFileFormatSaysAndBadVolumesAreRefused) {
          true, true, true, 128, 1, false},
     };
     for (const Case& c : cases) {
-        writeFile(settingsPath(), settingsFile(c.fields));
+        FileBytes::write(settingsPath(), settingsFile(c.fields));
         log.clear();
         Options read;
         read.setFullScreen(!c.fullScreen);
@@ -375,12 +355,12 @@ TEST_F(OptionsTest, FlagsReadAsTheFileFormatSaysAndBadVolumesAreRefused) {
 TEST_F(OptionsTest, BindingsFileCutAtEveryOffsetKeepsWhatLiesBeforeTheCut) {
     const Options changed = changedOptions();
     ASSERT_EQ(changed.write(true), 0);
-    const std::string complete = readFile(bindingsPath());
+    const std::string complete = FileBytes::read(bindingsPath());
     ASSERT_EQ(complete.size(), 21u);
     const Options defaults;
     const int n = Options::kBindingCount;
     for (int cut = 0; cut <= n * 3; ++cut) {
-        writeFile(bindingsPath(), complete.substr(0, cut));
+        FileBytes::write(bindingsPath(), complete.substr(0, cut));
         log.clear();
         Options read;
         EXPECT_EQ(read.read(), cut == n * 3 ? 0 : -1) << "cut at " << cut;
@@ -405,10 +385,10 @@ TEST_F(OptionsTest, BindingsFileCutAtEveryOffsetKeepsWhatLiesBeforeTheCut) {
 // for none; other code bytes are refused.
 TEST_F(OptionsTest, UnknownBindingCodesKeepTheirValues) {
     ASSERT_EQ(Options().write(true), 0);
-    writeFile(bindingsPath(), std::string("\xff\x80xyz\0\x01"
-                                          "\x1a\xfe\x80\xff\x19\0\x09"
-                                          "\x0e\x7f\xff\x0d\x80\0\x05",
-                                          21));
+    FileBytes::write(bindingsPath(), std::string("\xff\x80xyz\0\x01"
+                                                 "\x1a\xfe\x80\xff\x19\0\x09"
+                                                 "\x0e\x7f\xff\x0d\x80\0\x05",
+                                                 21));
     Options read;
     EXPECT_EQ(read.read(), -1);
     EXPECT_EQ(log.count("ERROR! Control mappings file is damaged"), 1);
@@ -438,8 +418,9 @@ TEST_F(OptionsTest, RandomFilesGiveOnlyUsableValues) {
             const int length = byte(random) % 5;
             fields += std::string(1, static_cast<char>(length)) + std::to_string(byte(random));
         }
-        writeFile(settingsPath(), settingsFile(fields.substr(0, byte(random) % fields.size())));
-        writeFile(bindingsPath(), randomBytes(byte(random) % 25));
+        FileBytes::write(settingsPath(),
+                         settingsFile(fields.substr(0, byte(random) % fields.size())));
+        FileBytes::write(bindingsPath(), randomBytes(byte(random) % 25));
         Options read;
         read.read();
         EXPECT_GE(read.getMusicVolume(), 0);
@@ -459,8 +440,8 @@ TEST_F(OptionsTest, RandomFilesGiveOnlyUsableValues) {
 TEST_F(OptionsTest, FoldersNamedLikeTheFilesAreNeitherReadNorReplaced) {
     const Options changed = changedOptions();
     ASSERT_EQ(changed.write(true), 0);
-    const std::string settings = readFile(settingsPath());
-    const std::string bindings = readFile(bindingsPath());
+    const std::string settings = FileBytes::read(settingsPath());
+    const std::string bindings = FileBytes::read(bindingsPath());
     struct Case {
         bool settingsFolder;
         bool bindingsFolder;
@@ -472,9 +453,9 @@ TEST_F(OptionsTest, FoldersNamedLikeTheFilesAreNeitherReadNorReplaced) {
         auto place = [](const std::string& file, bool folder, const std::string& bytes) {
             if (folder) {
                 std::filesystem::create_directory(file);
-                writeFile(file + "/kept", "kept");
+                FileBytes::write(file + "/kept", "kept");
             } else {
-                writeFile(file, bytes);
+                FileBytes::write(file, bytes);
             }
         };
         place(settingsPath(), c.settingsFolder, settings);
@@ -500,7 +481,7 @@ TEST_F(OptionsTest, FoldersNamedLikeTheFilesAreNeitherReadNorReplaced) {
             const bool folder = file == settingsPath() ? c.settingsFolder : c.bindingsFolder;
             EXPECT_EQ(std::filesystem::is_directory(file), folder) << file;
             if (folder) {
-                EXPECT_EQ(readFile(file + "/kept"), "kept") << file;
+                EXPECT_EQ(FileBytes::read(file + "/kept"), "kept") << file;
             }
         }
     }
@@ -520,10 +501,11 @@ TEST_F(OptionsTest, FilesOfZeroBytesAloneAreDamagedAndGiveTheDefaults) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(changedOptions().write(true), 0);
         if (c.zeroSettings) {
-            writeFile(settingsPath(), std::string(kLeadingFiller + 11 + kTrailingFiller, '\0'));
+            FileBytes::write(settingsPath(),
+                             std::string(kLeadingFiller + 11 + kTrailingFiller, '\0'));
         }
         if (c.zeroBindings) {
-            writeFile(bindingsPath(), std::string(21, '\0'));
+            FileBytes::write(bindingsPath(), std::string(21, '\0'));
         }
         log.clear();
         Options read = changedOptions();
@@ -560,12 +542,12 @@ TEST_F(OptionsTest, FilesOfZeroBytesAloneAreDamagedAndGiveTheDefaults) {
 TEST_F(OptionsTest, NamedPipesInPlaceOfTheFilesAreRefusedAndKept) {
     const Options changed = changedOptions();
     ASSERT_EQ(changed.write(true), 0);
-    const std::string settings = readFile(settingsPath());
-    const std::string bindings = readFile(bindingsPath());
+    const std::string settings = FileBytes::read(settingsPath());
+    const std::string bindings = FileBytes::read(bindingsPath());
     for (const bool pipeForSettings : {true, false}) {
         SCOPED_TRACE(pipeForSettings ? "settings" : "bindings");
-        writeFile(settingsPath(), settings);
-        writeFile(bindingsPath(), bindings);
+        FileBytes::write(settingsPath(), settings);
+        FileBytes::write(bindingsPath(), bindings);
         const std::string pipe = pipeForSettings ? settingsPath() : bindingsPath();
         std::filesystem::remove(pipe);
         ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
@@ -587,16 +569,16 @@ TEST_F(OptionsTest, NamedPipesInPlaceOfTheFilesAreRefusedAndKept) {
 // A write that cannot complete leaves the files as they were.
 TEST_F(OptionsTest, FailedWriteKeepsTheOldFiles) {
     ASSERT_EQ(Options().write(true), 0);
-    const std::string oldSettings = readFile(settingsPath());
-    const std::string oldBindings = readFile(bindingsPath());
+    const std::string oldSettings = FileBytes::read(settingsPath());
+    const std::string oldBindings = FileBytes::read(bindingsPath());
 
     // The new settings file cannot be created: nothing is written.
     std::filesystem::create_directory(settingsPath() + ".tmp");
     EXPECT_EQ(changedOptions().write(false), -1);
     EXPECT_EQ(log.count("Failed to write options to " + settingsPath()), 1);
     EXPECT_FALSE(log.contains("control mappings"));
-    EXPECT_EQ(readFile(settingsPath()), oldSettings);
-    EXPECT_EQ(readFile(bindingsPath()), oldBindings);
+    EXPECT_EQ(FileBytes::read(settingsPath()), oldSettings);
+    EXPECT_EQ(FileBytes::read(bindingsPath()), oldBindings);
 
     log.clear();
     EXPECT_EQ(changedOptions().write(true), -1);
@@ -608,7 +590,7 @@ TEST_F(OptionsTest, FailedWriteKeepsTheOldFiles) {
     log.clear();
     EXPECT_EQ(changedOptions().write(false), -1);
     EXPECT_EQ(log.count("Failed to write control mappings to " + bindingsPath()), 1);
-    EXPECT_EQ(readFile(bindingsPath()), oldBindings);
+    EXPECT_EQ(FileBytes::read(bindingsPath()), oldBindings);
     Options read;
     read.read();
     EXPECT_FALSE(read.isFullScreen());
@@ -617,7 +599,7 @@ TEST_F(OptionsTest, FailedWriteKeepsTheOldFiles) {
 
 TEST_F(OptionsTest, WriteThatRunsOutOfSpaceKeepsTheOldFile) {
     ASSERT_EQ(Options().write(true), 0);
-    const std::string oldSettings = readFile(settingsPath());
+    const std::string oldSettings = FileBytes::read(settingsPath());
 
     // Files may not grow beyond 4000 bytes while the options are written.
     rlimit saved;
@@ -632,7 +614,7 @@ TEST_F(OptionsTest, WriteThatRunsOutOfSpaceKeepsTheOldFile) {
 
     EXPECT_EQ(result, -1);
     EXPECT_EQ(log.count("Failed to write options to " + settingsPath()), 1);
-    EXPECT_EQ(readFile(settingsPath()), oldSettings);
+    EXPECT_EQ(FileBytes::read(settingsPath()), oldSettings);
     EXPECT_FALSE(std::filesystem::exists(settingsPath() + ".tmp"));
 }
 

@@ -5,13 +5,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
 
 #include "support/ChildProcess.h"
+#include "support/FileBytes.h"
 #include "support/GraphicsDriver.h"
+#include "support/ScratchDataHome.h"
 
 namespace {
 
@@ -20,31 +21,21 @@ const char* const kProgram = "./jaxjetley";
 const int kStartTimeoutMs = 60000;
 const int kExitTimeoutMs = 30000;
 
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 // Runs the real program with a throw-away user data folder and no sound card.
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::exists(kProgram)) << "build the jaxjetley target first";
-        char name[] = "/tmp/jjprogram-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dataHome = name;
-        userFolder = dataHome + "/Hollowpine/JaxJetley";
     }
-    void TearDown() override { std::filesystem::remove_all(dataHome); }
 
     std::vector<std::string> environment(const std::vector<std::string>& extra) const {
         std::vector<std::string> entries = GraphicsDriver::childEnvironment();
         entries.push_back("SDL_AUDIODRIVER=dummy");
-        entries.push_back("XDG_DATA_HOME=" + dataHome);
+        entries.push_back("XDG_DATA_HOME=" + dataHome.path());
         entries.insert(entries.end(), extra.begin(), extra.end());
         return ChildProcess::environmentWith(entries);
     }
-    std::string logText() const { return readFile(userFolder + "/jjlog.txt"); }
+    std::string logText() const { return FileBytes::read(dataHome.userFolder() + "/jjlog.txt"); }
 
     // Waits until the log holds the text or the program has ended.
     bool waitForLog(ChildProcess* program, const std::string& text, int* status) {
@@ -81,30 +72,30 @@ protected:
         EXPECT_EQ(WEXITSTATUS(status), 0);
     }
 
-    std::string dataHome;
-    std::string userFolder;
+    ScratchDataHome dataHome;
 };
 
 TEST_F(ProgramTest, StartsRunsUntilClosedAndExitsWithZero) {
     // The log of an earlier run is emptied.
-    std::filesystem::create_directories(userFolder);
-    std::ofstream(userFolder + "/jjlog.txt") << "A line of an earlier run\n";
+    std::filesystem::create_directories(dataHome.userFolder());
+    std::ofstream(dataHome.userFolder() + "/jjlog.txt") << "A line of an earlier run\n";
 
     runUntilClosed();
 
     const std::string log = logText();
     EXPECT_EQ(log.find("Game/FrontEnd/Options.cpp : "), 0u) << "the options are read first:\n"
                                                             << log;
-    EXPECT_NE(log.find("Reading options from: " + userFolder + "/game.dat"), std::string::npos);
+    EXPECT_NE(log.find("Reading options from: " + dataHome.userFolder() + "/game.dat"),
+              std::string::npos);
     EXPECT_EQ(log.find("ERROR!"), std::string::npos) << log;
     EXPECT_EQ(log.find("earlier run"), std::string::npos) << log;
     // Closing the program does not write the options.
-    EXPECT_FALSE(std::filesystem::exists(userFolder + "/game.dat"));
+    EXPECT_FALSE(std::filesystem::exists(dataHome.userFolder() + "/game.dat"));
 }
 
 TEST_F(ProgramTest, MissingPicturesAndSoundsDoNotStopStartUp) {
     // A working folder without Textures/ and Audio/.
-    const std::string emptyFolder = dataHome + "/empty";
+    const std::string emptyFolder = dataHome.scratch() + "/empty";
     std::filesystem::create_directory(emptyFolder);
     const std::string program = std::filesystem::absolute(kProgram).string();
     ChildProcess running({program}, environment({}), emptyFolder);
@@ -123,26 +114,27 @@ TEST_F(ProgramTest, MissingPicturesAndSoundsDoNotStopStartUp) {
 
 TEST_F(ProgramTest, LogThatCannotBeOpenedIsReportedAndTheGameRunsOn) {
     // A folder stands where the log file would be.
-    std::filesystem::create_directories(userFolder + "/jjlog.txt");
-    const std::string errors = dataHome + "/stderr.txt";
+    std::filesystem::create_directories(dataHome.userFolder() + "/jjlog.txt");
+    const std::string errors = dataHome.scratch() + "/stderr.txt";
     ChildProcess program({"/bin/sh", "-c", std::string("exec ") + kProgram + " 2>" + errors},
                          environment({}));
     ASSERT_TRUE(program.isStarted());
     const std::string expected =
-        "Could not open the log file, running without it: " + userFolder + "/jjlog.txt";
+        "Could not open the log file, running without it: " + dataHome.userFolder() + "/jjlog.txt";
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
     int status = 0;
-    while (readFile(errors).find(expected) == std::string::npos &&
+    while (FileBytes::read(errors).find(expected) == std::string::npos &&
            std::chrono::steady_clock::now() < deadline) {
-        ASSERT_FALSE(program.waitForExit(0, &status)) << "ended early:\n" << readFile(errors);
+        ASSERT_FALSE(program.waitForExit(0, &status)) << "ended early:\n"
+                                                      << FileBytes::read(errors);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    EXPECT_NE(readFile(errors).find(expected), std::string::npos) << readFile(errors);
+    EXPECT_NE(FileBytes::read(errors).find(expected), std::string::npos) << FileBytes::read(errors);
 
     // It goes on starting up and runs until closed.
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    ASSERT_FALSE(program.waitForExit(0, &status)) << readFile(errors);
+    ASSERT_FALSE(program.waitForExit(0, &status)) << FileBytes::read(errors);
     program.sendSignal(SIGTERM);
     ASSERT_TRUE(program.waitForExit(kExitTimeoutMs, &status));
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
@@ -192,9 +184,9 @@ protected:
 };
 
 TEST_P(DamagedOptionsFilesTest, ProgramStillStartsRunsAndExitsWithZero) {
-    std::filesystem::create_directories(userFolder);
-    const std::string settings = userFolder + "/game.dat";
-    const std::string bindings = userFolder + "/controls.dat";
+    std::filesystem::create_directories(dataHome.userFolder());
+    const std::string settings = dataHome.userFolder() + "/game.dat";
+    const std::string bindings = dataHome.userFolder() + "/controls.dat";
     place(settings, 8081, GetParam());
     place(bindings, 21, GetParam());
 
@@ -204,8 +196,8 @@ TEST_P(DamagedOptionsFilesTest, ProgramStillStartsRunsAndExitsWithZero) {
     EXPECT_NE(log.find("Reading options from: " + settings), std::string::npos) << log;
     EXPECT_NE(log.find("Reading options from: " + bindings), std::string::npos) << log;
     if (GetParam() == OptionsFileForm::Folder) {
-        EXPECT_EQ(readFile(settings + "/kept"), "kept");
-        EXPECT_EQ(readFile(bindings + "/kept"), "kept");
+        EXPECT_EQ(FileBytes::read(settings + "/kept"), "kept");
+        EXPECT_EQ(FileBytes::read(bindings + "/kept"), "kept");
     }
 }
 

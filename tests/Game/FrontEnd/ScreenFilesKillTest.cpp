@@ -3,9 +3,7 @@
 // the game reads it without a repair.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <random>
 #include <string>
 
@@ -18,6 +16,7 @@
 #include "support/FileBytes.h"
 #include "support/KillDuringWrite.h"
 #include "support/LogCapture.h"
+#include "support/ScratchDataHome.h"
 
 namespace {
 
@@ -72,23 +71,14 @@ void PrintTo(const ScreenFile& file, std::ostream* out) {
 class ScreenFilesKillTest : public ::testing::TestWithParam<ScreenFile> {
 protected:
     void SetUp() override {
-        char name[] = "/tmp/jjkill-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dataHome = name;
-        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        UserPaths::getInstance()->setAppFolderName("JaxJetley");
         path = UserPaths::getInstance()->getUserDataFolder() + "/" + GetParam().fileName;
-        writer = KillDuringWrite(GetParam().kind, dataHome);
+        writer = KillDuringWrite(GetParam().kind, dataHome.path());
 
         ASSERT_TRUE(writer.write("new"));
         newFile = FileBytes::read(path);
         ASSERT_TRUE(writer.write("old"));
         oldFile = FileBytes::read(path);
         ASSERT_NE(oldFile, newFile);
-    }
-    void TearDown() override {
-        UserPaths::destroyInstance();
-        std::filesystem::remove_all(dataHome);
     }
 
     // The file is the old or the new one, whole, and the game reads it
@@ -105,7 +95,7 @@ protected:
     }
 
     LogCapture log;
-    std::string dataHome;
+    ScratchDataHome dataHome;
     std::string path;
     KillDuringWrite writer{"", ""};
     std::string oldFile;

@@ -1,7 +1,6 @@
 #include "Game/FrontEnd/UserFile.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -14,6 +13,7 @@
 #include "Base/UserPaths.h"
 #include "support/FileBytes.h"
 #include "support/LogCapture.h"
+#include "support/ScratchDataHome.h"
 
 namespace {
 
@@ -26,20 +26,8 @@ const char* const kKept =
 
 class UserFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/jjuserfile-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dataHome = name;
-        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        UserPaths::getInstance()->setAppFolderName("JaxJetley");
-    }
-    void TearDown() override {
-        UserPaths::destroyInstance();
-        fs::remove_all(dataHome);
-    }
-
     LogCapture log;
-    std::string dataHome;
+    ScratchDataHome dataHome;
 };
 
 // Something other than a file in a file's place.

@@ -1,7 +1,6 @@
 #include "support/UserFilesCheck.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "support/GameFiles.h"
 #include "support/HeadlessGame.h"
 #include "support/LogCapture.h"
+#include "support/ScratchDataHome.h"
 
 namespace {
 
@@ -33,18 +33,6 @@ void cut(const std::string& name, std::uintmax_t size) {
 // the game's own writer.
 class UserFilesCheckTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/jjfilecheck-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dataHome = name;
-        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        UserPaths::getInstance()->setAppFolderName("JaxJetley");
-    }
-    void TearDown() override {
-        UserPaths::destroyInstance();
-        std::filesystem::remove_all(dataHome);
-    }
-
     static void writeEveryFile() {
         GameFiles::writeDefaults();
         Profile ann;
@@ -56,7 +44,7 @@ protected:
     }
 
     LogCapture log;
-    std::string dataHome;
+    ScratchDataHome dataHome;
 };
 
 TEST_F(UserFilesCheckTest, FilesTheGameWroteAndFilesNotYetWrittenAreFine) {
@@ -89,7 +77,7 @@ const Damage kDamages[] = {
 
 TEST_F(UserFilesCheckTest, EachDamageIsReportedWithItsFile) {
     const std::string folder = UserPaths::getInstance()->getUserDataFolder();
-    const std::string pristine = dataHome + "/pristine";
+    const std::string pristine = dataHome.path() + "/pristine";
     writeEveryFile();
     std::filesystem::copy(folder, pristine);
     for (const Damage& damage : kDamages) {

@@ -271,12 +271,7 @@ TEST_F(ObjectiveTest, EveryKindFailsIsMetAndPointsTheArrowAsItShould) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        sector.reset();
-        player = std::make_unique<Player>(nullptr, kNormal);
-        ends.calls.clear();
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter,
-                                          Sector::Content::PlayerOnly);
-        ends.watch(sector.get());
+        startAfresh();
         row.setUp(*this);
         sector->setObjectiveKind(row.kind);
         frame(kFrameMs);

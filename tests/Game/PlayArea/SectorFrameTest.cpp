@@ -108,12 +108,7 @@ TEST_F(SectorFrameTest, LoseAndWinCountdownsRaceWithTheLossCheckedFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        sector.reset();
-        player = std::make_unique<Player>(nullptr, kNormal);
-        ends.calls.clear();
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter,
-                                          Sector::Content::PlayerOnly);
-        ends.watch(sector.get());
+        startAfresh();
         sector->setObjectiveKind(ObjectiveKind::DestroyEnemies);
         TestShip* alien = addLastAlien();
         int called = 0;
@@ -146,12 +141,7 @@ TEST_F(SectorFrameTest, AlarmIsStoppedBeforeEveryCall) {
                           {ObjectiveKind::DefendCommandShip, false, End::Failed},
                           {ObjectiveKind::DestroyEnemies, true, End::PlayerLost}};
     for (const Case& c : cases) {
-        sector.reset();
-        player = std::make_unique<Player>(nullptr, kNormal);
-        ends.calls.clear();
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter,
-                                          Sector::Content::PlayerOnly);
-        ends.watch(sector.get());
+        startAfresh();
         sector->setObjectiveKind(c.kind);
         if (c.destroy) {
             addLastAlien();

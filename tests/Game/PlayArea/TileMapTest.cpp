@@ -6,12 +6,12 @@
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "support/LogCapture.h"
 #include "support/PlayAreaTest.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -20,14 +20,11 @@ namespace {
 class TileSheets {
 public:
     TileSheets() {
-        char name[] = "/tmp/tilesheets-XXXXXX";
-        root = std::string(mkdtemp(name)) + "/";
         write(red(), 255, 0, 0);
         write(green(), 0, 255, 0);
     }
-    ~TileSheets() { std::system(("rm -rf " + root).c_str()); }
-    std::string red() const { return root + "red.png"; }
-    std::string green() const { return root + "green.png"; }
+    std::string red() const { return folder.path() + "/red.png"; }
+    std::string green() const { return folder.path() + "/green.png"; }
 
 private:
     static void write(const std::string& path, BYTE r, BYTE g, BYTE b) {
@@ -43,7 +40,7 @@ private:
         FreeImage_Save(FIF_PNG, bitmap, path.c_str(), 0);
         FreeImage_Unload(bitmap);
     }
-    std::string root;
+    ScratchFolder folder;
 };
 
 const int kRed = 1;
