@@ -237,9 +237,10 @@ TEST_F(GphTextureTest, TexturesMadeWhileUploadsWaitUploadTheirPictureAtTheFirstB
     const struct {
         const char* file;
         int width;
+        int height;
         unsigned char red;
         unsigned char blue;
-    } cases[] = {{"square.png", 256, 255, 0}, {"later.pcx", 8, 0, 255}};
+    } cases[] = {{"square.png", 256, 256, 255, 0}, {"later.pcx", 8, 4, 0, 255}};
     for (const auto& picture : cases) {
         SCOPED_TRACE(picture.file);
         const GphTexture::UploadsAtFirstBind later;
@@ -252,10 +253,10 @@ TEST_F(GphTextureTest, TexturesMadeWhileUploadsWaitUploadTheirPictureAtTheFirstB
         texture.bind();
         ASSERT_TRUE(texture.isLoaded());
         EXPECT_EQ(boundTexture(), static_cast<GLint>(texture.getId()));
-        unsigned char texel[4] = {};
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
-        EXPECT_EQ(texel[0], picture.red);
-        EXPECT_EQ(texel[2], picture.blue);
+        std::vector<unsigned char> texels(picture.width * picture.height * 4);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        EXPECT_EQ(texels[0], picture.red);
+        EXPECT_EQ(texels[2], picture.blue);
         GphTexture::forgetBinding();
     }
 }
