@@ -73,8 +73,7 @@ GphImage* GphImage::loadSize(const std::string& name, bool transparency) {
     return loadWith(name, transparency, &GphImage::readSize);
 }
 
-GphImage* GphImage::loadWith(const std::string& name, bool transparency,
-                             int (GphImage::*read)()) {
+GphImage* GphImage::loadWith(const std::string& name, bool transparency, int (GphImage::*read)()) {
     if (name.empty()) {
         return nullptr;
     }

@@ -111,8 +111,7 @@ private:
     // The registered image of a picture name, its count raised, else a new
     // one read by `read` (null when that fails), its transparency applied,
     // and registered.
-    static GphImage* loadWith(const std::string& name, bool transparency,
-                              int (GphImage::*read)());
+    static GphImage* loadWith(const std::string& name, bool transparency, int (GphImage::*read)());
     // Takes over a 24 or 32 bit bitmap's size and pixels; -1 for any other.
     int copyPixels(FIBITMAP* bitmap);
     static GphImage* createDecoder(const std::string& path, bool transparency);
