@@ -1,14 +1,14 @@
 // Plays every chapter of the campaign in the game's window until it is
 // won or failed, or for five minutes of play, flown by the scripted pilot
-// (see ScriptedPilot) with his armour topped up. Every frame is played as
-// fast as it goes; one frame in a few is timed: the play area's update,
-// update and drawing together, and beside them the bare loop (see
-// BareLoop) making the same drawing calls the frame made, each drawing the
-// faster of two. Each timed frame must draw as much through the bare loop
-// as through the game (triangles, spheres, texture binds and blend
-// switches) and the first of each chapter the same pixels, or the run stops
-// with an error. Prints the median and the 95th-percentile frame of each
-// chapter and names the worst.
+// (see ScriptedPilot) with his armour topped up; a short chapter is played
+// again, from another seed, until enough of its frames were timed for its
+// median and 95th percentile (the last play stopping there). Every frame is played as fast as it
+// goes; one frame in a few is timed: the play area's update, update and drawing together, and
+// beside them the bare loop (see BareLoop) making the same drawing calls the frame made, each
+// drawing the faster of two. Each timed frame must draw as much through the bare loop as through
+// the game (triangles, spheres, texture binds and blend switches) and the first of each chapter the
+// same pixels, or the run stops with an error. Prints the median and the 95th-percentile frame of
+// each chapter and names the worst.
 //
 // With --fps CHAPTER it plays that chapter alone, update and drawing, and
 // prints the frames per second it keeps; scripts/bench runs it so on two
@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -46,6 +47,9 @@ const int kFrameMs = 16;
 const int kPlayFrames = 5 * 60 * 1000 / kFrameMs;
 // One frame in this many is timed, about one a second of play.
 const int kTimedEvery = 60;
+// A chapter is played again until at least this many frames were timed,
+// so that its 95th percentile lies below its ten slowest frames.
+const std::size_t kLeastTimedFrames = 200;
 // The frames a second a player's machine keeps, timed over this many.
 const int kFpsFrames = 600;
 const int kNormal = 1;
@@ -82,8 +86,8 @@ public:
 
 // A chapter freshly built with the scripted pilot at the controls.
 struct Run {
-    explicit Run(int chapter) {
-        std::srand(kSeed);
+    Run(int chapter, unsigned seed) {
+        std::srand(seed);
         player = std::make_unique<Player>(nullptr, kNormal);
         sector = std::make_unique<Sector>(nullptr, &listener, player.get(), kNormal, chapter);
         pilot = std::make_unique<ScriptedPilot>(*player);
@@ -124,13 +128,16 @@ std::vector<unsigned char> readPixels() {
     return pixels;
 }
 
-// A chapter's timed frames, in milliseconds.
+// A chapter's timed frames, in milliseconds, over all its plays; its
+// frames and end are those of its first play.
 struct Timing {
     std::vector<double> update;
     std::vector<double> updateDraw;
     std::vector<double> bareDraw;
     int frames = 0;
     bool won = false;
+    int plays = 0;
+    long played = 0;  // frames, over all plays
 
     double share(double at) const { return percentile(updateDraw, at) / percentile(bareDraw, at); }
 };
@@ -165,19 +172,22 @@ double timed(Drawing drawing) {
     return millisecondsSince(start);
 }
 
-// Plays the chapter to its end or for five minutes. On a timed frame the
+// Plays the chapter to its end or for five minutes from the seed, or until
+// the timing holds the given number of timed frames, adding its timed
+// frames to the timing; the frames it played. On a timed frame the
 // update is timed, then the drawing is timed, recorded (untimed; drawing
 // leaves the play area as it was) and made again by the bare loop, timed;
 // both drawings are then timed once more, in turn, and the faster of each
 // counts, so that both sides weigh the same frame under the same load of
 // the machine and a drawing held up by other work counts for neither.
-Timing measure(int chapter, const BareLoop& bare) {
-    Timing timing;
-    Run run(chapter);
+int play(int chapter, unsigned seed, std::size_t timedFrames, const BareLoop& bare,
+         Timing& timing) {
+    Run run(chapter, seed);
     // Drawn once untimed, so that every timed frame starts from the states
     // a drawn frame leaves, as the recorded one does.
     run.draw();
-    for (int frame = 0; frame < kPlayFrames && !run.isOver(); ++frame) {
+    int frame = 0;
+    for (; frame < kPlayFrames && !run.isOver() && timing.update.size() < timedFrames; ++frame) {
         if (frame % kTimedEvery != 0) {
             run.update();
             continue;
@@ -202,9 +212,23 @@ Timing measure(int chapter, const BareLoop& bare) {
         timing.update.push_back(updateMs);
         timing.updateDraw.push_back(updateMs + drawMs);
         timing.bareDraw.push_back(bareMs);
-        timing.frames = frame + 1;
     }
-    timing.won = run.listener.won;
+    if (timing.plays == 0) {
+        timing.won = run.listener.won;
+    }
+    ++timing.plays;
+    timing.played += frame;
+    return frame;
+}
+
+// Plays the chapter through once, then again from the following seeds
+// until enough frames were timed.
+Timing measure(int chapter, const BareLoop& bare) {
+    Timing timing;
+    timing.frames = play(chapter, kSeed, std::numeric_limits<std::size_t>::max(), bare, timing);
+    while (timing.update.size() < kLeastTimedFrames) {
+        play(chapter, kSeed + timing.plays, kLeastTimedFrames, bare, timing);
+    }
     return timing;
 }
 
@@ -236,12 +260,13 @@ void measureEveryChapter() {
     BareLoop bare;
     std::printf(
         "ms a frame, one frame in %d timed, each chapter played to its end or for %d frames "
-        "of %d ms;\ngoals: update+draw <= %.1f x bare loop at the median and at the 95th "
+        "of %d ms,\nand again from other seeds until %zu frames were timed (frames and won: the "
+        "first play);\ngoals: update+draw <= %.1f x bare loop at the median and at the 95th "
         "percentile, update < %.1f\n",
-        kTimedEvery, kPlayFrames, kFrameMs, kDrawShareGoal, kUpdateGoalMs);
+        kTimedEvery, kPlayFrames, kFrameMs, kLeastTimedFrames, kDrawShareGoal, kUpdateGoalMs);
     std::printf(
-        "chapter  frames won  update  update+draw  bare loop  share  p95 update+draw  p95 bare  "
-        "p95 share\n");
+        "chapter  frames won plays timed  update  update+draw  bare loop  share  p95 update+draw  "
+        "p95 bare  p95 share\n");
     Worst middle;
     Worst high;
     Worst update;
@@ -253,16 +278,17 @@ void measureEveryChapter() {
         const double updateMs = percentile(timing.update, kMiddle);
         const bool met = middleShare <= kDrawShareGoal && highShare <= kDrawShareGoal &&
                          updateMs < kUpdateGoalMs;
-        std::printf("%7d %7d %3s %7.3f %12.3f %10.3f %6.2f %16.3f %9.3f %10.2f%s\n", chapter,
-                    timing.frames, timing.won ? "yes" : "no", updateMs,
-                    percentile(timing.updateDraw, kMiddle), percentile(timing.bareDraw, kMiddle),
-                    middleShare, percentile(timing.updateDraw, kHigh),
-                    percentile(timing.bareDraw, kHigh), highShare, met ? "" : "  *");
+        std::printf("%7d %7d %3s %5d %5zu %7.3f %12.3f %10.3f %6.2f %16.3f %9.3f %10.2f%s\n",
+                    chapter, timing.frames, timing.won ? "yes" : "no", timing.plays,
+                    timing.update.size(), updateMs, percentile(timing.updateDraw, kMiddle),
+                    percentile(timing.bareDraw, kMiddle), middleShare,
+                    percentile(timing.updateDraw, kHigh), percentile(timing.bareDraw, kHigh),
+                    highShare, met ? "" : "  *");
         std::fflush(stdout);
         middle.consider(chapter, middleShare);
         high.consider(chapter, highShare);
         update.consider(chapter, updateMs);
-        frames += timing.frames;
+        frames += timing.played;
     }
     const Worst& worst = high.value > middle.value ? high : middle;
     std::printf(
@@ -272,7 +298,7 @@ void measureEveryChapter() {
         millisecondsSince(start) / kMillisecondsPerSecond);
     std::printf("%-30s %9s %12s %8s\n", "figure", "measured", "reference", "ratio");
     printShareFigure("median", middle);
-    printShareFigure("95th percentile", high);
+    printShareFigure("95th pct.", high);
     std::printf("%-30s %6.3f ms %9.3f ms %8.2f   (goal: below 1)\n",
                 ("slowest update, chapter " + std::to_string(update.chapter)).c_str(), update.value,
                 kUpdateGoalMs, update.value / kUpdateGoalMs);
@@ -282,7 +308,7 @@ void measureEveryChapter() {
 // keeps over all its frames and at the median frame.
 void measureFrameRate(int chapter) {
     std::vector<double> frames;
-    Run run(chapter);
+    Run run(chapter, kSeed);
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < kFpsFrames; ++i) {
         const Clock::time_point frameStart = Clock::now();

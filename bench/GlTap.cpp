@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <sstream>
 
 namespace {
@@ -53,6 +54,40 @@ void* driverFunction(const char* name) {
 // The driver's own entry point of the function being defined.
 #define DRIVER(name) \
     static const auto driver = reinterpret_cast<decltype(&::name)>(driverFunction(#name))
+
+// Defines the entry point `name` taking `parameters`: it taps the call
+// (counts and records it), then passes the `arguments` on to the driver.
+#define TAPPED(name, parameters, arguments, tapping) \
+    void name parameters {                           \
+        DRIVER(name);                                \
+        tapping;                                     \
+        driver arguments;                            \
+    }
+
+// An entry point of one enum (or flag, or mask), counted by `count`, then
+// recorded as it is.
+#define ONE_ENUM(name, Type, kind, count) \
+    TAPPED(name, (Type value), (value), count(value); noteEnum(Kind::kind, value))
+
+// An entry point of two enums (or names), counted by `count`, then recorded.
+#define TWO_ENUMS(name, Second, kind, count)                                   \
+    TAPPED(name, (GLenum first, Second second), (first, second), count(first); \
+           noteEnum(Kind::kind, first, second))
+
+// An entry point setting an integer parameter, recorded.
+#define ENUMS_AND_INT(name, kind)                                                    \
+    TAPPED(name, (GLenum first, GLenum second, GLint value), (first, second, value), \
+           noteEnumsAndInt(Kind::kind, first, second, value))
+
+// An entry point setting a vector parameter of `size(second)` floats,
+// recorded.
+#define ENUMS_AND_VECTOR(name, kind, size)                                                      \
+    TAPPED(name, (GLenum first, GLenum second, const GLfloat* values), (first, second, values), \
+           noteVector(Kind::kind, first, second, values, size(second)))
+
+// A setting of the quadric, recorded.
+#define QUADRIC_SETTING(name, Type, kind) \
+    TAPPED(name, (GLUquadric * quadric, Type value), (quadric, value), noteEnum(Kind::kind, value))
 
 bool isRecording() {
     return tap.recording != nullptr && tap.insideGlu == 0;
@@ -163,10 +198,52 @@ void noteDrawArrays(GLenum mode, GLint first, GLsizei count) {
     note(call);
 }
 
-void noteQuadric(Kind kind, GLenum value) {
+void noteEnumsAndInt(Kind kind, GLenum first, GLenum second, GLint value) {
     if (isRecording()) {
-        note(enumCall(kind, value));
+        Call call = enumCall(kind, first, second);
+        call.extra = value;
+        note(call);
     }
+}
+
+// The counts of calls that draw nothing.
+void countNothing(GLenum) {}
+
+void countBind(GLenum) {
+    ++tap.counts.binds;
+}
+
+void enableArray(GLenum array) {
+    (array == GL_VERTEX_ARRAY ? tap.vertices : tap.texCoords).enabled = true;
+}
+
+void disableArray(GLenum array) {
+    (array == GL_VERTEX_ARRAY ? tap.vertices : tap.texCoords).enabled = false;
+}
+
+void noteMatrixChange() {
+    tap.matrixChanged = true;
+}
+
+// A light is recorded after the model-view matrix it is set under.
+void noteLight(GLenum light, GLenum name, const GLfloat* values) {
+    if (isRecording()) {
+        noteMatrixIfChanged();
+    }
+    noteVector(Kind::Lightfv, light, name, values, lightValueCount(name));
+}
+
+// Records the values of a call given in place.
+void noteValues(Kind kind, std::initializer_list<float> values) {
+    noteVector(kind, 0, 0, values.begin(), static_cast<int>(values.size()));
+}
+
+void point(ClientArray& array, GLint size, GLenum type, GLsizei stride, const GLvoid* pointer) {
+    array = {array.enabled, size, stride, static_cast<const float*>(pointer), type == GL_FLOAT};
+}
+
+int texEnvValueCount(GLenum name) {
+    return name == GL_TEXTURE_ENV_COLOR ? 4 : 1;
 }
 
 void replayDrawArrays(const Call& call, const std::vector<float>& data) {
@@ -339,88 +416,59 @@ void replay(const RecordedCalls& recorded, GLUquadric* quadric) {
 
 // ---- The entry points ----
 
-void glEnable(GLenum capability) {
-    DRIVER(glEnable);
-    countSwitch(capability);
-    noteEnum(Kind::Enable, capability);
-    driver(capability);
-}
+ONE_ENUM(glEnable, GLenum, Enable, countSwitch)
+ONE_ENUM(glDisable, GLenum, Disable, countSwitch)
+ONE_ENUM(glShadeModel, GLenum, ShadeModel, countNothing)
+ONE_ENUM(glMatrixMode, GLenum, MatrixMode, countNothing)
+ONE_ENUM(glEnableClientState, GLenum, EnableClientState, enableArray)
+ONE_ENUM(glDisableClientState, GLenum, DisableClientState, disableArray)
+ONE_ENUM(glFrontFace, GLenum, FrontFace, countNothing)
+ONE_ENUM(glCullFace, GLenum, CullFace, countNothing)
+ONE_ENUM(glDepthMask, GLboolean, DepthMask, countNothing)
+ONE_ENUM(glClear, GLbitfield, Clear, countNothing)
 
-void glDisable(GLenum capability) {
-    DRIVER(glDisable);
-    countSwitch(capability);
-    noteEnum(Kind::Disable, capability);
-    driver(capability);
-}
+TWO_ENUMS(glBindTexture, GLuint, BindTexture, countBind)
+TWO_ENUMS(glBlendFunc, GLenum, BlendFunc, countNothing)
 
-void glBindTexture(GLenum target, GLuint texture) {
-    DRIVER(glBindTexture);
-    ++tap.counts.binds;
-    noteEnum(Kind::BindTexture, target, texture);
-    driver(target, texture);
-}
+ENUMS_AND_INT(glTexParameteri, TexParameteri)
+ENUMS_AND_INT(glTexEnvi, TexEnvi)
+ENUMS_AND_INT(glMateriali, Materiali)
 
-void glTexParameteri(GLenum target, GLenum name, GLint value) {
-    DRIVER(glTexParameteri);
-    if (isRecording()) {
-        Call call = enumCall(Kind::TexParameteri, target, name);
-        call.extra = value;
-        note(call);
-    }
-    driver(target, name, value);
-}
+ENUMS_AND_VECTOR(glTexEnvfv, TexEnvfv, texEnvValueCount)
+ENUMS_AND_VECTOR(glMaterialfv, Materialfv, lightValueCount)
 
-void glTexEnvi(GLenum target, GLenum name, GLint value) {
-    DRIVER(glTexEnvi);
-    if (isRecording()) {
-        Call call = enumCall(Kind::TexEnvi, target, name);
-        call.extra = value;
-        note(call);
-    }
-    driver(target, name, value);
-}
+TAPPED(glLightfv, (GLenum light, GLenum name, const GLfloat* values), (light, name, values),
+       noteLight(light, name, values))
+TAPPED(glLightf, (GLenum light, GLenum name, GLfloat value), (light, name, value),
+       noteVector(Kind::Lightf, light, name, &value, 1))
+TAPPED(glLightModelfv, (GLenum name, const GLfloat* values), (name, values),
+       noteVector(Kind::LightModelfv, name, 0, values, name == GL_LIGHT_MODEL_AMBIENT ? 4 : 1))
 
-void glTexEnvfv(GLenum target, GLenum name, const GLfloat* values) {
-    DRIVER(glTexEnvfv);
-    noteVector(Kind::TexEnvfv, target, name, values, name == GL_TEXTURE_ENV_COLOR ? 4 : 1);
-    driver(target, name, values);
-}
+TAPPED(glLoadIdentity, (), (), noteMatrixChange())
+TAPPED(glTranslatef, (GLfloat x, GLfloat y, GLfloat z), (x, y, z), noteMatrixChange())
+TAPPED(glRotatef, (GLfloat angle, GLfloat x, GLfloat y, GLfloat z), (angle, x, y, z),
+       noteMatrixChange())
 
-void glBlendFunc(GLenum source, GLenum destination) {
-    DRIVER(glBlendFunc);
-    noteEnum(Kind::BlendFunc, source, destination);
-    driver(source, destination);
-}
+TAPPED(glVertex3f, (GLfloat x, GLfloat y, GLfloat z), (x, y, z), ++tap.beginVertices;
+       noteValues(Kind::Vertex, {x, y, z}))
+TAPPED(glTexCoord2f, (GLfloat s, GLfloat t), (s, t), noteValues(Kind::TexCoord, {s, t}))
+TAPPED(glNormal3fv, (const GLfloat* values), (values), noteVector(Kind::Normal, 0, 0, values, 3))
+TAPPED(glColor4f, (GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha),
+       (red, green, blue, alpha), noteValues(Kind::Color, {red, green, blue, alpha}))
 
-void glShadeModel(GLenum mode) {
-    DRIVER(glShadeModel);
-    noteEnum(Kind::ShadeModel, mode);
-    driver(mode);
-}
+TAPPED(glVertexPointer, (GLint size, GLenum type, GLsizei stride, const GLvoid* pointer),
+       (size, type, stride, pointer), point(tap.vertices, size, type, stride, pointer))
+TAPPED(glTexCoordPointer, (GLint size, GLenum type, GLsizei stride, const GLvoid* pointer),
+       (size, type, stride, pointer), point(tap.texCoords, size, type, stride, pointer))
 
-void glMatrixMode(GLenum mode) {
-    DRIVER(glMatrixMode);
-    noteEnum(Kind::MatrixMode, mode);
-    driver(mode);
-}
+TAPPED(glFlush, (), (), noteEnum(Kind::Flush, 0))
 
-void glLoadIdentity() {
-    DRIVER(glLoadIdentity);
-    tap.matrixChanged = true;
-    driver();
-}
+QUADRIC_SETTING(gluQuadricTexture, GLboolean, QuadricTexture)
+QUADRIC_SETTING(gluQuadricNormals, GLenum, QuadricNormals)
+QUADRIC_SETTING(gluQuadricOrientation, GLenum, QuadricOrientation)
+QUADRIC_SETTING(gluQuadricDrawStyle, GLenum, QuadricDrawStyle)
 
-void glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
-    DRIVER(glTranslatef);
-    tap.matrixChanged = true;
-    driver(x, y, z);
-}
-
-void glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
-    DRIVER(glRotatef);
-    tap.matrixChanged = true;
-    driver(angle, x, y, z);
-}
+// The calls that draw, counted by what they draw.
 
 void glBegin(GLenum mode) {
     DRIVER(glBegin);
@@ -444,62 +492,6 @@ void glEnd() {
     driver();
 }
 
-void glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
-    DRIVER(glVertex3f);
-    ++tap.beginVertices;
-    const float values[] = {x, y, z};
-    noteVector(Kind::Vertex, 0, 0, values, 3);
-    driver(x, y, z);
-}
-
-void glTexCoord2f(GLfloat s, GLfloat t) {
-    DRIVER(glTexCoord2f);
-    const float values[] = {s, t};
-    noteVector(Kind::TexCoord, 0, 0, values, 2);
-    driver(s, t);
-}
-
-void glNormal3fv(const GLfloat* values) {
-    DRIVER(glNormal3fv);
-    noteVector(Kind::Normal, 0, 0, values, 3);
-    driver(values);
-}
-
-void glColor4f(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha) {
-    DRIVER(glColor4f);
-    const float values[] = {red, green, blue, alpha};
-    noteVector(Kind::Color, 0, 0, values, 4);
-    driver(red, green, blue, alpha);
-}
-
-void glEnableClientState(GLenum array) {
-    DRIVER(glEnableClientState);
-    (array == GL_VERTEX_ARRAY ? tap.vertices : tap.texCoords).enabled = true;
-    noteEnum(Kind::EnableClientState, array);
-    driver(array);
-}
-
-void glDisableClientState(GLenum array) {
-    DRIVER(glDisableClientState);
-    (array == GL_VERTEX_ARRAY ? tap.vertices : tap.texCoords).enabled = false;
-    noteEnum(Kind::DisableClientState, array);
-    driver(array);
-}
-
-void glVertexPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer) {
-    DRIVER(glVertexPointer);
-    tap.vertices = {tap.vertices.enabled, size, stride, static_cast<const float*>(pointer),
-                    type == GL_FLOAT};
-    driver(size, type, stride, pointer);
-}
-
-void glTexCoordPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer) {
-    DRIVER(glTexCoordPointer);
-    tap.texCoords = {tap.texCoords.enabled, size, stride, static_cast<const float*>(pointer),
-                     type == GL_FLOAT};
-    driver(size, type, stride, pointer);
-}
-
 void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
     DRIVER(glDrawArrays);
     if (tap.insideGlu == 0) {
@@ -509,75 +501,6 @@ void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
         noteDrawArrays(mode, first, count);
     }
     driver(mode, first, count);
-}
-
-void glLightf(GLenum light, GLenum name, GLfloat value) {
-    DRIVER(glLightf);
-    noteVector(Kind::Lightf, light, name, &value, 1);
-    driver(light, name, value);
-}
-
-void glLightfv(GLenum light, GLenum name, const GLfloat* values) {
-    DRIVER(glLightfv);
-    if (isRecording()) {
-        noteMatrixIfChanged();
-    }
-    noteVector(Kind::Lightfv, light, name, values, lightValueCount(name));
-    driver(light, name, values);
-}
-
-void glLightModelfv(GLenum name, const GLfloat* values) {
-    DRIVER(glLightModelfv);
-    noteVector(Kind::LightModelfv, name, 0, values, name == GL_LIGHT_MODEL_AMBIENT ? 4 : 1);
-    driver(name, values);
-}
-
-void glMaterialfv(GLenum face, GLenum name, const GLfloat* values) {
-    DRIVER(glMaterialfv);
-    noteVector(Kind::Materialfv, face, name, values, lightValueCount(name));
-    driver(face, name, values);
-}
-
-void glMateriali(GLenum face, GLenum name, GLint value) {
-    DRIVER(glMateriali);
-    if (isRecording()) {
-        Call call = enumCall(Kind::Materiali, face, name);
-        call.extra = value;
-        note(call);
-    }
-    driver(face, name, value);
-}
-
-void glFrontFace(GLenum mode) {
-    DRIVER(glFrontFace);
-    noteEnum(Kind::FrontFace, mode);
-    driver(mode);
-}
-
-void glCullFace(GLenum mode) {
-    DRIVER(glCullFace);
-    noteEnum(Kind::CullFace, mode);
-    driver(mode);
-}
-
-void glDepthMask(GLboolean on) {
-    DRIVER(glDepthMask);
-    noteEnum(Kind::DepthMask, on);
-    driver(on);
-}
-
-void glClear(GLbitfield buffers) {
-    DRIVER(glClear);
-    noteEnum(Kind::Clear, buffers);
-    driver(buffers);
-}
-
-void glFlush() {
-    DRIVER(glFlush);
-    if (isRecording()) {
-        note(Call{Kind::Flush});
-    }
-    driver();
 }
 
 void gluSphere(GLUquadric* quadric, GLdouble radius, GLint slices, GLint stacks) {
@@ -612,28 +535,4 @@ void gluCylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble heig
     ++tap.insideGlu;
     driver(quadric, base, top, height, slices, stacks);
     --tap.insideGlu;
-}
-
-void gluQuadricTexture(GLUquadric* quadric, GLboolean on) {
-    DRIVER(gluQuadricTexture);
-    noteQuadric(Kind::QuadricTexture, on);
-    driver(quadric, on);
-}
-
-void gluQuadricNormals(GLUquadric* quadric, GLenum normals) {
-    DRIVER(gluQuadricNormals);
-    noteQuadric(Kind::QuadricNormals, normals);
-    driver(quadric, normals);
-}
-
-void gluQuadricOrientation(GLUquadric* quadric, GLenum orientation) {
-    DRIVER(gluQuadricOrientation);
-    noteQuadric(Kind::QuadricOrientation, orientation);
-    driver(quadric, orientation);
-}
-
-void gluQuadricDrawStyle(GLUquadric* quadric, GLenum style) {
-    DRIVER(gluQuadricDrawStyle);
-    noteQuadric(Kind::QuadricDrawStyle, style);
-    driver(quadric, style);
 }

@@ -66,6 +66,14 @@ GphImage::~GphImage() {
 }
 
 GphImage* GphImage::load(const std::string& name, bool transparency) {
+    return loadWith(name, transparency, &GphImage::readPixels);
+}
+
+GphImage* GphImage::loadSize(const std::string& name, bool transparency) {
+    return loadWith(name, transparency, &GphImage::readSize);
+}
+
+GphImage* GphImage::loadWith(const std::string& name, bool transparency, int (GphImage::*read)()) {
     if (name.empty()) {
         return nullptr;
     }
@@ -82,7 +90,7 @@ GphImage* GphImage::load(const std::string& name, bool transparency) {
     if (image == nullptr) {
         return nullptr;
     }
-    if (image->readPixels() != 0) {
+    if ((image->*read)() != 0) {
         delete image;
         return nullptr;
     }
@@ -252,7 +260,7 @@ int GphImage::decode(int format, bool convertTo24Bits) {
     return result;
 }
 
-int GphImage::checkHeader(int format) const {
+int GphImage::checkHeader(int format) {
     FIBITMAP* header =
         FreeImage_Load(static_cast<FREE_IMAGE_FORMAT>(format), fileName.c_str(), FIF_LOAD_NOPIXELS);
     if (header == nullptr) {
@@ -269,7 +277,16 @@ int GphImage::checkHeader(int format) const {
             kMaxPictureSide, " on a side.");
         return -1;
     }
+    width = headerWidth;
+    height = headerHeight;
     return 0;
+}
+
+int GphImage::readSize() {
+    if (checkNameNotEmpty() != 0) {
+        return -1;
+    }
+    return checkHeader(FreeImage_GetFIFFromFilename(fileName.c_str()));
 }
 
 int GphImage::copyPixels(FIBITMAP* bitmap) {

@@ -19,6 +19,9 @@ public:
     // is the path itself. A later load of the same path raises the count and
     // keeps the transparency of the first load.
     static GphImage* load(const std::string& name, bool transparency);
+    // As load, but a picture not registered yet has only its size read from
+    // the file's header; its pixels are decoded at the first getPixels.
+    static GphImage* loadSize(const std::string& name, bool transparency);
     // Drops one holder, deletes the image with the last, and clears the
     // caller's pointer.
     static void release(GphImage*& image);
@@ -44,7 +47,8 @@ public:
     // -1 with a log line when the file name is empty, else 0.
     virtual int checkFileName() const = 0;
 
-    // The pixels, decoded again from the file when they were freed.
+    // The pixels, decoded from the file when they are not held (freed, or
+    // never decoded).
     unsigned char* getPixels();
     void freePixels();
     GLenum getGlFormat() const;
@@ -97,10 +101,17 @@ protected:
     int referenceCount = 1;
 
 private:
-    // Reads the file's header alone; -1 with two log lines when it cannot be
-    // read or claims more than 8192 pixels on a side, so that no damaged
-    // file is decoded.
-    int checkHeader(int format) const;
+    // Reads the file's header alone and takes its width and height; -1 with
+    // two log lines when it cannot be read or claims more than 8192 pixels
+    // on a side, so that no damaged file is decoded.
+    int checkHeader(int format);
+    // The size alone, from the header of the file its name's ending names;
+    // 0 or -1.
+    int readSize();
+    // The registered image of a picture name, its count raised, else a new
+    // one read by `read` (null when that fails), its transparency applied,
+    // and registered.
+    static GphImage* loadWith(const std::string& name, bool transparency, int (GphImage::*read)());
     // Takes over a 24 or 32 bit bitmap's size and pixels; -1 for any other.
     int copyPixels(FIBITMAP* bitmap);
     static GphImage* createDecoder(const std::string& path, bool transparency);

@@ -23,6 +23,7 @@ std::map<GphImage*, unsigned int> GphTexture::imageTextureIds;
 std::map<unsigned int, int> GphTexture::idReferenceCounts;
 unsigned int GphTexture::lastBoundId = 0;
 int GphTexture::lastEnvMode = 0;
+int GphTexture::deferringUploads = 0;
 
 GphTexture::GphTexture() {
     enlist();
@@ -106,14 +107,17 @@ void GphTexture::setPictureDefaults() {
 }
 
 void GphTexture::loadPicture(const std::string& file, bool transparency, bool modulate) {
-    image = GphImage::load(file, transparency);
+    const bool uploadNow = deferringUploads == 0;
+    image = uploadNow ? GphImage::load(file, transparency) : GphImage::loadSize(file, transparency);
     if (image == nullptr) {
         return;
     }
     if (image->hasTransparency() || modulate) {
         envMode = GL_MODULATE;
     }
-    nameTexture();
+    if (uploadNow) {
+        nameTexture();
+    }
     enlist();
 }
 
@@ -140,6 +144,10 @@ void GphTexture::nameTexture() {
 
 void GphTexture::upload() {
     const unsigned char* pixels = image->getPixels();
+    if (pixels == nullptr) {
+        // The picture cannot be decoded (logged): the texture stays empty.
+        return;
+    }
     const GLenum format = image->getGlFormat();
     const GLint components = static_cast<GLint>(image->getBitsPerPixel() / kBitsPerByte);
     // Picture rows are packed without gaps.

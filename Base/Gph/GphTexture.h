@@ -13,6 +13,16 @@ class GphImage;
 // Rectangles count y in pixel rows from the bottom edge of the picture.
 class GphTexture {
 public:
+    // While one lives, a texture made from a picture file reads only the
+    // picture's size; it decodes and uploads the picture at its first bind.
+    class UploadsAtFirstBind {
+    public:
+        UploadsAtFirstBind() { ++deferringUploads; }
+        ~UploadsAtFirstBind() { --deferringUploads; }
+        UploadsAtFirstBind(const UploadsAtFirstBind&) = delete;
+        UploadsAtFirstBind& operator=(const UploadsAtFirstBind&) = delete;
+    };
+
     GphTexture();
     // The whole picture.
     GphTexture(const std::string& file, bool transparency, bool modulate);
@@ -114,4 +124,5 @@ private:
     static std::map<unsigned int, int> idReferenceCounts;      // name to its users
     static unsigned int lastBoundId;
     static int lastEnvMode;
+    static int deferringUploads;  // the UploadsAtFirstBind alive
 };

@@ -10,6 +10,7 @@
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphCamera.h"
 #include "Base/Gph/GphRect.h"
+#include "Base/Gph/GphTexture.h"
 #include "Base/Gph/GphWindow.h"
 #include "Base/Log.h"
 #include "Base/OverlayDepth.h"
@@ -107,14 +108,12 @@ int GameWindow::load() {
     successWindow->hide();
     failureWindow->hide();
     scoreWindow->hide();
+    // A page holds its pictures only while it is shown (see draw): they are
+    // read and uploaded when it is first drawn.
+    const GphTexture::UploadsAtFirstBind uploadsWhenShown;
     pages = {new PageWindow1(getOwner(), this), new PageWindow2(getOwner(), this),
              new PageWindow3(getOwner(), this), new PageWindow4(getOwner(), this),
              new PageWindow5(getOwner(), this), new PageWindow6(getOwner(), this)};
-    // A page holds its pictures only while it is shown (see draw). The pages
-    // share their backdrop, so they let go of it only once all are built.
-    for (PageWindow* built : pages) {
-        built->unloadPictures();
-    }
     return 0;
 }
 

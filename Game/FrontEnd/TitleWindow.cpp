@@ -2,6 +2,7 @@
 
 #include "Base/FatalError.h"
 #include "Base/Gph/GphRect.h"
+#include "Base/Gph/GphTexture.h"
 #include "Base/Ui/UiButton.h"
 #include "Game/FrontEnd/Application.h"
 
@@ -19,6 +20,9 @@ const bool kButtonTransparent = true;
 
 TitleWindow::TitleWindow(Application* owner) : FrontEndScreen(owner, kWindowId) {
     picture = attachFullScreenPicture("title.png");
+    // The button shows once the other screens are made: its pictures wait
+    // for then, so that the title shows sooner.
+    const GphTexture::UploadsAtFirstBind uploadsWhenShown;
     continueButton = NEW_OR_EXIT(UiButton(owner, kContinueId, "button_continue_normal.png",
                                           "button_continue_lit.png", kContinueX, kContinueY, kDepth,
                                           kContinueLength, kContinueWidth, kButtonTransparent));

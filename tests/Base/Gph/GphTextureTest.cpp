@@ -3,7 +3,10 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Base/Gph/GphImage.h"
@@ -224,6 +227,60 @@ TEST_F(GphTextureTest, UnloadedTexturesGiveBackTheirNameAndUploadAgainWhenBound)
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
     EXPECT_EQ(texels[0], 255);  // the picture decoded again from its file
     EXPECT_EQ(texels[1], 0);
+}
+
+// Made while uploads wait for the first bind, a texture knows its
+// picture's size at once and holds no name until it is first bound, when it
+// uploads the picture as a texture made at once would.
+TEST_F(GphTextureTest, TexturesMadeWhileUploadsWaitUploadTheirPictureAtTheFirstBind) {
+    pictures.writePcx("later.pcx", 8, 4, GphTestPictures::solid(0, 0, 255));
+    const struct {
+        const char* file;
+        int width;
+        int height;
+        unsigned char red;
+        unsigned char blue;
+    } cases[] = {{"square.png", 256, 256, 255, 0}, {"later.pcx", 8, 4, 0, 255}};
+    for (const auto& picture : cases) {
+        SCOPED_TRACE(picture.file);
+        const GphTexture::UploadsAtFirstBind later;
+        GphTexture texture(picture.file, false, 0, 0, 2, 2, false);
+        ASSERT_NE(texture.getImage(), nullptr);
+        EXPECT_FALSE(texture.isLoaded());
+        EXPECT_EQ(texture.getImage()->getWidth(), static_cast<unsigned>(picture.width));
+        EXPECT_FLOAT_EQ(texture.getSRight(), 2.0f / picture.width);
+
+        texture.bind();
+        ASSERT_TRUE(texture.isLoaded());
+        EXPECT_EQ(boundTexture(), static_cast<GLint>(texture.getId()));
+        std::vector<unsigned char> texels(picture.width * picture.height * 4);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        EXPECT_EQ(texels[0], picture.red);
+        EXPECT_EQ(texels[2], picture.blue);
+        GphTexture::forgetBinding();
+    }
+}
+
+// A picture whose header reads but whose pixels do not decode leaves its
+// texture empty at the first bind, with a log line.
+TEST_F(GphTextureTest, APictureThatCannotBeDecodedAtTheFirstBindLeavesTheTextureEmpty) {
+    const std::string path = pictures.write("cut.png", 4, 4, 24, GphTestPictures::solid(1, 2, 3));
+    std::ifstream in(path, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t cutBytes = 16;
+    ASSERT_GT(whole.size(), cutBytes);
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        << whole.substr(0, whole.size() - cutBytes);
+    const GphTexture::UploadsAtFirstBind later;
+    GphTexture texture("cut.png", false, false);
+    ASSERT_NE(texture.getImage(), nullptr);
+
+    texture.bind();
+    EXPECT_TRUE(log.contains("Its pixels cannot be decoded."));
+    GLint width = -1;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    EXPECT_EQ(width, 0);
+    GphTexture::forgetBinding();
 }
 
 }  // namespace
