@@ -121,7 +121,9 @@ Ground terrainA(double u, double v) {
     const double g = mottle(u, v);
     const double fine = tileNoise(kFine, u, v, 3, 20);
     const double grit = featuresHeight(kHighlandGrit, u, v, true, 0.9, boulderHeight);
-    const double height = g * 5 + fine * 2.5 + grit;
+    // Shaded relief comes from the fine grain: broad swells would show as
+    // ridges repeating every tile.
+    const double height = g * 1.5 + fine * 3 + grit;
     Colour c = mix(fromHex(0xb48e5c), fromHex(0xd4b884), g);
     c = mix(c, fromHex(0xe8d4a4), smoothstep(0.55, 0.9, fine) * 0.35);
     c = mix(c, fromHex(0x8e8478), std::min(1.0, grit * 0.5));
@@ -244,8 +246,9 @@ double basinShare(Corners corners, double u, double v) {
 // A tile of one or two terrains; `details` landmarks (craters, boulders,
 // lava) on the rare variants, kept clear of the edges.
 void paintTransitionTile(Canvas& canvas, const Box& tile, Corners corners, int details,
-                         unsigned seed) {
-    const std::vector<Feature> spots = scatter(seed, details, 12, 24, 45);
+                         double landmarkScale, unsigned seed) {
+    const std::vector<Feature> spots =
+        scatter(seed, details, 12 * landmarkScale, 24 * landmarkScale, 45);
     const std::vector<Feature> rocks = scatter(seed + 50, details * 3, 3, 6, 30);
     paintGround(canvas, tile, [&](double u, double v) {
         const double b = basinShare(corners, u, v);
@@ -274,18 +277,21 @@ void paintTransitionTile(Canvas& canvas, const Box& tile, Corners corners, int d
     });
 }
 
-// Tile ids 1 to 14: corner terrains (NW, NE, SW, SE; true = B) and how many
-// details (boulders on A, craters on B) lie inside.
+// Tile ids 1 to 14: corner terrains (NW, NE, SW, SE; true = B), how many
+// details (boulders on A, craters on B) lie inside, and their size. Tile 6
+// lies several times in one basin: many small craters, none that catches
+// the eye as the same one again.
 struct TransitionTile {
     int id;
     Corners corners;
     int details;
+    double landmarkScale = 1;
 };
 
 const TransitionTile kTransitionTiles[] = {
     {1, {false, false, false, false}, 0}, {2, {true, true, true, true}, 0},
     {3, {true, true, true, true}, 2},     {4, {false, false, false, false}, 3},
-    {5, {true, true, true, true}, 1},     {6, {true, true, true, true}, 3},
+    {5, {true, true, true, true}, 1},     {6, {true, true, true, true}, 7, 0.5},
     {7, {false, false, true, true}, 0},   {8, {false, false, true, false}, 0},
     {9, {false, false, false, true}, 0},  {10, {true, false, true, false}, 0},
     {11, {false, true, false, true}, 0},  {12, {true, true, false, false}, 0},
@@ -295,7 +301,7 @@ const TransitionTile kTransitionTiles[] = {
 void paintTransition(Canvas& canvas, int id, const Box& tile) {
     for (const TransitionTile& t : kTransitionTiles) {
         if (t.id == id) {
-            paintTransitionTile(canvas, tile, t.corners, t.details, 1400 + id);
+            paintTransitionTile(canvas, tile, t.corners, t.details, t.landmarkScale, 1400 + id);
         }
     }
 }
