@@ -513,9 +513,10 @@ TEST(Textures, GameFontSetsAWordWithoutGaps) {
     EXPECT_LE(widest, 1);
 }
 
-// The score's "1" in its four columns: a flag at the upper left and a full
-// foot, so 125400 never reads I25400.
-TEST(Textures, ScoreFontOneHasAFlagAndAFoot) {
+// The score's "1" in its four columns: a stem and a flag slanting down from
+// its top to the left column, with no foot, so 125400 never reads I25400
+// and 1111 never reads as a bar.
+TEST(Textures, ScoreFontOneHasASlantedFlagAndNoFoot) {
     const std::vector<GlyphCell> glyphs = glyphTable("### 3.2", 1);
     const Picture font("scorefont.png", true);
     ASSERT_TRUE(font.loaded());
@@ -528,11 +529,12 @@ TEST(Textures, ScoreFontOneHasAFlagAndAFoot) {
         }
     }
     ASSERT_GT(top - bottom, 8);
-    EXPECT_EQ(fillCount(font, Region{r.x, bottom, r.w, 1}), r.w) << "foot";
+    EXPECT_LT(fillCount(font, Region{r.x, bottom, r.w, 1}), r.w - 1) << "a foot";
     EXPECT_LT(fillCount(font, Region{r.x, top, r.w, 1}), r.w) << "a bar across the top";
     const int third = (top - bottom) / 3;
     EXPECT_GT(fillCount(font, Region{r.x, top - third, 1, third + 1}), 0) << "flag";
-    EXPECT_EQ(fillCount(font, Region{r.x, bottom + 2, 1, top - third - bottom - 2}), 0)
+    EXPECT_EQ(fillCount(font, Region{r.x, top - 1, 1, 2}), 0) << "the flag slants down";
+    EXPECT_EQ(fillCount(font, Region{r.x, bottom, 1, top - third - bottom}), 0)
         << "the stem stands clear of the left column below the flag";
     EXPECT_GT(fillCount(font, Region{r.x + 1, bottom, r.w - 1, top - bottom + 1}), 2 * third);
 }
@@ -695,6 +697,37 @@ TEST(Textures, ShipsFaceRightWithANarrowNose) {
         // Nothing outside the region the code cuts.
         EXPECT_EQ(picture.inkCount(Region{r.w, 0, picture.width() - r.w, picture.height()}, 0), 0);
         EXPECT_EQ(picture.inkCount(Region{0, r.h, r.w, picture.height() - r.h}, 0), 0);
+    }
+}
+
+// The third ace's wing tips and the centipede's and millipede's legs end a
+// pixel inside the region the code cuts: nothing opaque on its border.
+TEST(Textures, AceAndSegmentTipsStayInsideTheirRegion) {
+    struct Craft {
+        const char* name;
+        Region region;
+    };
+    const Craft crafts[] = {
+        {"enemyshipbig3.png", {0, 0, 75, 75}},
+        {"enemyshipbig3d.png", {0, 0, 75, 75}},
+        {"centipede_head1.png", {0, 0, 60, 50}},
+        {"centipede_head1_damaged4.png", {0, 0, 60, 50}},
+        {"centipede_section1.png", {0, 0, 50, 50}},
+        {"centipede_section1_damaged7.png", {0, 0, 50, 50}},
+        {"centipede_head2.png", {0, 0, 60, 50}},
+        {"centipede_section2.png", {0, 0, 50, 50}},
+    };
+    constexpr int kOpaque = 127;
+    for (const Craft& craft : crafts) {
+        SCOPED_TRACE(craft.name);
+        const Picture picture(craft.name, true);
+        ASSERT_TRUE(picture.loaded());
+        const Region& r = craft.region;
+        EXPECT_EQ(picture.inkCount(Region{0, 0, r.w, 1}, kOpaque), 0) << "bottom";
+        EXPECT_EQ(picture.inkCount(Region{0, r.h - 1, r.w, 1}, kOpaque), 0) << "top";
+        EXPECT_EQ(picture.inkCount(Region{0, 0, 1, r.h}, kOpaque), 0) << "left";
+        EXPECT_EQ(picture.inkCount(Region{r.w - 1, 0, 1, r.h}, kOpaque), 0) << "right";
+        EXPECT_GT(picture.inkCount(Region{1, 1, r.w - 2, r.h - 2}, kOpaque), r.w * r.h / 4);
     }
 }
 
@@ -998,6 +1031,62 @@ TEST(Textures, ShotsHaveAWhiteHotCoreInASaturatedGlow) {
     }
 }
 
+double luma(double red, double green, double blue) {
+    return 0.299 * red + 0.587 * green + 0.114 * blue;
+}
+
+// A shot is a few pixels across in play: its outermost ring of ink, laid
+// over the mean colour of the reddest backdrop a fight is flown over, must
+// stand well above it in brightness.
+TEST(Textures, ShotGlowsStandOutFromTheWeakestBackdrop) {
+    const Picture nebula("nebula_red7.png", false);
+    ASSERT_TRUE(nebula.loaded());
+    const Region whole{0, 0, nebula.width(), nebula.height()};
+    double back[3];
+    for (int c = 0; c < 3; ++c) {
+        double sum = 0;
+        for (int y = 0; y < whole.h; ++y) {
+            for (int x = 0; x < whole.w; ++x) {
+                sum += nebula.channel(x, y, c);
+            }
+        }
+        back[c] = sum / (whole.w * whole.h);
+    }
+    const double backLuma = luma(back[0], back[1], back[2]);
+    // Ink from this alpha on counts; the ring is the ink beside clear pixels.
+    constexpr int kInk = 40;
+    constexpr double kLeastRingLift = 60;
+    for (const char* name :
+         {"bullet1.png", "bullet2.png", "bullet3.png", "laser1.png", "laser2.png"}) {
+        SCOPED_TRACE(name);
+        const Picture shot(name, true);
+        ASSERT_TRUE(shot.loaded());
+        const int w = shot.width(), h = shot.height();
+        auto clear = [&](int x, int y) {
+            return x < 0 || y < 0 || x >= w || y >= h || shot.alpha(x, y) < kInk;
+        };
+        double lift = 0;
+        int ring = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (clear(x, y) ||
+                    !(clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1))) {
+                    continue;
+                }
+                const double a = shot.alpha(x, y) / 255.0;
+                double over[3];
+                for (int c = 0; c < 3; ++c) {
+                    over[c] = shot.channel(x, y, c) * a + back[c] * (1 - a);
+                }
+                lift += luma(over[0], over[1], over[2]) - backLuma;
+                ++ring;
+            }
+        }
+        ASSERT_GT(ring, w);
+        EXPECT_GE(lift / ring, kLeastRingLift);
+    }
+}
+
 // Every power-up token wears its own colour on its rim, far from every
 // other's: at play size the colour is what tells them apart.
 TEST(Textures, PowerUpTokensEachHaveTheirOwnColour) {
@@ -1124,21 +1213,25 @@ TEST(Textures, NebulaBackdropsStayDim) {
     }
 }
 
-// The dialogs are drawn over the main menu: their panels hide it.
-TEST(Textures, DialogPanelsAreNearlyOpaque) {
+// The dialogs are drawn over the main menu and over one another (the
+// controls over the options): inside their rounded frame they are wholly
+// opaque, so no label beneath reads through between their rows.
+TEST(Textures, DialogPanelsAreOpaqueInside) {
     const std::pair<const char*, Region> dialogs[] = {
         {"optionsdialog.png", {0, 0, 510, 398}},
         {"profiledialog.png", {0, 0, 402, 459}},
         {"controlsdialog.png", {0, 0, 402, 459}},
     };
-    constexpr int kInset = 24;
+    // The frame's line and glow lie within this many pixels of the region's
+    // edge; its rounded corners stay clear of the inner rectangle.
+    constexpr int kInset = 9;
     for (const auto& [name, region] : dialogs) {
         SCOPED_TRACE(name);
         const Picture panel(name, true);
         ASSERT_TRUE(panel.loaded());
         const Region inside{region.x + kInset, region.y + kInset, region.w - 2 * kInset,
                             region.h - 2 * kInset};
-        EXPECT_EQ(panel.inkCount(inside, 240), inside.w * inside.h);
+        EXPECT_EQ(panel.inkCount(inside, 254), inside.w * inside.h);
     }
 }
 

@@ -120,13 +120,13 @@ std::vector<Bar> serifI(int columns, int rows) {
     return {{(columns - stem) / 2, 0, stem, rows}, {0, 0, columns, 1}, {0, rows - 1, columns, 1}};
 }
 
-// The score's "1": stem, a flag to the upper left and a foot.
+// The score's "1": a stem and a flag slanting down to the left from its
+// top, with no foot: feet would join a run of ones into a bar.
 std::vector<Bar> flaggedOne(int columns, int rows) {
     const int stem = std::max(1, columns - 2);
     return {{columns - stem, 0, stem, rows},
             {columns - stem - 1, 1, 1, 2},
-            {columns - stem - 2, 2, 1, 2},
-            {0, rows - 1, columns, 1}};
+            {columns - stem - 2, 2, 1, 3}};
 }
 
 // The vertical bar: a plain outlined stroke a little taller than capitals.

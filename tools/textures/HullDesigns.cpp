@@ -12,7 +12,7 @@ const Colour kMillipedeShell = fromHex(0xd04a8a);
 // The head and the body segment of a centipede-like chain.
 HullDesign segmentHeadDesign(Colour body, Colour shell) {
     HullDesign d;
-    d.legs = {{{0.0, 0.4}, {-0.2, 0.95}}, {{-0.4, 0.4}, {-0.6, 0.95}}};
+    d.legs = {{{0.0, 0.4}, {-0.2, 0.86}}, {{-0.4, 0.4}, {-0.6, 0.86}}};
     d.shapes = {
         {{{0.3, 0.45}, {0.8, 0.62}, {1, 0.82}, {0.7, 0.85}, {0.2, 0.7}}, darker(shell, 0.2), true},
         {{{0.7, 0}, {0.5, 0.5}, {0, 0.7}, {-0.6, 0.65}, {-0.95, 0.35}, {-0.95, 0}}, body, true},
@@ -26,7 +26,7 @@ HullDesign segmentHeadDesign(Colour body, Colour shell) {
 
 HullDesign segmentDesign(Colour body, Colour shell) {
     HullDesign d;
-    d.legs = {{{0.3, 0.4}, {0.2, 0.98}}, {{-0.3, 0.4}, {-0.4, 0.98}}};
+    d.legs = {{{0.3, 0.4}, {0.2, 0.86}}, {{-0.3, 0.4}, {-0.4, 0.86}}};
     d.shapes = {
         {{{0.9, 0}, {0.7, 0.55}, {0, 0.72}, {-0.7, 0.55}, {-0.9, 0}}, body, true},
     };
@@ -232,7 +232,7 @@ HullDesign ace3Design() {
     d.trim = kAlienGreen;
     d.stripeWidth = 0.05;
     d.plates = 2;
-    d.turrets = {{0.05, 0.95}};
+    d.turrets = {{0.05, 0.9}};
     d.turretSize = 0.07;
     d.cockpit = Oval{0.35, 0, 0.2, 0.1, kAlienGlass};
     d.lights = {{-0.9, 0.62}, {0.9, 0}};

@@ -8,7 +8,9 @@
 double hullMargin(const Box& region) {
     const double side = std::min(region.w, region.h);
     if (side < kLargeHullSide) {
-        return 1.0;
+        // The outline round the hull's tips stays a pixel inside the region.
+        const double outline = std::clamp((side / 2 - 1) / 14.0, 0.9, 3.2);
+        return 1.0 + outline / 2;
     }
     const double outline = std::clamp(side / 28.0, 0.9, 3.2);
     return kClearBorder + outline / 2 + side * 0.012;

@@ -46,14 +46,18 @@ std::uint8_t byte(double v) {
 namespace {
 
 // A glow that stays dense most of the way out: the saturated halo of a shot.
+// Its outer ring is a lighter tint of the colour and nearly opaque, so a
+// shot a few pixels across still reads over a nebula of its own colour.
 void denseGlow(cairo_t* cr, double cx, double cy, double rx, double ry, Colour c) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
+    const Colour ring = lighter(c, 0.35);
     cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
     cairo_pattern_add_color_stop_rgba(glow, 0, c.r, c.g, c.b, 1);
-    cairo_pattern_add_color_stop_rgba(glow, 0.5, c.r, c.g, c.b, 0.85);
-    cairo_pattern_add_color_stop_rgba(glow, 1, c.r, c.g, c.b, 0);
+    cairo_pattern_add_color_stop_rgba(glow, 0.5, c.r, c.g, c.b, 1);
+    cairo_pattern_add_color_stop_rgba(glow, 0.88, ring.r, ring.g, ring.b, 0.95);
+    cairo_pattern_add_color_stop_rgba(glow, 1, ring.r, ring.g, ring.b, 0);
     cairo_set_source(cr, glow);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_fill(cr);

@@ -255,7 +255,7 @@ std::unique_ptr<Surface> surfaceFor(PlanetKind kind, unsigned seed) {
             return std::make_unique<RockSurface>(seed, fromHex(0x3a3838), fromHex(0x8a8078), 260, 0,
                                                  Colour{});
         case PlanetKind::Asteroid:
-            return std::make_unique<RockSurface>(seed, fromHex(0x5a4a40), fromHex(0xb0a090), 40, 0,
+            return std::make_unique<RockSurface>(seed, fromHex(0x9a8a7c), fromHex(0xece0d0), 40, 0,
                                                  Colour{});
         case PlanetKind::Jupiter:
             return std::make_unique<BandedSurface>(

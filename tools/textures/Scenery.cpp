@@ -175,6 +175,16 @@ struct Crater {
 // radius), and the pixels it keeps clear of the picture's edge.
 constexpr double kMostLump = 0.12;
 constexpr double kRockClearance = 1.5;
+// Under a chapter's light a flat rock shows at a quarter to a half of its
+// picture's brightness, so the picture is light: its shade runs from
+// kLeastShade on the dark side to kLeastShade + kLitShade facing the light,
+// and a band of kRimLight kRimBand pixels wide runs inside the outline
+// where it faces the light (fully from kRimFacing of the way round to it).
+constexpr double kLeastShade = 0.85;
+constexpr double kLitShade = 0.5;
+constexpr double kRimBand = 3.5;
+constexpr double kRimFacing = 0.45;
+const Colour kRimLight{1, 0.97, 0.9};
 
 // A lit rock made of round lobes with lumpy edges and craters, inside a box.
 void paintRock(Canvas& canvas, const Box& box, const std::vector<Lobe>& lobes, Colour rock,
@@ -221,7 +231,7 @@ void paintRock(Canvas& canvas, const Box& box, const std::vector<Lobe>& lobes, C
             const double nz = std::sqrt(std::max(0.0, 1 - std::min(1.0, nx * nx + ny * ny)));
             double light = std::max(0.0, nx * lightX + ny * lightY + nz * lightZ);
             const double g = grain.fractal(u * 8, v * 8, 4);
-            double shade = 0.45 + 0.75 * light;
+            double shade = kLeastShade + kLitShade * light;
             for (const Crater& c : craters) {
                 const double dd = std::hypot(u - c.x, v - c.y) / c.r;
                 if (dd < 1.0) {
@@ -229,11 +239,17 @@ void paintRock(Canvas& canvas, const Box& box, const std::vector<Lobe>& lobes, C
                     shade *= dd < 0.75 ? 0.78 + 0.25 * side : 1.1 - 0.2 * side;
                 }
             }
-            Colour c = mix(darker(rock, 0.3), lighter(rock, 0.15), g);
-            c = Colour{c.r * shade, c.g * shade, c.b * shade};
+            Colour c = mix(rock, lighter(rock, 0.45), g);
+            c = Colour{std::min(1.0, c.r * shade), std::min(1.0, c.g * shade),
+                       std::min(1.0, c.b * shade)};
+            // A band of light just inside the outline on the lit side, then
+            // a thin dark edge: the rock keeps its shape over any backdrop.
             const double rim = (1 - best) * radiusPx;
-            if (rim < 1.6) {
-                c = mix(fromHex(0x1a1410), c, std::clamp(rim - 0.6, 0.0, 1.0));
+            const double facing = std::clamp((nx * lightX + ny * lightY) / kRimFacing, 0.0, 1.0);
+            const double band = std::clamp((kRimBand - rim) / (kRimBand - 1), 0.0, 1.0);
+            c = mix(c, kRimLight, facing * band);
+            if (rim < 1.2) {
+                c = mix(fromHex(0x1a1410), c, std::clamp(rim - 0.2, 0.0, 1.0));
             }
             canvas.setPixel(px, py, pixelOf(c, std::clamp(rim, 0.0, 1.0)));
         }

@@ -671,9 +671,10 @@ void drawStoryPanel(Canvas& canvas) {
 
 namespace {
 
-// The dialogs are drawn over the main menu: nearly opaque, so the menu
-// behind does not ghost through their rows.
-constexpr double kDialogOpacity = 0.97;
+// The dialogs are drawn over the main menu and over one another (the
+// controls over the options): opaque inside, so nothing beneath ghosts
+// through between their rows.
+constexpr double kDialogOpacity = 1.0;
 
 // Dialog panels: region (0, 0, w, h) of a 512 x 512 canvas; positions are
 // given from the region's bottom-left corner, as the screens place them.

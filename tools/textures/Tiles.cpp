@@ -121,7 +121,9 @@ Ground terrainA(double u, double v) {
     const double g = mottle(u, v);
     const double fine = tileNoise(kFine, u, v, 3, 20);
     const double grit = featuresHeight(kHighlandGrit, u, v, true, 0.9, boulderHeight);
-    const double height = g * 5 + fine * 2.5 + grit;
+    // Shaded relief comes from the fine grain: broad swells would show as
+    // ridges repeating every tile.
+    const double height = g * 1.5 + fine * 3 + grit;
     Colour c = mix(fromHex(0xb48e5c), fromHex(0xd4b884), g);
     c = mix(c, fromHex(0xe8d4a4), smoothstep(0.55, 0.9, fine) * 0.35);
     c = mix(c, fromHex(0x8e8478), std::min(1.0, grit * 0.5));
@@ -156,19 +158,23 @@ Ground highlandLandmarks(Ground g, double u, double v, const std::vector<Feature
     return g;
 }
 
-// The landmarks of the rare basin variants: lava glowing in deep cracks and
-// old craters.
-Ground basinLandmarks(Ground g, double u, double v, const std::vector<Feature>& craters) {
+// The landmarks of the rare basin variants: old craters, and lava glowing in
+// deep cracks where `lava` is set.
+Ground basinLandmarks(Ground g, double u, double v, const std::vector<Feature>& craters,
+                      bool lava) {
     const double fade = insideness(u, v, 45);
     const double crater = featuresHeight(craters, u, v, false, 0.45, craterHeight) * fade;
     g.height += crater;
     g.colour = mix(g.colour, fromHex(0x5a3a34), std::min(1.0, std::fabs(crater) * 0.12));
+    if (!lava) {
+        return g;
+    }
     const double rift = std::fabs(2 * tileNoise(kRidge, u, v, 3, 5) - 1);
     const double scorched = (1 - smoothstep(0.02, 0.1, rift)) * fade;
-    const double lava = (1 - smoothstep(0.008, 0.035, rift)) * fade;
+    const double glow = (1 - smoothstep(0.008, 0.035, rift)) * fade;
     g.colour = mix(g.colour, fromHex(0x1e1010), scorched * 0.8);
     const double hot = smoothstep(0.35, 0.55, tileNoise(kPatch, u + 71, v + 29, 3, 2));
-    g.colour = mix(g.colour, fromHex(0xff8a28), lava * hot * 0.95);
+    g.colour = mix(g.colour, fromHex(0xff8a28), glow * hot * 0.95);
     return g;
 }
 
@@ -244,8 +250,9 @@ double basinShare(Corners corners, double u, double v) {
 // A tile of one or two terrains; `details` landmarks (craters, boulders,
 // lava) on the rare variants, kept clear of the edges.
 void paintTransitionTile(Canvas& canvas, const Box& tile, Corners corners, int details,
-                         unsigned seed) {
-    const std::vector<Feature> spots = scatter(seed, details, 12, 24, 45);
+                         double landmarkScale, bool lava, unsigned seed) {
+    const std::vector<Feature> spots =
+        scatter(seed, details, 12 * landmarkScale, 24 * landmarkScale, 45);
     const std::vector<Feature> rocks = scatter(seed + 50, details * 3, 3, 6, 30);
     paintGround(canvas, tile, [&](double u, double v) {
         const double b = basinShare(corners, u, v);
@@ -256,7 +263,7 @@ void paintTransitionTile(Canvas& canvas, const Box& tile, Corners corners, int d
         };
         auto basin = [&] {
             const Ground g = terrainB(u, v);
-            return details > 0 ? basinLandmarks(g, u, v, spots) : g;
+            return details > 0 ? basinLandmarks(g, u, v, spots, lava) : g;
         };
         if (b <= 0) {
             return highland();
@@ -274,18 +281,23 @@ void paintTransitionTile(Canvas& canvas, const Box& tile, Corners corners, int d
     });
 }
 
-// Tile ids 1 to 14: corner terrains (NW, NE, SW, SE; true = B) and how many
-// details (boulders on A, craters on B) lie inside.
+// Tile ids 1 to 14: corner terrains (NW, NE, SW, SE; true = B), how many
+// details (boulders on A, craters on B) lie inside, their size, and whether
+// lava glows in the basin's cracks. Tile 6 lies several times in one basin:
+// many small craters and no lava, nothing that catches the eye as the same
+// landmark again.
 struct TransitionTile {
     int id;
     Corners corners;
     int details;
+    double landmarkScale = 1;
+    bool lava = true;
 };
 
 const TransitionTile kTransitionTiles[] = {
     {1, {false, false, false, false}, 0}, {2, {true, true, true, true}, 0},
     {3, {true, true, true, true}, 2},     {4, {false, false, false, false}, 3},
-    {5, {true, true, true, true}, 1},     {6, {true, true, true, true}, 3},
+    {5, {true, true, true, true}, 1},     {6, {true, true, true, true}, 7, 0.5, false},
     {7, {false, false, true, true}, 0},   {8, {false, false, true, false}, 0},
     {9, {false, false, false, true}, 0},  {10, {true, false, true, false}, 0},
     {11, {false, true, false, true}, 0},  {12, {true, true, false, false}, 0},
@@ -295,7 +307,8 @@ const TransitionTile kTransitionTiles[] = {
 void paintTransition(Canvas& canvas, int id, const Box& tile) {
     for (const TransitionTile& t : kTransitionTiles) {
         if (t.id == id) {
-            paintTransitionTile(canvas, tile, t.corners, t.details, 1400 + id);
+            paintTransitionTile(canvas, tile, t.corners, t.details, t.landmarkScale, t.lava,
+                                1400 + id);
         }
     }
 }
