@@ -291,7 +291,15 @@ void GphObject::updateViewExtent() {
         return;
     }
     const GphViewport* viewport = camera->getViewport();
+    if (viewport != nullptr && viewport == extentViewport &&
+        viewport->getRevision() == extentRevision && coord->getZ() == extentDepth) {
+        return;  // worked out for this depth and this projection already
+    }
+    extentViewport = nullptr;
     if (const auto* perspective = dynamic_cast<const GphViewportPerspective*>(viewport)) {
+        extentViewport = viewport;
+        extentRevision = viewport->getRevision();
+        extentDepth = coord->getZ();
         const double depth = std::fabs(coord->getZ());
         const double h = kPerspectiveExtentFactor * depth *
                          std::tan(perspective->getFieldOfView() * kDegreesToRadians);

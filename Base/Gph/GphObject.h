@@ -6,6 +6,7 @@
 
 class GphAnimatedTexture;
 class GphCamera;
+class GphViewport;
 
 // The kind of a graphic; it decides which class `clone` copies an object as.
 enum class GphObjectType : int {
@@ -132,6 +133,12 @@ protected:
     double axisZ = 0;
     float alpha = 1.0f;
     bool ownsTexture = false;
+    // What the perspective visible area above was worked out for: the
+    // viewport (not owned), its revision and the depth; none after an
+    // orthographic one.
+    const GphViewport* extentViewport = nullptr;
+    unsigned long extentRevision = 0;
+    double extentDepth = 0;
 
     static GphCamera* camera;  // not owned; published by the window
 

@@ -8,9 +8,16 @@
 #include "Base/Log.h"
 
 GphCamera* GphViewport::camera = nullptr;
+unsigned long GphViewport::revisions = 0;
 
 GphViewport::GphViewport(int x, int y, int width, int height, double nearPlane, double farPlane)
-    : width(width), height(height), x(x), y(y), nearPlane(nearPlane), farPlane(farPlane) {
+    : width(width),
+      height(height),
+      x(x),
+      y(y),
+      nearPlane(nearPlane),
+      farPlane(farPlane),
+      revision(++revisions) {
     LOG("Initializing base viewport");
     glViewport(x, y, width, height);
     aspectRatio = static_cast<double>(width) / height;
@@ -43,6 +50,7 @@ void GphViewport::setFar(double value) {
 }
 
 void GphViewport::changed() {
+    revision = ++revisions;
     apply();
     updateViewExtents();
 }

@@ -33,6 +33,11 @@ public:
     double getWidthToHeight() const { return aspectRatio; }
     double getHeightToWidth() const { return inverseAspectRatio; }
 
+    // Differs from every earlier revision of any viewport once the
+    // projection or the rectangle changes, so that what is worked out from
+    // them may be kept until then.
+    unsigned long getRevision() const { return revision; }
+
     static void setCamera(GphCamera* value) { camera = value; }
     static GphCamera* getCamera() { return camera; }
 
@@ -58,6 +63,8 @@ protected:
     int y;
     double nearPlane;
     double farPlane;
+    unsigned long revision;
 
-    static GphCamera* camera;  // not owned; set by the window
+    static GphCamera* camera;        // not owned; set by the window
+    static unsigned long revisions;  // handed out so far
 };

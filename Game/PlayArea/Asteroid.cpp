@@ -190,6 +190,7 @@ void Asteroid::makeRoundPicture(const ShpCoord& centre) {
     auto* texture = NEW_OR_EXIT(GphAnimatedTexture(kRoundPictures[size], false, true));
     sphere = NEW_OR_EXIT(
         GphSphere(kRoundRadius[size], kRoundSegments, kRoundSegments, &centre, texture, true));
+    position = sphere->getCoord();
     sphere->setOrientation(kRoundTiltDeg, 1, 0, 0);
     const double axisX = std::rand() % kAxisSteps / static_cast<double>(kAxisSteps);
     const double axisY = std::rand() % kAxisSteps / static_cast<double>(kAxisSteps);
@@ -201,6 +202,7 @@ void Asteroid::makeFlatPicture(const ShpCoord& centre) {
     const double side = (hasWidePicture(kind) ? kWideFlatSide : kFlatSide)[size];
     auto* texture = NEW_OR_EXIT(GphAnimatedTexture(flatPicture(kind), true, false));
     picture = NEW_OR_EXIT(GphRect(side, side, &centre, texture, true, GphObjectType::Rect));
+    position = picture->getCoord();
 }
 
 void Asteroid::makeBasePicture(const ShpCoord& centre) {
@@ -208,6 +210,7 @@ void Asteroid::makeBasePicture(const ShpCoord& centre) {
     auto* texture = NEW_OR_EXIT(GphAnimatedTexture(kBasePicture, true, 0, 0, side, side, false));
     picture =
         NEW_OR_EXIT(GphRect(kBaseSide, kBaseSide, &centre, texture, true, GphObjectType::Rect));
+    position = picture->getCoord();
 }
 
 void Asteroid::chooseSpin() {
@@ -294,7 +297,7 @@ GphObject& Asteroid::graphic() const {
 }
 
 const ShpCoord& Asteroid::getCoord() const {
-    return *graphic().getCoord();
+    return *position;
 }
 
 // ---- Hit tests ----

@@ -132,6 +132,9 @@ private:
     const Player* player;         // not owned; difficulty, drawing and hit tests
     GphSphere* sphere = nullptr;  // owned; the round kind's picture
     GphRect* picture = nullptr;   // owned; the flat kinds' and the base's picture
+    // The picture's centre, owned by the picture: kept at hand, as every
+    // phase of the frame asks for it.
+    const ShpCoord* position = nullptr;
     int size;
     double spinSpeed = 0;  // degrees per second, signed
     double heading = 0;    // degrees

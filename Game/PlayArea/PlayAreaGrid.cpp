@@ -21,15 +21,43 @@ bool isReach(double reach) {
 
 }  // namespace
 
-template <typename Grid, typename Visit>
-void PlayAreaGrid::forEachCell(Grid& grid, const Cover& cover, Visit visit) {
+template <typename Visit>
+void PlayAreaGrid::forEachCell(const Cover& cover, Visit visit) const {
     for (int r = 0; r < cover.down.count; ++r) {
-        const int row = (cover.down.first + r) % grid.rows;
+        const int row = (cover.down.first + r) % rows;
         for (int c = 0; c < cover.across.count; ++c) {
-            const int column = (cover.across.first + c) % grid.columns;
-            visit(grid.cells[static_cast<std::size_t>(row) * grid.columns + column]);
+            const int column = (cover.across.first + c) % columns;
+            visit(static_cast<std::size_t>(row) * columns + column);
         }
     }
+}
+
+void PlayAreaGrid::enter(std::size_t cell, int id) {
+    Cell& entered = cells[cell];
+    if (entered.count < Cell::kInline) {
+        entered.ids[entered.count] = id;
+    } else {
+        overflow[cell].push_back(id);
+    }
+    ++entered.count;
+}
+
+void PlayAreaGrid::takeOut(std::size_t cell, int id) {
+    Cell& entered = cells[cell];
+    int place = 0;
+    while (idAt(cell, place) != id) {
+        ++place;
+    }
+    const int last = entered.count - 1;
+    idAt(cell, place) = idAt(cell, last);
+    if (last >= Cell::kInline) {
+        overflow[cell].pop_back();
+    }
+    entered.count = last;
+}
+
+int& PlayAreaGrid::idAt(std::size_t cell, int place) {
+    return place < Cell::kInline ? cells[cell].ids[place] : overflow[cell][place - Cell::kInline];
 }
 
 void PlayAreaGrid::clear() {
@@ -40,9 +68,10 @@ void PlayAreaGrid::clear() {
     rows = cellsAcross(height);
     cellWidth = static_cast<double>(width) / columns;
     cellHeight = static_cast<double>(height) / rows;
-    cells.resize(static_cast<std::size_t>(columns) * rows);
-    for (std::vector<int>& cell : cells) {
-        cell.clear();  // keeps its room for the next frame's boxes
+    cells.assign(static_cast<std::size_t>(columns) * rows, Cell());
+    overflow.resize(cells.size());
+    for (std::vector<int>& ids : overflow) {
+        ids.clear();  // keeps its room for the next frame's boxes
     }
     anywhere.clear();
     boxes.clear();
@@ -60,7 +89,7 @@ void PlayAreaGrid::add(int id, double x, double y, double halfX, double halfY) {
         anywhere.push_back(id);
         return;
     }
-    forEachCell(*this, coverOf(boxes[id]), [&](std::vector<int>& cell) { cell.push_back(id); });
+    forEachCell(coverOf(boxes[id]), [&](std::size_t cell) { enter(cell, id); });
 }
 
 void PlayAreaGrid::remove(int id) {
@@ -69,16 +98,13 @@ void PlayAreaGrid::remove(int id) {
     }
     Box& box = boxes[id];
     box.entered = false;
-    auto takeOut = [id](std::vector<int>& list) {
-        auto at = std::find(list.begin(), list.end(), id);
-        *at = list.back();
-        list.pop_back();
-    };
     if (!isPlaced(box)) {
-        takeOut(anywhere);
+        auto at = std::find(anywhere.begin(), anywhere.end(), id);
+        *at = anywhere.back();
+        anywhere.pop_back();
         return;
     }
-    forEachCell(*this, coverOf(box), takeOut);
+    forEachCell(coverOf(box), [&](std::size_t cell) { takeOut(cell, id); });
 }
 
 void PlayAreaGrid::move(int id, double x, double y, double halfX, double halfY) {
@@ -108,9 +134,16 @@ const std::vector<int>& PlayAreaGrid::near(double x, double y, double reachX, do
         queries = 1;
     }
     found.clear();
-    forEachCell(*this, coverOf(query), [&](const std::vector<int>& cell) {
-        for (int id : cell) {
-            offer(id);
+    forEachCell(coverOf(query), [&](std::size_t cell) {
+        const Cell& entered = cells[cell];
+        const int inlineCount = std::min(entered.count, Cell::kInline);
+        for (int place = 0; place < inlineCount; ++place) {
+            offer(entered.ids[place]);
+        }
+        if (entered.count > Cell::kInline) {
+            for (int id : overflow[cell]) {
+                offer(id);
+            }
         }
     });
     for (int id : anywhere) {

@@ -65,9 +65,21 @@ private:
     // The cells of this size, so many round the axis, from low to high.
     static Span spanOver(double low, double high, double cell, int count);
     Cover coverOf(const Box& box) const;
-    // Visits each cell of the cover of a grid, changeable or not.
-    template <typename Grid, typename Visit>
-    static void forEachCell(Grid& grid, const Cover& cover, Visit visit);
+    // The ids entered in a cell: the first few side by side with the other
+    // cells' (so that a query reads memory in order), the rest, rarely any,
+    // in the cell's overflow list.
+    struct Cell {
+        static constexpr int kInline = 7;
+        int count = 0;
+        int ids[kInline] = {};
+    };
+    // Visits the index of each cell of the cover.
+    template <typename Visit>
+    void forEachCell(const Cover& cover, Visit visit) const;
+    void enter(std::size_t cell, int id);
+    void takeOut(std::size_t cell, int id);
+    // The id at a place among the cell's, and the place changed.
+    int& idAt(std::size_t cell, int place);
     void offer(int id) const;
     const std::vector<int>& offerAll() const;
 
@@ -77,7 +89,8 @@ private:
     int rows = 1;
     double cellWidth = kCellSize;
     double cellHeight = kCellSize;
-    std::vector<std::vector<int>> cells = std::vector<std::vector<int>>(1);  // row by row
+    std::vector<Cell> cells = std::vector<Cell>(1);                             // row by row
+    std::vector<std::vector<int>> overflow = std::vector<std::vector<int>>(1);  // by cell
     std::vector<int> anywhere;  // ids of boxes outside the play area
     std::vector<Box> boxes;     // by id
     // A query's answer, and the query that last offered each id.

@@ -286,7 +286,9 @@ private:
     // The first rock the ship touches breaks and costs it a hull point.
     void collideWithAsteroid(Ship* ship);
     // Where each rock stands and how far it reaches, in list order, for the
-    // ship and projectile phases, which move no rock.
+    // ship and projectile phases, which move no rock: noted by the rock
+    // phase.
+    void forgetRockReaches();
     void noteRockReaches();
     // A rock at the end of the list joins the reaches.
     void noteRockReach(std::list<Asteroid*>::iterator at);

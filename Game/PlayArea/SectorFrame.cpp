@@ -283,14 +283,19 @@ void Sector::applyPowerup(PowerupKind kind) {
 
 // ---- Asteroids ----
 
+// Each rock's reach is noted as it moves, while it is at hand; a rock that
+// hits the player changes the list, so the reaches are noted again.
 void Sector::updateAsteroids(double seconds) {
+    forgetRockReaches();
     for (auto at = asteroids.begin(); at != asteroids.end(); ++at) {
         Asteroid* asteroid = *at;
         asteroid->update(seconds);
         if (!player->isDestroyed() && !player->isBlinking() && asteroid->collides(player)) {
             rockHitsPlayer(at);
+            noteRockReaches();
             return;  // the rocks after this one wait for the next frame
         }
+        noteRockReach(at);
     }
 }
 
@@ -335,7 +340,6 @@ void Sector::eraseAsteroid(std::list<Asteroid*>::iterator at) {
 // ---- Ships ----
 
 void Sector::updateShips(int ms, double seconds) {
-    noteRockReaches();
     noteShipPlaces();
     for (auto at = ships.begin(); at != ships.end();) {
         const Ship* ship = *at;
@@ -424,9 +428,13 @@ void Sector::collideWithAsteroid(Ship* ship) {
     }
 }
 
-void Sector::noteRockReaches() {
+void Sector::forgetRockReaches() {
     rockReaches.clear();
     rockGrid.clear();
+}
+
+void Sector::noteRockReaches() {
+    forgetRockReaches();
     for (auto at = asteroids.begin(); at != asteroids.end(); ++at) {
         noteRockReach(at);
     }

@@ -185,13 +185,10 @@ void SectorMap::removeAsteroid(const Asteroid* asteroid) {
 
 template <typename Icons>
 bool SectorMap::eraseIcon(Icons& icons, const typename Icons::key_type object) {
-    auto found = icons.find(object);
-    if (found == icons.end()) {
-        return false;
-    }
-    delete found->second;
-    icons.erase(found);
-    return true;
+    GphBillboard* icon = icons.take(object);
+    const bool had = icon != nullptr;
+    delete icon;
+    return had;
 }
 
 void SectorMap::update() {
@@ -241,7 +238,7 @@ void SectorMap::draw() {
 }
 
 // The icons of one picture are drawn together, the picture bound once, as
-// white squares at their offsets from the camera, in key order.
+// white squares at their offsets from the camera, in the order of their list.
 template <typename Icons>
 void SectorMap::drawIcons(const Icons& icons) {
     const GphTexture* picture = nullptr;
@@ -337,8 +334,7 @@ void SectorMap::deleteIcons(Icons& icons) {
 
 template <typename Icons>
 const GphBillboard* SectorMap::findIn(const Icons& icons, const typename Icons::key_type object) {
-    auto found = icons.find(object);
-    return found == icons.end() ? nullptr : found->second;
+    return icons.find(object);
 }
 
 const GphBillboard* SectorMap::findIcon(const Sprite* object) const {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <vector>
+
+#include "Game/PlayArea/IconList.h"
 
 class Asteroid;
 class Comet;
@@ -63,9 +64,9 @@ public:
     std::size_t getIconCount() const;
 
 private:
-    using SpriteIcons = std::map<const Sprite*, GphBillboard*>;
-    using PlanetIcons = std::map<const Planet*, GphBillboard*>;
-    using AsteroidIcons = std::map<const Asteroid*, GphBillboard*>;
+    using SpriteIcons = IconList<Sprite>;
+    using PlanetIcons = IconList<Planet>;
+    using AsteroidIcons = IconList<Asteroid>;
 
     // A new icon of the picture and size where the object stands on a map
     // of the whole play area.

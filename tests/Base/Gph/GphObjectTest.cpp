@@ -75,6 +75,28 @@ TEST_F(GphObjectTest, PerspectiveExtentsFollowTheDepth) {
     EXPECT_EQ(rect.getViewWidth(), std::trunc(1.5 * 55 * std::tan(M_PI / 3)));
 }
 
+TEST_F(GphObjectTest, PerspectiveExtentsFollowAChangedProjectionAtTheSameDepth) {
+    GphCamera camera;
+    GphViewportPerspective viewport(0, 0, 800, 600, 1.0, 10000.0, 60.0);
+    GphViewportPerspective narrow(0, 0, 800, 600, 1.0, 10000.0, 30.0);
+    camera.setViewport(&viewport);
+    GphObject::setCamera(&camera);
+    const ShpCoord deep(0, 0, -100);
+    GphRect rect(1, 1, &deep, nullptr, false, GphObjectType::Rect);
+    const double depth = 100;
+    auto extent = [depth](double degrees) { return 1.5 * depth * std::tan(degrees * M_PI / 180); };
+
+    viewport.setFieldOfView(45.0);
+    rect.setCoord(deep);
+    EXPECT_EQ(rect.getViewWidth(), std::trunc(extent(45)));
+    viewport.setRect(0, 0, 600, 800);  // taller than wide: the length is the extent
+    rect.setCoord(deep);
+    EXPECT_EQ(rect.getViewLength(), std::trunc(extent(45)) + 1);
+    camera.setViewport(&narrow);
+    rect.setCoord(deep);
+    EXPECT_EQ(rect.getViewWidth(), std::trunc(extent(30)));
+}
+
 TEST_F(GphObjectTest, CloneOfAGameRectangleIsAPlainRectangleWithItsState) {
     GphAnimatedTexture texture;
     Particle particle;
