@@ -54,12 +54,19 @@ protected:
     }
 };
 
-// One program builds the chapter on all three difficulties, so that the
-// pictures they share are decoded once.
+// The pictures of every chapter played so far in this program: ctest runs
+// a few chapters per program, each on all three difficulties, and the
+// pictures they share are decoded once. Never deleted: the window that
+// holds their textures stays open until the program ends.
+PictureKeeper& picturesOfThisProgram() {
+    static PictureKeeper* const pictures = new PictureKeeper;
+    return *pictures;
+}
+
 TEST_P(ChapterRunTest, IsBuiltAsItsTableSaysPlayedAndDeletedOnEveryDifficulty) {
     TestMixer mixer;
     ASSERT_TRUE(mixer.isOpen());
-    PictureKeeper pictures;
+    PictureKeeper& pictures = picturesOfThisProgram();
     for (int difficulty = 0; difficulty <= 2; ++difficulty) {
         SCOPED_TRACE(difficulty);
         LogCapture log;
