@@ -1,7 +1,7 @@
 // Every chapter built, played and deleted: on every difficulty it holds
 // what its table says, nothing it needs is missing and nothing leaks; the
 // easy and hard ones are glimpsed, and the normal one is played for 600
-// frames with the player circling and firing.
+// frames with the player circling and firing, a fifth of them drawn.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,12 @@ const int kFrameMs = 16;
 const int kFramesPlayed = 600;
 // Enough for the first waves to come in.
 const int kFramesGlimpsed = 30;
+// Nothing reads the frames back: they are drawn so that every object of the
+// chapter is drawn under the sanitizers, in the states it passes through.
+// Each lives for many frames, so a fifth of them (and the last) suffice;
+// under the sanitizers the software renderer takes three times as long to
+// draw a frame as the play area takes to play it.
+const int kDrawnEvery = 5;
 const int kNormal = 1;
 
 class ChapterRunTest : public ChapterTest, public ::testing::WithParamInterface<int> {
@@ -34,7 +40,9 @@ protected:
         for (int i = 0; i < frames; ++i) {
             player->setArmor(player->getMaxArmor());
             frame(kFrameMs);
-            sector->draw();
+            if (i % kDrawnEvery == 0 || i == frames - 1) {
+                sector->draw();
+            }
         }
     }
 
@@ -46,12 +54,19 @@ protected:
     }
 };
 
-// One program builds the chapter on all three difficulties, so that the
-// pictures they share are decoded once.
+// The pictures of every chapter played so far in this program: ctest runs
+// a few chapters per program, each on all three difficulties, and the
+// pictures they share are decoded once. Never deleted: the window that
+// holds their textures stays open until the program ends.
+PictureKeeper& picturesOfThisProgram() {
+    static PictureKeeper* const pictures = new PictureKeeper;
+    return *pictures;
+}
+
 TEST_P(ChapterRunTest, IsBuiltAsItsTableSaysPlayedAndDeletedOnEveryDifficulty) {
     TestMixer mixer;
     ASSERT_TRUE(mixer.isOpen());
-    PictureKeeper pictures;
+    PictureKeeper& pictures = picturesOfThisProgram();
     for (int difficulty = 0; difficulty <= 2; ++difficulty) {
         SCOPED_TRACE(difficulty);
         LogCapture log;
