@@ -86,6 +86,7 @@ struct Run {
         std::srand(kSeed);
         player = std::make_unique<Player>(nullptr, kNormal);
         sector = std::make_unique<Sector>(nullptr, &listener, player.get(), kNormal, chapter);
+        buildChapter(*sector);
         pilot = std::make_unique<ScriptedPilot>(*player);
     }
     bool isOver() const { return listener.won || listener.ended; }

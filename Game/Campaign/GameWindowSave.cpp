@@ -11,11 +11,11 @@
 #include <sstream>
 
 #include "Base/Log.h"
+#include "Base/UserFile.h"
 #include "Game/Campaign/GameWindow.h"
 #include "Game/Campaign/PageRecord.h"
 #include "Game/Campaign/PageWindow.h"
 #include "Game/Campaign/Profile.h"
-#include "Game/FrontEnd/UserFile.h"
 #include "Game/PlayArea/Player.h"
 
 namespace {

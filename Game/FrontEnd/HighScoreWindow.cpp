@@ -10,11 +10,11 @@
 #include "Base/Ui/UiIcon.h"
 #include "Base/Ui/UiTextAlignment.h"
 #include "Base/Ui/UiTextBox.h"
+#include "Base/UserFile.h"
 #include "Game/Campaign/GameFont.h"
 #include "Game/Campaign/Score.h"
 #include "Game/FrontEnd/Application.h"
 #include "Game/FrontEnd/HighScoreFile.h"
-#include "Game/FrontEnd/UserFile.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "Base/Ui/UiIcon.h"
 #include "Base/Ui/UiTextAlignment.h"
 #include "Base/Ui/UiTextBox.h"
+#include "Base/UserFile.h"
 #include "Base/UserPaths.h"
 #include "Game/Campaign/GameFont.h"
 #include "Game/Campaign/Profile.h"
@@ -17,7 +18,6 @@
 #include "Game/FrontEnd/HighScoreFile.h"
 #include "Game/FrontEnd/ProfileFile.h"
 #include "Game/FrontEnd/SheetButton.h"
-#include "Game/FrontEnd/UserFile.h"
 
 namespace {
 

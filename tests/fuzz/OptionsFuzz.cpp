@@ -8,10 +8,10 @@
 
 #include "Base/App/JoystickInput.h"
 #include "Base/App/SpecialKey.h"
+#include "Base/UserFile.h"
 #include "Base/UserPaths.h"
 #include "FuzzSupport.h"
-#include "Game/FrontEnd/Options.h"
-#include "Game/FrontEnd/UserFile.h"
+#include "Game/Campaign/Options.h"
 
 namespace {
 

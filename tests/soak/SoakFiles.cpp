@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "Base/UserFile.h"
 #include "Base/UserPaths.h"
 #include "Game/Campaign/Profile.h"
 #include "Game/FrontEnd/ProfileFile.h"
-#include "Game/FrontEnd/UserFile.h"
 #include "support/HeadlessGame.h"
 #include "support/UserFilesCheck.h"
 

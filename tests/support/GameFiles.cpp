@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/UserFile.h"
+#include "Game/Campaign/Options.h"
 #include "Game/Campaign/Profile.h"
 #include "Game/FrontEnd/HighScoreFile.h"
 #include "Game/FrontEnd/HighScoreTable.h"
-#include "Game/FrontEnd/Options.h"
 #include "Game/FrontEnd/ProfileFile.h"
-#include "Game/FrontEnd/UserFile.h"
 
 namespace GameFiles {
 

@@ -28,8 +28,7 @@ protected:
         std::srand(1);
         Explosion::initPools();
         player = std::make_unique<Player>(nullptr, kNormal);
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter,
-                                          Sector::Content::PlayerOnly);
+        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter);
         ends.watch(sector.get());
     }
 

@@ -4,14 +4,14 @@
 #include <list>
 #include <memory>
 
+#include "Base/UserFile.h"
 #include "Base/UserPaths.h"
 #include "Game/Campaign/GameWindow.h"
+#include "Game/Campaign/Options.h"
 #include "Game/Campaign/Profile.h"
 #include "Game/FrontEnd/HighScoreFile.h"
 #include "Game/FrontEnd/HighScoreTable.h"
-#include "Game/FrontEnd/Options.h"
 #include "Game/FrontEnd/ProfileFile.h"
-#include "Game/FrontEnd/UserFile.h"
 #include "support/HeadlessGame.h"
 #include "support/LogCapture.h"
 

@@ -21,7 +21,7 @@
 #include "Base/Ui/UiWindow.h"
 #include "Base/UserPaths.h"
 #include "FrontEndTest.h"
-#include "Game/FrontEnd/Options.h"
+#include "Game/Campaign/Options.h"
 #include "support/ChildProcess.h"
 #include "support/GraphicsDriver.h"
 #include "support/SdlEvents.h"

@@ -13,12 +13,12 @@
 #include <memory>
 
 #include "Base/UserPaths.h"
+#include "Game/Campaign/Options.h"
 #include "Game/Campaign/Profile.h"
 #include "Game/FrontEnd/ControlsWindow.h"
 #include "Game/FrontEnd/HighScoreWindow.h"
 #include "Game/FrontEnd/MainMenuWindow.h"
 #include "Game/FrontEnd/OptionWindow.h"
-#include "Game/FrontEnd/Options.h"
 #include "Game/FrontEnd/ProfileWindow.h"
 #include "Game/FrontEnd/TitleWindow.h"
 #include "Game/FrontEnd/TutorialWindow.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "FrontEndTest.h"
-#include "Game/FrontEnd/Options.h"
+#include "Game/Campaign/Options.h"
 
 namespace {
 

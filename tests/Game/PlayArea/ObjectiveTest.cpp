@@ -95,8 +95,7 @@ public:
     void putPlayerAt(double x, double y) { player->setPosition(x, y, -10); }
     void thirteenthChapter() {
         sector.reset();
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, 13,
-                                          Sector::Content::PlayerOnly);
+        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, 13);
         ends.watch(sector.get());
     }
 };
@@ -274,8 +273,7 @@ TEST_F(ObjectiveTest, EveryKindFailsIsMetAndPointsTheArrowAsItShould) {
         sector.reset();
         player = std::make_unique<Player>(nullptr, kNormal);
         ends.calls.clear();
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter,
-                                          Sector::Content::PlayerOnly);
+        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter);
         ends.watch(sector.get());
         row.setUp(*this);
         sector->setObjectiveKind(row.kind);

@@ -111,8 +111,7 @@ TEST_F(SectorFrameTest, LoseAndWinCountdownsRaceWithTheLossCheckedFirst) {
         sector.reset();
         player = std::make_unique<Player>(nullptr, kNormal);
         ends.calls.clear();
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter,
-                                          Sector::Content::PlayerOnly);
+        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter);
         ends.watch(sector.get());
         sector->setObjectiveKind(ObjectiveKind::DestroyEnemies);
         TestShip* alien = addLastAlien();
@@ -149,8 +148,7 @@ TEST_F(SectorFrameTest, AlarmIsStoppedBeforeEveryCall) {
         sector.reset();
         player = std::make_unique<Player>(nullptr, kNormal);
         ends.calls.clear();
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter,
-                                          Sector::Content::PlayerOnly);
+        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter);
         ends.watch(sector.get());
         sector->setObjectiveKind(c.kind);
         if (c.destroy) {
@@ -243,7 +241,7 @@ public:
 
 private:
     void start() {
-        running = new Sector(nullptr, this, player, 1, 2, Sector::Content::PlayerOnly);
+        running = new Sector(nullptr, this, player, 1, 2);
         running->setObjectiveKind(ObjectiveKind::DestroyEnemies);
         running->getShips().push_back(
             new TestShip(player, running, ShipType::AlienScoutShip, Ship::kAlienSide, 400, 400));

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "Base/UserPaths.h"
-#include "Game/FrontEnd/Options.h"
+#include "Game/Campaign/Options.h"
 #include "support/KillDuringWrite.h"
 #include "support/LogCapture.h"
 

@@ -1,4 +1,4 @@
-#include "Game/FrontEnd/Options.h"
+#include "Game/Campaign/Options.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -125,7 +125,7 @@ TEST_F(OptionsTest, ReadingAndWritingLogEachFile) {
     ASSERT_EQ(options.read(), 0);
     const std::vector<std::string> lines = log.lines();
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_NE(lines[0].find("Game/FrontEnd/Options.cpp : "), std::string::npos);
+    EXPECT_NE(lines[0].find("Game/Campaign/Options.cpp : "), std::string::npos);
     EXPECT_NE(lines[0].find(" : Writing options to: " + settingsPath()), std::string::npos);
     EXPECT_NE(lines[1].find(" : Writing control mappings to: " + bindingsPath()),
               std::string::npos);

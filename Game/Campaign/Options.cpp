@@ -1,4 +1,4 @@
-#include "Game/FrontEnd/Options.h"
+#include "Game/Campaign/Options.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -6,7 +6,7 @@
 #include "Base/App/JoystickInput.h"
 #include "Base/App/SpecialKey.h"
 #include "Base/Log.h"
-#include "Game/FrontEnd/UserFile.h"
+#include "Base/UserFile.h"
 
 namespace {
 

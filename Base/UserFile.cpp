@@ -1,4 +1,4 @@
-#include "Game/FrontEnd/UserFile.h"
+#include "Base/UserFile.h"
 
 #include <algorithm>
 #include <cstdlib>
