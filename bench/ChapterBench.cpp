@@ -31,6 +31,7 @@
 #include "Base/Gph/GphWindow.h"
 #include "Base/Snd/SndManager.h"
 #include "BenchWindow.h"
+#include "Game/Chapters/ChapterBuilder.h"
 #include "Game/PlayArea/ChapterListener.h"
 #include "Game/PlayArea/Explosion.h"
 #include "Game/PlayArea/Player.h"

@@ -78,7 +78,7 @@ void Application::onInit() {
 
     // Missing or damaged files leave the defaults.
     options = NEW_OR_EXIT(Options());
-    options->read();
+    options->read(userFiles);
     const bool fullScreenForced = isDesktopTooSmall();
     if (fullScreenForced) {
         options->setFullScreen(true);
@@ -260,7 +260,7 @@ void Application::backToOptions() {
 
 void Application::closeOptions() {
     setCurrentWindow(mainMenu);
-    options->write(false);
+    options->write(userFiles, false);
     if (gameScreen != nullptr) {
         gameScreen->setControls(options);
     }

@@ -12,17 +12,18 @@
 namespace GameFiles {
 
 void writeDefaults() {
-    ASSERT_EQ(Options().write(true), 0);
+    UserFile files;
+    ASSERT_EQ(Options().write(files, true), 0);
     Profile ann;
     ann.setName("Ann");
     ann.setSaveNumber(0);
     ProfileFile::Contents profiles;
     profiles.nextSaveNumber = 1;
     profiles.profiles.push_back(&ann);
-    ASSERT_TRUE(UserFile::replace(UserFile::path("profiles.dat"), ProfileFile::encode(profiles)));
+    ASSERT_TRUE(files.replace(UserFile::path("profiles.dat"), ProfileFile::encode(profiles)));
     HighScoreTable table;
     table.fillWithDefaults();
-    ASSERT_TRUE(UserFile::replace(UserFile::path("highscores.dat"), HighScoreFile::encode(table)));
+    ASSERT_TRUE(files.replace(UserFile::path("highscores.dat"), HighScoreFile::encode(table)));
 }
 
 }  // namespace GameFiles

@@ -53,7 +53,8 @@ void checkOptions(Problems* problems) {
     }
     LogCapture log;
     Options options;
-    const int result = options.read();
+    UserFile files;
+    const int result = options.read(files);
     addLoggedErrors(log, "options", problems);
     // The two files are always written together, the settings first.
     if (result != 0) {
@@ -67,7 +68,7 @@ void checkProfiles(Problems* problems) {
         return;
     }
     std::string text;
-    if (!UserFile::read(UserFile::path(kProfilesFile), &text)) {
+    if (!UserFile().read(UserFile::path(kProfilesFile), &text)) {
         problems->push_back(std::string(kProfilesFile) + ": cannot be read");
         return;
     }
@@ -89,7 +90,7 @@ void checkHighScores(Problems* problems) {
         return;
     }
     std::string bytes;
-    if (!UserFile::read(UserFile::path(kHighScoresFile), &bytes)) {
+    if (!UserFile().read(UserFile::path(kHighScoresFile), &bytes)) {
         problems->push_back(std::string(kHighScoresFile) + ": cannot be read");
         return;
     }

@@ -29,6 +29,7 @@
 
 #include "Base/Gph/GphWindow.h"
 #include "Base/Platform/PlatformFileReplacer.h"
+#include "Base/UserFile.h"
 #include "Base/UserPaths.h"
 #include "Game/Campaign/GameWindow.h"
 #include "Game/Campaign/Options.h"
@@ -77,7 +78,8 @@ int writeOptions(bool newState) {
             options.joystickCodes[i] = Options::kBindingCount - i;
         }
     }
-    return options.write(true);
+    UserFile files;
+    return options.write(files, true);
 }
 
 // The screens need the application and its window, on the display the

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/UserFile.h"
 #include "Base/UserPaths.h"
 #include "support/LogCapture.h"
 
@@ -90,6 +91,7 @@ protected:
     LogCapture log;
     std::string dataHome;
     std::string folder;
+    UserFile files;  // the files of the test's run, read and written by every case
 };
 
 TEST_F(OptionsTest, DefaultsAreFullScreenWithSoundAndTheStandardBindings) {
@@ -109,20 +111,20 @@ TEST_F(OptionsTest, DefaultsAreFullScreenWithSoundAndTheStandardBindings) {
 
 TEST_F(OptionsTest, WrittenOptionsReadBackUnchanged) {
     for (const Options& written : {Options(), changedOptions()}) {
-        ASSERT_EQ(written.write(false), 0);
+        ASSERT_EQ(written.write(files, false), 0);
         Options read;
         if (written.isFullScreen()) {
             read = changedOptions();  // so that every field must change
         }
-        EXPECT_EQ(read.read(), 0);
+        EXPECT_EQ(read.read(files), 0);
         expectSameOptions(written, read);
     }
 }
 
 TEST_F(OptionsTest, ReadingAndWritingLogEachFile) {
     Options options;
-    ASSERT_EQ(options.write(false), 0);
-    ASSERT_EQ(options.read(), 0);
+    ASSERT_EQ(options.write(files, false), 0);
+    ASSERT_EQ(options.read(files), 0);
     const std::vector<std::string> lines = log.lines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_NE(lines[0].find("Game/Campaign/Options.cpp : "), std::string::npos);
@@ -154,19 +156,19 @@ TEST_F(OptionsTest, SettingsFileLayout) {
     };
     for (const Case& c : cases) {
         Options options = c.options;
-        ASSERT_EQ(options.write(false), 0);
+        ASSERT_EQ(options.write(files, false), 0);
         const std::string bytes = readFile(settingsPath());
         ASSERT_EQ(bytes.size(), kLeadingFiller + c.fields.size() + kTrailingFiller);
         EXPECT_EQ(bytes.substr(kLeadingFiller, c.fields.size()), c.fields);
     }
-    ASSERT_EQ(Options().write(true), 0);
+    ASSERT_EQ(Options().write(files, true), 0);
     EXPECT_EQ(readFile(settingsPath()).size(), 8081u);
 }
 
 TEST_F(OptionsTest, FillerIsDrawnFromTheRandomGeneratorLeadingBlockFirst) {
     const unsigned seed = 20261212;
     std::srand(seed);
-    ASSERT_EQ(Options().write(false), 0);
+    ASSERT_EQ(Options().write(files, false), 0);
     std::srand(seed);
     std::string leading;
     for (int i = 0; i < kLeadingFiller; ++i) {
@@ -186,14 +188,14 @@ TEST_F(OptionsTest, FillerIsDrawnFromTheRandomGeneratorLeadingBlockFirst) {
     EXPECT_EQ(bytes.find('\xff'), std::string::npos);
 
     // The next write draws new filler around the same settings.
-    ASSERT_EQ(Options().write(false), 0);
+    ASSERT_EQ(Options().write(files, false), 0);
     const std::string again = readFile(settingsPath());
     EXPECT_NE(again, bytes);
     EXPECT_EQ(again.substr(kLeadingFiller, 11), bytes.substr(kLeadingFiller, 11));
 }
 
 TEST_F(OptionsTest, BindingsFileLayout) {
-    ASSERT_EQ(Options().write(false), 0);
+    ASSERT_EQ(Options().write(files, false), 0);
     const std::string expected(
         "\0\0\0\0 AQ"
         "\4\5\6\7\xff\xff\xff"
@@ -205,7 +207,7 @@ TEST_F(OptionsTest, BindingsFileLayout) {
 TEST_F(OptionsTest, MissingFilesKeepTheirDefaultsAndAreNotReported) {
     const Options changed = changedOptions();
     const Options defaults;
-    ASSERT_EQ(Options(changed).write(true), 0);
+    ASSERT_EQ(Options(changed).write(files, true), 0);
     const std::string settings = readFile(settingsPath());
     const std::string bindings = readFile(bindingsPath());
     struct Case {
@@ -223,7 +225,7 @@ TEST_F(OptionsTest, MissingFilesKeepTheirDefaultsAndAreNotReported) {
         }
         log.clear();
         Options read;
-        EXPECT_EQ(read.read(), -1);
+        EXPECT_EQ(read.read(files), -1);
         const Options& settingsSource = c.settingsPresent ? changed : defaults;
         EXPECT_EQ(read.isFullScreen(), settingsSource.isFullScreen());
         EXPECT_EQ(read.getSoundVolume(), settingsSource.getSoundVolume());
@@ -239,7 +241,7 @@ TEST_F(OptionsTest, MissingFilesKeepTheirDefaultsAndAreNotReported) {
 // A file cut at any offset gives the settings that lie wholly before the
 // cut; the rest keep their values.
 TEST_F(OptionsTest, SettingsFileCutAtEveryOffsetKeepsWhatLiesBeforeTheCut) {
-    ASSERT_EQ(Options().write(true), 0);
+    ASSERT_EQ(Options().write(files, true), 0);
     // Filler of ones, so that filler taken for a flag would read as on.
     const std::string complete = std::string(kLeadingFiller, '\1') +
                                  std::string(
@@ -262,7 +264,7 @@ TEST_F(OptionsTest, SettingsFileCutAtEveryOffsetKeepsWhatLiesBeforeTheCut) {
         log.clear();
         Options read;
         const bool whole = cut >= soundVolumeEnd;
-        EXPECT_EQ(read.read(), whole ? 0 : -1) << "cut at " << cut;
+        EXPECT_EQ(read.read(files), whole ? 0 : -1) << "cut at " << cut;
         EXPECT_EQ(log.count(damaged), whole ? 0 : 1) << "cut at " << cut;
         EXPECT_EQ(read.isFullScreen(), cut < fullScreenEnd) << "cut at " << cut;
         EXPECT_EQ(read.isMusicOn(), cut < musicOnEnd) << "cut at " << cut;
@@ -275,7 +277,7 @@ TEST_F(OptionsTest, SettingsFileCutAtEveryOffsetKeepsWhatLiesBeforeTheCut) {
 // The longest number has 11 characters: a longer length byte is damage, and
 // nothing is read by it or after it.
 TEST_F(OptionsTest, VolumeLengthsBeyondElevenStopTheReading) {
-    ASSERT_EQ(Options().write(true), 0);
+    ASSERT_EQ(Options().write(files, true), 0);
     struct Case {
         std::string fields;
         int musicVolume, soundVolume;
@@ -302,7 +304,7 @@ TEST_F(OptionsTest, VolumeLengthsBeyondElevenStopTheReading) {
         writeFile(settingsPath(), settingsFile(c.fields));
         log.clear();
         Options read;
-        EXPECT_EQ(read.read(), c.whole ? 0 : -1) << c.fields.substr(0, 20);
+        EXPECT_EQ(read.read(files), c.whole ? 0 : -1) << c.fields.substr(0, 20);
         EXPECT_EQ(log.contains("ERROR! Options file is damaged"), !c.whole);
         EXPECT_FALSE(read.isFullScreen()) << "the flags before the length are taken";
         EXPECT_FALSE(read.isSoundOn());
@@ -312,7 +314,7 @@ TEST_F(OptionsTest, VolumeLengthsBeyondElevenStopTheReading) {
 }
 
 TEST_F(OptionsTest, FlagsReadAsTheFileFormatSaysAndBadVolumesAreRefused) {
-    ASSERT_EQ(Options().write(true), 0);
+    ASSERT_EQ(Options().write(files, true), 0);
     struct Case {
         std::string fields;
         bool fullScreen, musicOn, soundOn;
@@ -362,7 +364,7 @@ TEST_F(OptionsTest, FlagsReadAsTheFileFormatSaysAndBadVolumesAreRefused) {
         read.setFullScreen(!c.fullScreen);
         read.setMusicOn(!c.musicOn);
         read.setSoundOn(!c.soundOn);
-        EXPECT_EQ(read.read(), c.whole ? 0 : -1);
+        EXPECT_EQ(read.read(files), c.whole ? 0 : -1);
         EXPECT_EQ(read.isFullScreen(), c.fullScreen);
         EXPECT_EQ(read.isMusicOn(), c.musicOn);
         EXPECT_EQ(read.isSoundOn(), c.soundOn);
@@ -374,7 +376,7 @@ TEST_F(OptionsTest, FlagsReadAsTheFileFormatSaysAndBadVolumesAreRefused) {
 
 TEST_F(OptionsTest, BindingsFileCutAtEveryOffsetKeepsWhatLiesBeforeTheCut) {
     const Options changed = changedOptions();
-    ASSERT_EQ(changed.write(true), 0);
+    ASSERT_EQ(changed.write(files, true), 0);
     const std::string complete = readFile(bindingsPath());
     ASSERT_EQ(complete.size(), 21u);
     const Options defaults;
@@ -383,7 +385,7 @@ TEST_F(OptionsTest, BindingsFileCutAtEveryOffsetKeepsWhatLiesBeforeTheCut) {
         writeFile(bindingsPath(), complete.substr(0, cut));
         log.clear();
         Options read;
-        EXPECT_EQ(read.read(), cut == n * 3 ? 0 : -1) << "cut at " << cut;
+        EXPECT_EQ(read.read(files), cut == n * 3 ? 0 : -1) << "cut at " << cut;
         EXPECT_EQ(log.count("ERROR! Control mappings file is damaged, bindings not read from it "
                             "keep their values: " +
                             bindingsPath()),
@@ -404,13 +406,13 @@ TEST_F(OptionsTest, BindingsFileCutAtEveryOffsetKeepsWhatLiesBeforeTheCut) {
 // Key codes run from 0 to 25 and joystick codes from 0 to 13, with 255
 // for none; other code bytes are refused.
 TEST_F(OptionsTest, UnknownBindingCodesKeepTheirValues) {
-    ASSERT_EQ(Options().write(true), 0);
+    ASSERT_EQ(Options().write(files, true), 0);
     writeFile(bindingsPath(), std::string("\xff\x80xyz\0\x01"
                                           "\x1a\xfe\x80\xff\x19\0\x09"
                                           "\x0e\x7f\xff\x0d\x80\0\x05",
                                           21));
     Options read;
-    EXPECT_EQ(read.read(), -1);
+    EXPECT_EQ(read.read(files), -1);
     EXPECT_EQ(log.count("ERROR! Control mappings file is damaged"), 1);
     EXPECT_EQ(std::vector<char>(read.keys, read.keys + 7),
               (std::vector<char>{'\xff', '\x80', 'x', 'y', 'z', 0, 1}));
@@ -441,7 +443,7 @@ TEST_F(OptionsTest, RandomFilesGiveOnlyUsableValues) {
         writeFile(settingsPath(), settingsFile(fields.substr(0, byte(random) % fields.size())));
         writeFile(bindingsPath(), randomBytes(byte(random) % 25));
         Options read;
-        read.read();
+        read.read(files);
         EXPECT_GE(read.getMusicVolume(), 0);
         EXPECT_LE(read.getMusicVolume(), 128);
         EXPECT_GE(read.getSoundVolume(), 0);
@@ -458,7 +460,7 @@ TEST_F(OptionsTest, RandomFilesGiveOnlyUsableValues) {
 // A folder in place of a file is not read, and a write leaves it in place.
 TEST_F(OptionsTest, FoldersNamedLikeTheFilesAreNeitherReadNorReplaced) {
     const Options changed = changedOptions();
-    ASSERT_EQ(changed.write(true), 0);
+    ASSERT_EQ(changed.write(files, true), 0);
     const std::string settings = readFile(settingsPath());
     const std::string bindings = readFile(bindingsPath());
     struct Case {
@@ -481,13 +483,13 @@ TEST_F(OptionsTest, FoldersNamedLikeTheFilesAreNeitherReadNorReplaced) {
         place(bindingsPath(), c.bindingsFolder, bindings);
 
         Options read;
-        EXPECT_EQ(read.read(), -1);
+        EXPECT_EQ(read.read(files), -1);
         EXPECT_EQ(read.isFullScreen(), c.settingsFolder);
         EXPECT_EQ(read.getSoundVolume(), c.settingsFolder ? 128 : 5);
         EXPECT_EQ(read.keys[0], c.bindingsFolder ? 0 : 'W');
 
         log.clear();
-        EXPECT_EQ(changed.write(false), -1);
+        EXPECT_EQ(changed.write(files, false), -1);
         if (c.settingsFolder) {
             EXPECT_EQ(log.count("Failed to write options to " + settingsPath()), 1);
         } else {
@@ -518,7 +520,7 @@ TEST_F(OptionsTest, FilesOfZeroBytesAloneAreDamagedAndGiveTheDefaults) {
     for (const Case& c :
          {Case{"settings", true, false}, Case{"bindings", false, true}, Case{"both", true, true}}) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(changedOptions().write(true), 0);
+        ASSERT_EQ(changedOptions().write(files, true), 0);
         if (c.zeroSettings) {
             writeFile(settingsPath(), std::string(kLeadingFiller + 11 + kTrailingFiller, '\0'));
         }
@@ -542,7 +544,7 @@ TEST_F(OptionsTest, FilesOfZeroBytesAloneAreDamagedAndGiveTheDefaults) {
             }
         }
         const Options expected = read;
-        EXPECT_EQ(read.read(), -1);
+        EXPECT_EQ(read.read(files), -1);
         expectSameOptions(expected, read);
         EXPECT_EQ(log.count("ERROR! Options file is damaged, settings not read from it keep "
                             "their values: " +
@@ -559,7 +561,7 @@ TEST_F(OptionsTest, FilesOfZeroBytesAloneAreDamagedAndGiveTheDefaults) {
 // for a writer; the other file is still read, and neither pipe is replaced.
 TEST_F(OptionsTest, NamedPipesInPlaceOfTheFilesAreRefusedAndKept) {
     const Options changed = changedOptions();
-    ASSERT_EQ(changed.write(true), 0);
+    ASSERT_EQ(changed.write(files, true), 0);
     const std::string settings = readFile(settingsPath());
     const std::string bindings = readFile(bindingsPath());
     for (const bool pipeForSettings : {true, false}) {
@@ -571,14 +573,14 @@ TEST_F(OptionsTest, NamedPipesInPlaceOfTheFilesAreRefusedAndKept) {
         ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
         log.clear();
         Options read;
-        EXPECT_EQ(read.read(), -1);
+        EXPECT_EQ(read.read(files), -1);
         EXPECT_EQ(read.isFullScreen(), pipeForSettings);
         EXPECT_EQ(read.keys[0], pipeForSettings ? 'W' : 0);
         EXPECT_EQ(log.count("ERROR! Not a regular file, the defaults stand in for it and it is "
                             "left as it is: " +
                             pipe),
                   1);
-        EXPECT_EQ(changed.write(false), -1);
+        EXPECT_EQ(changed.write(files, false), -1);
         EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
         std::filesystem::remove(pipe);
     }
@@ -586,37 +588,37 @@ TEST_F(OptionsTest, NamedPipesInPlaceOfTheFilesAreRefusedAndKept) {
 
 // A write that cannot complete leaves the files as they were.
 TEST_F(OptionsTest, FailedWriteKeepsTheOldFiles) {
-    ASSERT_EQ(Options().write(true), 0);
+    ASSERT_EQ(Options().write(files, true), 0);
     const std::string oldSettings = readFile(settingsPath());
     const std::string oldBindings = readFile(bindingsPath());
 
     // The new settings file cannot be created: nothing is written.
     std::filesystem::create_directory(settingsPath() + ".tmp");
-    EXPECT_EQ(changedOptions().write(false), -1);
+    EXPECT_EQ(changedOptions().write(files, false), -1);
     EXPECT_EQ(log.count("Failed to write options to " + settingsPath()), 1);
     EXPECT_FALSE(log.contains("control mappings"));
     EXPECT_EQ(readFile(settingsPath()), oldSettings);
     EXPECT_EQ(readFile(bindingsPath()), oldBindings);
 
     log.clear();
-    EXPECT_EQ(changedOptions().write(true), -1);
+    EXPECT_EQ(changedOptions().write(files, true), -1);
     EXPECT_TRUE(log.lines().empty()) << "a quiet write logs nothing";
     std::filesystem::remove(settingsPath() + ".tmp");
 
     // Only the bindings file cannot be created: the settings are new.
     std::filesystem::create_directory(bindingsPath() + ".tmp");
     log.clear();
-    EXPECT_EQ(changedOptions().write(false), -1);
+    EXPECT_EQ(changedOptions().write(files, false), -1);
     EXPECT_EQ(log.count("Failed to write control mappings to " + bindingsPath()), 1);
     EXPECT_EQ(readFile(bindingsPath()), oldBindings);
     Options read;
-    read.read();
+    read.read(files);
     EXPECT_FALSE(read.isFullScreen());
     EXPECT_EQ(read.keys[0], 0);
 }
 
 TEST_F(OptionsTest, WriteThatRunsOutOfSpaceKeepsTheOldFile) {
-    ASSERT_EQ(Options().write(true), 0);
+    ASSERT_EQ(Options().write(files, true), 0);
     const std::string oldSettings = readFile(settingsPath());
 
     // Files may not grow beyond 4000 bytes while the options are written.
@@ -626,7 +628,7 @@ TEST_F(OptionsTest, WriteThatRunsOutOfSpaceKeepsTheOldFile) {
     rlimit limited = saved;
     limited.rlim_cur = 4000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const int result = changedOptions().write(false);
+    const int result = changedOptions().write(files, false);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, savedHandler);
 

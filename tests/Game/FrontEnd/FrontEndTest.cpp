@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "Base/UserFile.h"
 #include "Base/UserPaths.h"
 #include "Game/Campaign/Options.h"
 #include "Game/Campaign/Profile.h"
@@ -323,7 +324,8 @@ std::string FrontEndTest::userFile(const std::string& name) const {
 void FrontEndTest::storeWindowedOptions() {
     Options options;
     options.setFullScreen(false);
-    ASSERT_EQ(options.write(true), 0);
+    UserFile files;
+    ASSERT_EQ(options.write(files, true), 0);
 }
 
 void FrontEndTest::press(int symbol, int modifiers) {
