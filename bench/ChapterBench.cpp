@@ -32,6 +32,7 @@
 #include "Base/Gph/GphWindow.h"
 #include "Base/Snd/SndManager.h"
 #include "BenchWindow.h"
+#include "Game/Chapters/ChapterBuilder.h"
 #include "Game/PlayArea/ChapterListener.h"
 #include "Game/PlayArea/Explosion.h"
 #include "Game/PlayArea/Player.h"
@@ -90,6 +91,7 @@ struct Run {
         std::srand(seed);
         player = std::make_unique<Player>(nullptr, kNormal);
         sector = std::make_unique<Sector>(nullptr, &listener, player.get(), kNormal, chapter);
+        buildChapter(*sector);
         pilot = std::make_unique<ScriptedPilot>(*player);
     }
     bool isOver() const { return listener.won || listener.ended; }

@@ -78,8 +78,7 @@ public:
           scale(scale),
           side(static_cast<int>(std::lround(kPlayAreaSize * std::sqrt(scale)))) {
         std::srand(kSeed);
-        sector = std::make_unique<Sector>(nullptr, nullptr, &player, kNormal, kChapter,
-                                          Sector::Content::PlayerOnly);
+        sector = std::make_unique<Sector>(nullptr, nullptr, &player, kNormal, kChapter);
         extent = {side, side, side / 2, side / 2};
         setPlayAreaExtent(extent);
         sector->setObjectiveKind(ObjectiveKind::DestroyEnemies);

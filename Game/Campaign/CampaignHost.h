@@ -1,10 +1,12 @@
 #pragma once
 
 class Score;
+class UserFile;
 
 // What the in-game screen asks of the application around it: the way to the
 // main menu and, once the campaign is over, to the high-score table, and the
-// music that fits the moment of the game.
+// music that fits the moment of the game, and the player's files, through
+// which the saved game is read and written.
 class CampaignHost {
 public:
     virtual ~CampaignHost() = default;
@@ -23,4 +25,7 @@ public:
     // The window lost the keyboard focus or was minimised, and got it back.
     virtual void pauseMusic() = 0;
     virtual void resumeMusic() = 0;
+
+    // The player's files of this run, the host's.
+    virtual UserFile& getUserFiles() = 0;
 };

@@ -25,6 +25,7 @@
 #include "Game/Campaign/Profile.h"
 #include "Game/Campaign/Score.h"
 #include "Game/Campaign/ScoreWindow.h"
+#include "Game/Chapters/ChapterBuilder.h"
 #include "Game/PlayArea/Explosion.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Points.h"
@@ -224,6 +225,7 @@ void GameWindow::startChapter(int number) {
     chapter = number;
     LOG("Starting chapter ", number);
     sector = new Sector(getOwner(), this, player, profile->getDifficulty(), number);
+    buildChapter(*sector);
     hideCursor();
     setChapterTexts(number);
     if (briefingWindow->hasMessages()) {

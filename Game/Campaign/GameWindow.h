@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Game/Campaign/CampaignFlow.h"
-#include "Game/FrontEnd/GameScreen.h"
+#include "Game/Campaign/GameScreen.h"
 #include "Game/PlayArea/ChapterListener.h"
 #include "Game/PlayArea/ChapterNumbers.h"
 #include "Game/PlayArea/PowerupKind.h"

@@ -11,11 +11,12 @@
 #include <sstream>
 
 #include "Base/Log.h"
+#include "Base/UserFile.h"
+#include "Game/Campaign/CampaignHost.h"
 #include "Game/Campaign/GameWindow.h"
 #include "Game/Campaign/PageRecord.h"
 #include "Game/Campaign/PageWindow.h"
 #include "Game/Campaign/Profile.h"
-#include "Game/FrontEnd/UserFile.h"
 #include "Game/PlayArea/Player.h"
 
 namespace {
@@ -64,7 +65,7 @@ int GameWindow::saveGame(Profile* owner) {
     for (const PageWindow* each : pages) {
         result = result == 0 ? each->write(text) : result;
     }
-    if (result != 0 || !UserFile::replace(path, text.str())) {
+    if (result != 0 || !host->getUserFiles().replace(path, text.str())) {
         LOG("ERROR! Failed to write save game file, the old one is kept: ", path);
         return -1;
     }
@@ -75,7 +76,7 @@ int GameWindow::saveGame(Profile* owner) {
 int GameWindow::loadGame(Profile* owner) {
     const std::string path = UserFile::path(owner->getSaveFileName());
     std::string text;
-    if (!UserFile::read(path, &text)) {
+    if (!host->getUserFiles().read(path, &text)) {
         LOG("Failed to open save game file for read: ", path);
         return -1;
     }
@@ -85,7 +86,7 @@ int GameWindow::loadGame(Profile* owner) {
     saved.ship = std::make_unique<Player>(getOwner(), owner->getDifficulty());
     if (!readSavedGame(file, saved)) {
         LOG("ERROR! Save game file is damaged, the game is not loaded: ", path);
-        UserFile::setAside(path);
+        host->getUserFiles().setAside(path);
         return -1;
     }
     page = saved.page;

@@ -7,12 +7,10 @@
 #include <list>
 
 #include "Base/Gph/GphAnimatedTexture.h"
-#include "Base/Gph/GphCamera.h"
 #include "Base/Gph/GphLight.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphWindow.h"
 #include "Base/Log.h"
-#include "Base/OverlayDepth.h"
 #include "Game/Chapters/ChapterPlans.h"
 #include "Game/Chapters/GroundPlan.h"
 #include "Game/Chapters/ShipFactory.h"
@@ -34,7 +32,6 @@
 namespace {
 
 // Where things stand in depth.
-const double kCameraDepth = 0;
 const double kBackdropDepth = -20;
 
 // The backdrop covers the screen.
@@ -85,16 +82,8 @@ double cloudSpeed(int index) {
 
 }  // namespace
 
-void Sector::centrePlayer() {
-    player->setPosition(halfWidth, halfHeight, kOverlayDepth);
-    if (GphWindow* window = GphWindow::getInstance()) {
-        window->getCamera()->setPosition(ShpCoord(halfWidth, halfHeight, kCameraDepth));
-    }
-}
-
-void Sector::buildChapter() {
-    centrePlayer();
-    ChapterBuilder(*this).build(findChapterPlan(chapter));
+void buildChapter(Sector& sector) {
+    ChapterBuilder(sector).build(findChapterPlan(sector.getChapter()));
 }
 
 ChapterBuilder::ChapterBuilder(Sector& sector)

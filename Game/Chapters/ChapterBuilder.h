@@ -10,6 +10,9 @@ class Sector;
 class SectorMap;
 class Ship;
 
+// Fills a new play area with its chapter's content from the chapter's plan.
+void buildChapter(Sector& sector);
+
 // Builds a chapter into a new play area from its plan: the backdrop, the
 // starfield and the light that every chapter has, then the plan's
 // settings, ground and rows, then its objective. Every object is made with

@@ -9,20 +9,20 @@
 #include "Base/Log.h"
 #include "Base/Shp/ShpCoord.h"
 #include "Base/Snd/SndManager.h"
+#include "Base/UserFile.h"
 #include "Base/UserPaths.h"
+#include "Game/Campaign/GameScreen.h"
 #include "Game/Campaign/GameWindow.h"
+#include "Game/Campaign/Options.h"
 #include "Game/Campaign/Profile.h"
 #include "Game/FrontEnd/ControlsWindow.h"
-#include "Game/FrontEnd/GameScreen.h"
 #include "Game/FrontEnd/HighScoreWindow.h"
 #include "Game/FrontEnd/MainMenuWindow.h"
 #include "Game/FrontEnd/MusicPlayer.h"
 #include "Game/FrontEnd/OptionWindow.h"
-#include "Game/FrontEnd/Options.h"
 #include "Game/FrontEnd/ProfileWindow.h"
 #include "Game/FrontEnd/TitleWindow.h"
 #include "Game/FrontEnd/TutorialWindow.h"
-#include "Game/FrontEnd/UserFile.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void Application::onInit() {
 
     // Missing or damaged files leave the defaults.
     options = NEW_OR_EXIT(Options());
-    options->read();
+    options->read(userFiles);
     const bool fullScreenForced = isDesktopTooSmall();
     if (fullScreenForced) {
         options->setFullScreen(true);
@@ -260,7 +260,7 @@ void Application::backToOptions() {
 
 void Application::closeOptions() {
     setCurrentWindow(mainMenu);
-    options->write(false);
+    options->write(userFiles, false);
     if (gameScreen != nullptr) {
         gameScreen->setControls(options);
     }

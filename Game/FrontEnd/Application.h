@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/App/AppBase.h"
+#include "Base/UserFile.h"
 #include "Game/Campaign/CampaignHost.h"
 
 class ControlsWindow;
@@ -62,6 +63,7 @@ public:
 
     bool isGameInProgress() const;
     Options* getOptions() const { return options; }
+    UserFile& getUserFiles() override { return userFiles; }
     // The player now playing.
     Profile* getProfile() const { return currentProfile; }
     MusicPlayer* getMusicPlayer() const { return musicPlayer; }
@@ -122,6 +124,9 @@ private:
     // The game screen is shown only when the player's saved game loads.
     void loadSavedGame();
 
+    // The player's files of this run, handed to every reader and writer of
+    // them: the options, the profiles, the high scores and the saved game.
+    UserFile userFiles;
     SndManager* soundManager = nullptr;          // owned; closed by the destructor
     Profile* currentProfile = nullptr;           // not owned; the profile dialog owns it
     Options* options = nullptr;                  // owned; written only by closeOptions

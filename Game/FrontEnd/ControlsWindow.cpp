@@ -7,8 +7,8 @@
 #include "Base/Ui/UiKeyBox.h"
 #include "Base/Ui/UiTextAlignment.h"
 #include "Game/Campaign/GameFont.h"
+#include "Game/Campaign/Options.h"
 #include "Game/FrontEnd/Application.h"
-#include "Game/FrontEnd/Options.h"
 #include "Game/FrontEnd/SheetButton.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "Base/FatalError.h"
 #include "Base/Log.h"
+#include "Base/UserFile.h"
 #include "Game/Campaign/Score.h"
 #include "Game/FrontEnd/HighScoreTable.h"
-#include "Game/FrontEnd/UserFile.h"
 
 namespace {
 

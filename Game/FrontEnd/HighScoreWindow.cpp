@@ -10,11 +10,11 @@
 #include "Base/Ui/UiIcon.h"
 #include "Base/Ui/UiTextAlignment.h"
 #include "Base/Ui/UiTextBox.h"
+#include "Base/UserFile.h"
 #include "Game/Campaign/GameFont.h"
 #include "Game/Campaign/Score.h"
 #include "Game/FrontEnd/Application.h"
 #include "Game/FrontEnd/HighScoreFile.h"
-#include "Game/FrontEnd/UserFile.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ void HighScoreWindow::readScores() {
     const std::string path = UserFile::path(kFileName);
     LOG("Reading high scores from: ", path);
     std::string bytes;
-    if (UserFile::read(path, &bytes)) {
+    if (getApplication()->getUserFiles().read(path, &bytes)) {
         HighScoreFile::decode(bytes, path, &table);
     }
     if (table.size() < HighScoreTable::kShownRows) {
@@ -163,7 +163,7 @@ void HighScoreWindow::readScores() {
 void HighScoreWindow::writeScores() const {
     const std::string path = UserFile::path(kFileName);
     LOG("Writing high scores to: ", path);
-    if (!UserFile::replace(path, HighScoreFile::encode(table))) {
+    if (!getApplication()->getUserFiles().replace(path, HighScoreFile::encode(table))) {
         LOG("Failed to write high scores to: ", path);
     }
 }

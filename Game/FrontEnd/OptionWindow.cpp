@@ -8,9 +8,9 @@
 #include "Base/Ui/UiButton.h"
 #include "Base/Ui/UiCheckBox.h"
 #include "Base/Ui/UiSlider.h"
+#include "Game/Campaign/Options.h"
 #include "Game/Campaign/Profile.h"
 #include "Game/FrontEnd/Application.h"
-#include "Game/FrontEnd/Options.h"
 #include "Game/FrontEnd/SheetButton.h"
 
 namespace {

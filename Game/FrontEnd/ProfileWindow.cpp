@@ -10,6 +10,7 @@
 #include "Base/Ui/UiIcon.h"
 #include "Base/Ui/UiTextAlignment.h"
 #include "Base/Ui/UiTextBox.h"
+#include "Base/UserFile.h"
 #include "Base/UserPaths.h"
 #include "Game/Campaign/GameFont.h"
 #include "Game/Campaign/Profile.h"
@@ -17,7 +18,6 @@
 #include "Game/FrontEnd/HighScoreFile.h"
 #include "Game/FrontEnd/ProfileFile.h"
 #include "Game/FrontEnd/SheetButton.h"
-#include "Game/FrontEnd/UserFile.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ void ProfileWindow::readProfiles() {
     const std::string path = UserFile::path(kFileName);
     LOG("Reading player profiles from: ", path);
     std::string text;
-    if (UserFile::read(path, &text)) {
+    if (getApplication()->getUserFiles().read(path, &text)) {
         ProfileFile::Contents contents;
         contents.nextSaveNumber = nextSaveNumber;
         ProfileFile::decode(text, path, &contents);
@@ -159,7 +159,7 @@ void ProfileWindow::writeProfiles() {
     const std::string path = UserFile::path(kFileName);
     LOG("Writing player profiles to: ", path);
     const std::string text = fileText();
-    if (!UserFile::replace(path, text)) {
+    if (!getApplication()->getUserFiles().replace(path, text)) {
         LOG("Failed to write player profiles to ", path);
         return;
     }

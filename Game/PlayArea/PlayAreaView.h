@@ -21,7 +21,7 @@ public:
     virtual Ship* findNearestLargeShip(const Ship* asker, double& distance) const = 0;
     virtual Ship* findNearestDisabledShip(const Sprite* asker, double& distance) const = 0;
     // The nearest alien ship a heat-seeking missile may chase.
-    virtual Ship* findHomingTarget(const Sprite* asker, double& distance) const = 0;
+    virtual Sprite* findHomingTarget(const Sprite* asker, double& distance) const = 0;
     // Alien fighters (scouts, fighters, bombers, aces) of either side.
     virtual int countAlienFighters() const = 0;
     // Earth and jovian escorts of either side.

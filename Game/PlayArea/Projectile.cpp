@@ -12,7 +12,6 @@
 #include "Game/PlayArea/PlayAreaView.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/WorldWrap.h"
-#include "Game/Ships/Ship.h"
 
 namespace {
 
@@ -97,7 +96,8 @@ void Projectile::turnRight(double seconds) {
 
 void Projectile::steerTowardTarget(double seconds) {
     double distance;
-    const Ship* target = playArea != nullptr ? playArea->findHomingTarget(this, distance) : nullptr;
+    const Sprite* target =
+        playArea != nullptr ? playArea->findHomingTarget(this, distance) : nullptr;
     if (target == nullptr) {
         return;
     }

@@ -8,9 +8,11 @@
 #include <initializer_list>
 #include <vector>
 
+#include "Base/Gph/GphCamera.h"
 #include "Base/Gph/GphLight.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphWindow.h"
+#include "Base/OverlayDepth.h"
 #include "Game/PlayArea/Angles.h"
 #include "Game/PlayArea/Asteroid.h"
 #include "Game/PlayArea/ChapterNumbers.h"
@@ -90,6 +92,9 @@ const double kScreenReachX = 800;
 const double kScreenReachY = 600;
 const double kBlastReachFactor = 2;
 
+// The camera looks on from the plane z = 0.
+const double kCameraDepth = 0;
+
 // The distance along one axis between two coordinates of the play area,
 // across the seam when that is shorter.
 double wrappedDistance(double a, double b, double size) {
@@ -137,7 +142,7 @@ void replaceOwned(Object*& slot, Object* replacement) {
 }  // namespace
 
 Sector::Sector(AppBase* application, ChapterListener* listener, Player* player, int difficulty,
-               int chapter, Content content)
+               int chapter)
     : application(application),
       listener(listener),
       difficulty(difficulty),
@@ -148,18 +153,21 @@ Sector::Sector(AppBase* application, ChapterListener* listener, Player* player, 
       halfHeight(kStandardSize / 2),
       player(player) {
     sizeByChapter();
-    setPlayArea(*this);
+    setPlayAreaExtent({width, height, halfWidth, halfHeight});
     arrow = new ObjectiveArrow();
     sectorMap = new SectorMap(this);
     sectorMap->setPlayer(player);
     statusPanel = new StatusPanel(application, player);
-    if (content == Content::Chapter) {
-        buildChapter();
-    } else {
-        centrePlayer();
-    }
+    centrePlayer();
     if (chapter < kFirstChapter || chapter > kLastChapter) {
         objectiveKind = kNoObjective;
+    }
+}
+
+void Sector::centrePlayer() {
+    player->setPosition(halfWidth, halfHeight, kOverlayDepth);
+    if (GphWindow* window = GphWindow::getInstance()) {
+        window->getCamera()->setPosition(ShpCoord(halfWidth, halfHeight, kCameraDepth));
     }
 }
 
@@ -297,7 +305,7 @@ Ship* Sector::findNearestLargeShip(const Ship* asker, double& distance) const {
     return search.result(distance);
 }
 
-Ship* Sector::findHomingTarget(const Sprite* asker, double& distance) const {
+Sprite* Sector::findHomingTarget(const Sprite* asker, double& distance) const {
     NearestSearch<Ship> search(asker->getGraphicCoord());
     for (Ship* ship : ships) {
         if (isHomingTarget(ship)) {

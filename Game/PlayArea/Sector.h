@@ -57,16 +57,13 @@ public:
     // A win countdown set here ends on the next frame.
     static constexpr int kImmediateWinMs = 10000;
 
-    // What the constructor puts into the play area: the chapter's content,
-    // or only the player at the centre with the camera on him, for a scene
-    // built by hand.
-    enum class Content { Chapter, PlayerOnly };
-
     // Sizes the play area by chapter and publishes it, makes the arrow, the
-    // minimap and the status panel, then builds the chapter. The listener is
-    // told how the chapter ends; the application owns the score's text box.
+    // minimap and the status panel, and puts the player at the centre with
+    // the camera on him; the chapter's content is built into it from above
+    // (buildChapter), a scene by hand. The listener is told how the chapter
+    // ends; the application owns the score's text box.
     Sector(AppBase* application, ChapterListener* listener, Player* player, int difficulty,
-           int chapter, Content content = Content::Chapter);
+           int chapter);
     // Deletes everything it owns, in a fixed order, and gives its running
     // explosions back to their pools; the player stays.
     ~Sector();
@@ -173,7 +170,7 @@ public:
     Sprite* findNearestLargeTarget(const Ship* asker, double& distance) const override;
     Ship* findNearestLargeShip(const Ship* asker, double& distance) const override;
     // The nearest alien ship a heat-seeking missile may chase.
-    Ship* findHomingTarget(const Sprite* asker, double& distance) const override;
+    Sprite* findHomingTarget(const Sprite* asker, double& distance) const override;
     Ship* findNearestDisabledShip(const Sprite* asker, double& distance) const override;
     // Alien fighters (scouts, fighters, bombers, aces) of either side.
     int countAlienFighters() const override;
@@ -199,9 +196,6 @@ public:
     Ship* findNearestUncapturedSatellite(double& bearing) const;
 
 private:
-    // Fills the play area with the chapter's content; the constructor's
-    // last step.
-    void buildChapter();
     // The player at the centre of the play area and the camera on him.
     void centrePlayer();
     void sizeByChapter();

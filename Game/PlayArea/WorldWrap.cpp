@@ -1,7 +1,6 @@
 #include "Game/PlayArea/WorldWrap.h"
 
 #include "Base/Gph/GphObject.h"
-#include "Game/PlayArea/Sector.h"
 
 namespace {
 
@@ -24,11 +23,6 @@ double wrappedOnAxis(double value, int size) {
 
 const PlayAreaExtent& getPlayAreaExtent() {
     return extent;
-}
-
-void setPlayArea(const Sector& sector) {
-    setPlayAreaExtent(
-        {sector.getWidth(), sector.getHeight(), sector.getHalfWidth(), sector.getHalfHeight()});
 }
 
 void setPlayAreaExtent(const PlayAreaExtent& newExtent) {

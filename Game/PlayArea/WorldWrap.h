@@ -3,7 +3,6 @@
 #include "Base/Shp/ShpCoord.h"
 
 class GphObject;
-class Sector;
 
 // The play area is a torus: what leaves it on one edge comes back on the
 // opposite edge. Stored positions stay inside [0, width] x [0, height];
@@ -20,8 +19,6 @@ struct PlayAreaExtent {
 };
 
 const PlayAreaExtent& getPlayAreaExtent();
-// Publishes the sector's width, height and halves to the wrap functions.
-void setPlayArea(const Sector& sector);
 void setPlayAreaExtent(const PlayAreaExtent& extent);
 
 // The coordinate nearest the reference on one axis of the given size (and

@@ -1,6 +1,6 @@
 #include "Game/Ships/DamageSmoke.h"
 
-#include "Game/PlayArea/Smoke.h"
+#include "Game/Ships/Smoke.h"
 
 DamageSmoke::DamageSmoke(const Player* player, const Ship* ship) : player(player), ship(ship) {}
 

@@ -1,9 +1,9 @@
 #include "Game/Ships/Spider.h"
 
 #include "Game/PlayArea/Projectile.h"
-#include "Game/PlayArea/Smoke.h"
 #include "Game/Ships/HitCircle.h"
 #include "Game/Ships/SmallSpider.h"
+#include "Game/Ships/Smoke.h"
 
 namespace {
 // The pictures step on every 9 hull points: picture 1 at 191 to 199, up to

@@ -8,10 +8,10 @@
 
 #include "Base/App/JoystickInput.h"
 #include "Base/App/SpecialKey.h"
+#include "Base/UserFile.h"
 #include "Base/UserPaths.h"
 #include "FuzzSupport.h"
-#include "Game/FrontEnd/Options.h"
-#include "Game/FrontEnd/UserFile.h"
+#include "Game/Campaign/Options.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ const std::string& defaultFile(const std::string& fileName) {
     if (files[0].empty()) {
         removeFiles();
         std::srand(0);
-        FUZZ_CHECK(Options().write(true) == 0, "the default options were not written");
+        UserFile userFiles;
+        FUZZ_CHECK(Options().write(userFiles, true) == 0, "the default options were not written");
         for (int i = 0; i < 2; ++i) {
             files[i] = fuzz::readFile(dataFolder() + kFileNames[i]);
         }
@@ -115,9 +116,10 @@ void fuzzOptionsFile(const std::string& input, const char* fileName) {
     Options b = changedOptions();
     const fuzz::Values aBefore = valuesOf(a);
     const fuzz::Values bBefore = valuesOf(b);
-    const int result = a.read();
+    UserFile userFiles;
+    const int result = a.read(userFiles);
     FUZZ_CHECK(result == 0 || result == -1, "the result is neither 0 nor -1");
-    FUZZ_CHECK(b.read() == result, "the result depends on the values held before");
+    FUZZ_CHECK(b.read(userFiles) == result, "the result depends on the values held before");
     fuzz::checkKeptOrTaken(aBefore, bBefore, valuesOf(a), valuesOf(b));
     checkUsable(a);
     checkUsable(b);
@@ -125,12 +127,12 @@ void fuzzOptionsFile(const std::string& input, const char* fileName) {
     // What was read writes back and reads again the same, but for bindings
     // that come out as zero bytes alone (every action on Shift and the
     // stick's left), which the reader takes for what a crash leaves.
-    FUZZ_CHECK(a.write(true) == 0, "the options were not written");
+    FUZZ_CHECK(a.write(userFiles, true) == 0, "the options were not written");
     if (UserFile::holdsOnlyZeros(fuzz::readFile(dataFolder() + kFileNames[1]))) {
         return;
     }
     Options again = changedOptions();
-    FUZZ_CHECK(again.read() == 0, "the options written were not read whole");
+    FUZZ_CHECK(again.read(userFiles) == 0, "the options written were not read whole");
     FUZZ_CHECK(valuesOf(again) == valuesOf(a), "the options read back differ");
 }
 
@@ -147,10 +149,11 @@ std::vector<FuzzSeed> optionsSeeds(const char* fileName) {
     const Options states[] = {Options(), changedOptions(), quiet, mixed};
     std::vector<FuzzSeed> seeds;
     int number = 0;
+    UserFile userFiles;
     for (const Options& state : states) {
         std::srand(static_cast<unsigned>(number));
         removeFiles();
-        FUZZ_CHECK(state.write(true) == 0, "a seed was not written");
+        FUZZ_CHECK(state.write(userFiles, true) == 0, "a seed was not written");
         seeds.push_back(
             {"written-" + std::to_string(number++), fuzz::readFile(dataFolder() + fileName)});
     }

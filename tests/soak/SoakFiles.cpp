@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "Base/UserFile.h"
 #include "Base/UserPaths.h"
 #include "Game/Campaign/Profile.h"
 #include "Game/FrontEnd/ProfileFile.h"
-#include "Game/FrontEnd/UserFile.h"
 #include "support/HeadlessGame.h"
 #include "support/UserFilesCheck.h"
 
@@ -44,7 +44,8 @@ ProfileFile::Contents readOrMakeProfiles() {
     ProfileFile::Contents contents;
     std::string text;
     const std::string path = UserFile::path(kProfilesFile);
-    if (UserFile::read(path, &text)) {
+    UserFile files;
+    if (files.read(path, &text)) {
         ProfileFile::decode(text, path, &contents);
     }
     if (contents.profiles.empty()) {
@@ -54,7 +55,7 @@ ProfileFile::Contents readOrMakeProfiles() {
         pilot->setIndex(1);
         contents.profiles.push_back(pilot);
         contents.selectedRow = 1;
-        UserFile::replace(path, ProfileFile::encode(contents));
+        files.replace(path, ProfileFile::encode(contents));
     }
     return contents;
 }

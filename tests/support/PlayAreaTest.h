@@ -36,8 +36,7 @@ protected:
         sector.reset();
         player = std::make_unique<Player>(nullptr, kNormal);
         ends.calls.clear();
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter,
-                                          Sector::Content::PlayerOnly);
+        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter);
         ends.watch(sector.get());
     }
 

@@ -4,14 +4,14 @@
 #include <list>
 #include <memory>
 
+#include "Base/UserFile.h"
 #include "Base/UserPaths.h"
 #include "Game/Campaign/GameWindow.h"
+#include "Game/Campaign/Options.h"
 #include "Game/Campaign/Profile.h"
 #include "Game/FrontEnd/HighScoreFile.h"
 #include "Game/FrontEnd/HighScoreTable.h"
-#include "Game/FrontEnd/Options.h"
 #include "Game/FrontEnd/ProfileFile.h"
-#include "Game/FrontEnd/UserFile.h"
 #include "support/HeadlessGame.h"
 #include "support/LogCapture.h"
 
@@ -53,7 +53,8 @@ void checkOptions(Problems* problems) {
     }
     LogCapture log;
     Options options;
-    const int result = options.read();
+    UserFile files;
+    const int result = options.read(files);
     addLoggedErrors(log, "options", problems);
     // The two files are always written together, the settings first.
     if (result != 0) {
@@ -67,7 +68,7 @@ void checkProfiles(Problems* problems) {
         return;
     }
     std::string text;
-    if (!UserFile::read(UserFile::path(kProfilesFile), &text)) {
+    if (!UserFile().read(UserFile::path(kProfilesFile), &text)) {
         problems->push_back(std::string(kProfilesFile) + ": cannot be read");
         return;
     }
@@ -89,7 +90,7 @@ void checkHighScores(Problems* problems) {
         return;
     }
     std::string bytes;
-    if (!UserFile::read(UserFile::path(kHighScoresFile), &bytes)) {
+    if (!UserFile().read(UserFile::path(kHighScoresFile), &bytes)) {
         problems->push_back(std::string(kHighScoresFile) + ": cannot be read");
         return;
     }

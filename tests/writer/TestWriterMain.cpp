@@ -29,14 +29,15 @@
 
 #include "Base/Gph/GphWindow.h"
 #include "Base/Platform/PlatformFileReplacer.h"
+#include "Base/UserFile.h"
 #include "Base/UserPaths.h"
 #include "Game/Campaign/GameWindow.h"
+#include "Game/Campaign/Options.h"
 #include "Game/Campaign/PageWindow.h"
 #include "Game/Campaign/Profile.h"
 #include "Game/Campaign/Score.h"
 #include "Game/FrontEnd/Application.h"
 #include "Game/FrontEnd/HighScoreWindow.h"
-#include "Game/FrontEnd/Options.h"
 #include "Game/FrontEnd/ProfileWindow.h"
 #include "Game/PlayArea/Player.h"
 #include "support/QuietCampaignHost.h"
@@ -77,7 +78,8 @@ int writeOptions(bool newState) {
             options.joystickCodes[i] = Options::kBindingCount - i;
         }
     }
-    return options.write(true);
+    UserFile files;
+    return options.write(files, true);
 }
 
 // The screens need the application and its window, on the display the

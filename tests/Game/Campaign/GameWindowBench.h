@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/UserFile.h"
 #include "CampaignTestBench.h"
 #include "Game/Campaign/CampaignHost.h"
 #include "Game/Campaign/GameWindow.h"
@@ -31,6 +32,10 @@ public:
     void playEndingMusic() override { calls.push_back("ending music"); }
     void pauseMusic() override { calls.push_back("pause music"); }
     void resumeMusic() override { calls.push_back("resume music"); }
+    UserFile& getUserFiles() override { return userFiles; }
+
+private:
+    UserFile userFiles;  // the player's files of the test's run
 };
 
 // A drawing test with the in-game screen: a new game of the profile "Jax"

@@ -102,7 +102,7 @@ class PlacementTest : public ChapterTest {
 protected:
     // An empty play area of the chapter's size, and a builder for it.
     void emptyArea(int chapter, int difficulty = 1) {
-        build(chapter, difficulty, Sector::Content::PlayerOnly);
+        build(chapter, difficulty, Content::PlayerOnly);
     }
     void buildStep(const PlanStep& step) { ChapterBuilder(*sector).buildStep(step); }
 

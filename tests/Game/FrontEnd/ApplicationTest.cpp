@@ -19,9 +19,10 @@
 #include "Base/Shp/ShpCoord.h"
 #include "Base/Snd/SndManager.h"
 #include "Base/Ui/UiWindow.h"
+#include "Base/UserFile.h"
 #include "Base/UserPaths.h"
 #include "FrontEndTest.h"
-#include "Game/FrontEnd/Options.h"
+#include "Game/Campaign/Options.h"
 #include "support/ChildProcess.h"
 #include "support/GraphicsDriver.h"
 #include "support/SdlEvents.h"
@@ -106,7 +107,8 @@ void storeQuietWindowedOptions() {
     options.setSoundOn(false);
     options.setSoundVolume(7);
     options.keys[0] = 'J';
-    ASSERT_EQ(options.write(true), 0);
+    UserFile files;
+    ASSERT_EQ(options.write(files, true), 0);
 }
 
 // The front-end fixture, which gives each test a fresh SDL and its own user

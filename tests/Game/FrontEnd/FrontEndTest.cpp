@@ -12,13 +12,14 @@
 #include <map>
 #include <memory>
 
+#include "Base/UserFile.h"
 #include "Base/UserPaths.h"
+#include "Game/Campaign/Options.h"
 #include "Game/Campaign/Profile.h"
 #include "Game/FrontEnd/ControlsWindow.h"
 #include "Game/FrontEnd/HighScoreWindow.h"
 #include "Game/FrontEnd/MainMenuWindow.h"
 #include "Game/FrontEnd/OptionWindow.h"
-#include "Game/FrontEnd/Options.h"
 #include "Game/FrontEnd/ProfileWindow.h"
 #include "Game/FrontEnd/TitleWindow.h"
 #include "Game/FrontEnd/TutorialWindow.h"
@@ -323,7 +324,8 @@ std::string FrontEndTest::userFile(const std::string& name) const {
 void FrontEndTest::storeWindowedOptions() {
     Options options;
     options.setFullScreen(false);
-    ASSERT_EQ(options.write(true), 0);
+    UserFile files;
+    ASSERT_EQ(options.write(files, true), 0);
 }
 
 void FrontEndTest::press(int symbol, int modifiers) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Game/Campaign/GameScreen.h"
 #include "Game/FrontEnd/Application.h"
-#include "Game/FrontEnd/GameScreen.h"
 #include "support/LogCapture.h"
 
 // Shared scaffolding of the front-end tests: the whole application started

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "Base/UserFile.h"
 #include "FrontEndTest.h"
-#include "Game/FrontEnd/Options.h"
+#include "Game/Campaign/Options.h"
 
 namespace {
 
@@ -225,7 +226,8 @@ TEST_F(MusicSoundTest, TheTitleTrackPlaysFromStartUpAndFollowsTheMusicSwitch) {
 TEST_F(MusicSoundTest, MusicOffAtStartUpStaysSilentWhenSwitchedOnInTheMenus) {
     Options options;
     options.setMusicOn(false);
-    ASSERT_EQ(options.write(true), 0);
+    UserFile files;
+    ASSERT_EQ(options.write(files, true), 0);
     start();
     EXPECT_EQ(music()->getCurrentTrack(), MusicPlayer::Title);
     app->setMusicEnabled(true);

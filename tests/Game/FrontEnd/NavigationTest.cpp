@@ -12,10 +12,10 @@
 #include "Base/Gph/GphWindow.h"
 #include "Base/Shp/ShpCoord.h"
 #include "FrontEndTest.h"
+#include "Game/Campaign/Options.h"
 #include "Game/Campaign/Profile.h"
 #include "Game/Campaign/Score.h"
 #include "Game/FrontEnd/MainMenuWindow.h"
-#include "Game/FrontEnd/Options.h"
 #include "support/SdlEvents.h"
 
 namespace {

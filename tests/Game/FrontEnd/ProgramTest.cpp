@@ -83,7 +83,7 @@ TEST_F(ProgramTest, StartsRunsUntilClosedAndExitsWithZero) {
     runUntilClosed();
 
     const std::string log = logText();
-    EXPECT_EQ(log.find("Game/FrontEnd/Options.cpp : "), 0u) << "the options are read first:\n"
+    EXPECT_EQ(log.find("Game/Campaign/Options.cpp : "), 0u) << "the options are read first:\n"
                                                             << log;
     EXPECT_NE(log.find("Reading options from: " + dataHome.userFolder() + "/game.dat"),
               std::string::npos);

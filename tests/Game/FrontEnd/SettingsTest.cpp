@@ -10,9 +10,9 @@
 #include "Base/Snd/SndSoundEffect.h"
 #include "Base/Ui/UiKeyBox.h"
 #include "FrontEndTest.h"
+#include "Game/Campaign/Options.h"
 #include "Game/Campaign/Profile.h"
 #include "Game/FrontEnd/ControlsWindow.h"
-#include "Game/FrontEnd/Options.h"
 
 namespace {
 

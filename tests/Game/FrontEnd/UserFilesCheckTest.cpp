@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Base/UserFile.h"
 #include "Base/UserPaths.h"
 #include "Game/Campaign/Profile.h"
-#include "Game/FrontEnd/UserFile.h"
 #include "support/GameFiles.h"
 #include "support/HeadlessGame.h"
 #include "support/LogCapture.h"

@@ -154,8 +154,7 @@ TEST_F(DropTest, ScatteredKindsLieOnACircleOfFortyUnits) {
     ASSERT_EQ(sector->getPowerups().size(), 1u);
     EXPECT_EQ(sector->getPowerups().front()->getGraphicCoord(), ShpCoord(1000, 1000, -20));
 
-    auto fresh = std::make_unique<Sector>(nullptr, nullptr, player.get(), kNormal, kChapter,
-                                          Sector::Content::PlayerOnly);
+    auto fresh = std::make_unique<Sector>(nullptr, nullptr, player.get(), kNormal, kChapter);
     fresh->scatterPowerups({K::Armor, K::Spray, K::Atomic, K::DoubleFire}, 1000, 1000);
     const std::vector<Powerup*> laid(fresh->getPowerups().begin(), fresh->getPowerups().end());
     ASSERT_EQ(laid.size(), 4u);

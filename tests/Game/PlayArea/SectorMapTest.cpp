@@ -226,7 +226,7 @@ protected:
 TEST_F(SceneryMapTest, RocksAreEnemiesInTheFirstChapterAndBasesAlways) {
     for (int chapter : {1, 2}) {
         SCOPED_TRACE(chapter);
-        Sector built(nullptr, nullptr, player.get(), kNormal, chapter, Sector::Content::PlayerOnly);
+        Sector built(nullptr, nullptr, player.get(), kNormal, chapter);
         SectorMap icons(&built);
         icons.setPlayer(player.get());
         TestShip enemy(player.get(), &built, ShipType::AlienScoutShip, Ship::kAlienSide, 0, 0);

@@ -43,7 +43,7 @@ TEST_F(SectorTest, SizeTableForEveryChapter) {
         } else if (chapter == 12 || chapter == 14) {
             size = 10000;
         }
-        Sector built(nullptr, nullptr, player.get(), kNormal, chapter, Sector::Content::PlayerOnly);
+        Sector built(nullptr, nullptr, player.get(), kNormal, chapter);
         EXPECT_EQ(built.getChapter(), chapter);
         EXPECT_EQ(built.getWidth(), size);
         EXPECT_EQ(built.getHeight(), size);
@@ -74,7 +74,7 @@ private:
 TEST_F(SectorTest, DeletesItsShipsWavesAndProjectilesButNotThePlayer) {
     int deletions = 0;
     {
-        Sector built(nullptr, nullptr, player.get(), kNormal, 3, Sector::Content::PlayerOnly);
+        Sector built(nullptr, nullptr, player.get(), kNormal, 3);
         built.getShips().push_back(new CountedShip(player.get(), &built, &deletions));
         built.getWaves()[2].push_back(new CountedShip(player.get(), &built, &deletions));
         built.getWaves()[1].push_back(new CountedShip(player.get(), &built, &deletions));
@@ -102,7 +102,7 @@ private:
 TEST_F(SectorTest, DeletesItsSceneryAndWhatASetterReplaces) {
     int deletions = 0;
     {
-        Sector built(nullptr, nullptr, player.get(), kNormal, 3, Sector::Content::PlayerOnly);
+        Sector built(nullptr, nullptr, player.get(), kNormal, 3);
         const Player* ship = player.get();
         built.getClouds().push_back(new Counted<Cloud>(&deletions, ship, 10.0, 10.0, 25.0));
         built.getCrystals().push_back(new Counted<Crystal>(&deletions, ship, 0, 10.0, 10.0));
@@ -407,8 +407,7 @@ TEST_F(SectorStatusTest, NearlyWonByTheKindOfObjective) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        sector = std::make_unique<Sector>(nullptr, nullptr, player.get(), kNormal, kChapter,
-                                          Sector::Content::PlayerOnly);
+        sector = std::make_unique<Sector>(nullptr, nullptr, player.get(), kNormal, kChapter);
         sector->setObjectiveKind(c.kind);
         c.setUp(*this);
         EXPECT_EQ(status().nearlyWon, c.nearlyWon);

@@ -61,8 +61,7 @@ TEST_F(GunStructureTest, AStructureAimsItsGunsNotItsPicture) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Player owner(nullptr, c.difficulty);
-        sector = std::make_unique<Sector>(nullptr, nullptr, &owner, c.difficulty, kChapter,
-                                          Sector::Content::PlayerOnly);
+        sector = std::make_unique<Sector>(nullptr, nullptr, &owner, c.difficulty, kChapter);
         owner.setPosition(kCentre + 300, kCentre + 100, -10);
         owner.update(0, 0);
         std::unique_ptr<Probe<AlienBase>> gun = base(&owner);

@@ -1,4 +1,4 @@
-#include "Game/FrontEnd/Options.h"
+#include "Game/Campaign/Options.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -6,7 +6,7 @@
 #include "Base/App/JoystickInput.h"
 #include "Base/App/SpecialKey.h"
 #include "Base/Log.h"
-#include "Game/FrontEnd/UserFile.h"
+#include "Base/UserFile.h"
 
 namespace {
 
@@ -144,16 +144,16 @@ Options::Options()
     }
 }
 
-int Options::read() {
+int Options::read(UserFile& files) {
     const std::string settingsPath = UserFile::path(kSettingsFileName);
     LOG("Reading options from: ", settingsPath);
-    const int settingsResult = readSettings(settingsPath);
+    const int settingsResult = readSettings(files, settingsPath);
 
     // The bindings are read even when the settings could not be, so that
     // they survive the loss of the other file.
     const std::string bindingsPath = UserFile::path(kBindingsFileName);
     LOG("Reading options from: ", bindingsPath);
-    const int bindingsResult = readBindings(bindingsPath);
+    const int bindingsResult = readBindings(files, bindingsPath);
 
     return settingsResult == 0 && bindingsResult == 0 ? 0 : -1;
 }
@@ -161,9 +161,9 @@ int Options::read() {
 // Takes every setting the file holds, in file order; those after a cut or a
 // damaged length, and refused volumes, keep their values. A file of zero
 // bytes alone gives nothing.
-int Options::readSettings(const std::string& path) {
+int Options::readSettings(UserFile& files, const std::string& path) {
     std::string bytes;
-    if (!UserFile::read(path, &bytes)) {
+    if (!files.read(path, &bytes)) {
         return -1;
     }
     std::istringstream file(bytes);
@@ -186,9 +186,9 @@ int Options::readSettings(const std::string& path) {
 // Takes every binding byte the file holds; those after a cut, and codes the
 // engine does not know, keep their values. A file of zero bytes alone gives
 // nothing.
-int Options::readBindings(const std::string& path) {
+int Options::readBindings(UserFile& files, const std::string& path) {
     std::string bytes;
-    if (!UserFile::read(path, &bytes)) {
+    if (!files.read(path, &bytes)) {
         return -1;
     }
     std::istringstream file(bytes);
@@ -214,12 +214,12 @@ int Options::readBindings(const std::string& path) {
     return 0;
 }
 
-int Options::write(bool quiet) const {
+int Options::write(UserFile& files, bool quiet) const {
     const std::string settingsPath = UserFile::path(kSettingsFileName);
     if (!quiet) {
         LOG("Writing options to: ", settingsPath);
     }
-    if (!UserFile::replace(settingsPath, settingsBytes())) {
+    if (!files.replace(settingsPath, settingsBytes())) {
         if (!quiet) {
             LOG("Failed to write options to ", settingsPath);
         }
@@ -230,7 +230,7 @@ int Options::write(bool quiet) const {
     if (!quiet) {
         LOG("Writing control mappings to: ", bindingsPath);
     }
-    if (!UserFile::replace(bindingsPath, bindingsBytes())) {
+    if (!files.replace(bindingsPath, bindingsBytes())) {
         if (!quiet) {
             LOG("Failed to write control mappings to ", bindingsPath);
         }

@@ -1,8 +1,7 @@
-#include "Game/FrontEnd/UserFile.h"
+#include "Base/UserFile.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
 
 #include "Base/Log.h"
 #include "Base/Platform/PlatformFileReplacer.h"
@@ -18,41 +17,29 @@ const char* const kDamagedSuffix = ".damaged";
 // Set-aside names tried before giving up: far more than damage ever leaves.
 const int kMaxSetAsideNames = 1000;
 
-// The files found but not read in this run, by path: none is replaced.
-std::set<std::string>& keptFiles() {
-    static std::set<std::string> kept;
-    return kept;
-}
-
-void keep(const std::string& path) {
-    keptFiles().insert(path);
-}
-
 }  // namespace
 
-namespace UserFile {
-
-std::string path(const std::string& name) {
+std::string UserFile::path(const std::string& name) {
     return UserPaths::getInstance()->getUserDataFolder() + UserPaths::getPathSeparator() + name;
 }
 
-bool exists(const std::string& path) {
+bool UserFile::exists(const std::string& path) {
     return PlatformFolders::kindOf(path) != PlatformFolders::Kind::Nothing;
 }
 
-bool replace(const std::string& path, const std::string& bytes) {
-    if (keptFiles().count(path) > 0) {
+bool UserFile::replace(const std::string& path, const std::string& bytes) {
+    if (keptFiles.count(path) > 0) {
         LOG("ERROR! File could not be read, it is kept as it is and not written over: ", path);
         return false;
     }
     return PlatformFileReplacer::replace(path, bytes) == 0;
 }
 
-bool read(const std::string& path, std::string* bytes) {
+bool UserFile::read(const std::string& path, std::string* bytes) {
     std::string errorText;
     switch (PlatformFolders::readFile(path, bytes, &errorText)) {
         case PlatformFolders::ReadResult::Read:
-            keptFiles().erase(path);
+            keptFiles.erase(path);
             return true;
         case PlatformFolders::ReadResult::Missing:
             return false;
@@ -60,24 +47,24 @@ bool read(const std::string& path, std::string* bytes) {
             LOG("ERROR! Not a regular file, the defaults stand in for it and it is left as it "
                 "is: ",
                 path);
-            keep(path);
+            keptFiles.insert(path);
             return false;
         case PlatformFolders::ReadResult::Unreadable:
             LOG("ERROR! File cannot be read (" + errorText +
                     "), the defaults stand in for it and it is not written over: ",
                 path);
-            keep(path);
+            keptFiles.insert(path);
             return false;
     }
     return false;
 }
 
-bool holdsOnlyZeros(const std::string& bytes) {
+bool UserFile::holdsOnlyZeros(const std::string& bytes) {
     return !bytes.empty() &&
            std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte == '\0'; });
 }
 
-bool setAside(const std::string& path) {
+bool UserFile::setAside(const std::string& path) {
     // The first free name is taken; one taken meanwhile by another copy of
     // the program is never replaced, the next is tried.
     for (int number = 1; number <= kMaxSetAsideNames; ++number) {
@@ -95,21 +82,19 @@ bool setAside(const std::string& path) {
         }
     }
     LOG("ERROR! Damaged file could not be set aside, it is kept as it is: ", path);
-    keep(path);
+    keptFiles.insert(path);
     return false;
 }
 
-void removeLeftovers() {
+void UserFile::removeLeftovers() {
     const std::string folder = UserPaths::getInstance()->getUserDataFolder();
     for (const std::string& removed : PlatformFileReplacer::removeLeftovers(folder)) {
         LOG("Removed a temporary file left by a write that did not finish: ", removed);
     }
 }
 
-void appendFiller(std::string* bytes, int count) {
+void UserFile::appendFiller(std::string* bytes, int count) {
     for (int i = 0; i < count; ++i) {
         bytes->push_back(static_cast<char>(std::rand() % kFillerRange));
     }
 }
-
-}  // namespace UserFile

@@ -1,4 +1,4 @@
-#include "Game/FrontEnd/Options.h"
+#include "Game/Campaign/Options.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/UserFile.h"
 #include "Base/UserPaths.h"
 #include "support/FileBytes.h"
 #include "support/LogCapture.h"
@@ -70,6 +71,7 @@ protected:
     LogCapture log;
     ScratchDataHome dataHome;
     std::string folder;
+    UserFile files;  // the files of the test's run, read and written by every case
 };
 
 TEST_F(OptionsTest, DefaultsAreFullScreenWithSoundAndTheStandardBindings) {
@@ -89,23 +91,23 @@ TEST_F(OptionsTest, DefaultsAreFullScreenWithSoundAndTheStandardBindings) {
 
 TEST_F(OptionsTest, WrittenOptionsReadBackUnchanged) {
     for (const Options& written : {Options(), changedOptions()}) {
-        ASSERT_EQ(written.write(false), 0);
+        ASSERT_EQ(written.write(files, false), 0);
         Options read;
         if (written.isFullScreen()) {
             read = changedOptions();  // so that every field must change
         }
-        EXPECT_EQ(read.read(), 0);
+        EXPECT_EQ(read.read(files), 0);
         expectSameOptions(written, read);
     }
 }
 
 TEST_F(OptionsTest, ReadingAndWritingLogEachFile) {
     Options options;
-    ASSERT_EQ(options.write(false), 0);
-    ASSERT_EQ(options.read(), 0);
+    ASSERT_EQ(options.write(files, false), 0);
+    ASSERT_EQ(options.read(files), 0);
     const std::vector<std::string> lines = log.lines();
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_NE(lines[0].find("Game/FrontEnd/Options.cpp : "), std::string::npos);
+    EXPECT_NE(lines[0].find("Game/Campaign/Options.cpp : "), std::string::npos);
     EXPECT_NE(lines[0].find(" : Writing options to: " + settingsPath()), std::string::npos);
     EXPECT_NE(lines[1].find(" : Writing control mappings to: " + bindingsPath()),
               std::string::npos);
@@ -134,19 +136,19 @@ TEST_F(OptionsTest, SettingsFileLayout) {
     };
     for (const Case& c : cases) {
         Options options = c.options;
-        ASSERT_EQ(options.write(false), 0);
+        ASSERT_EQ(options.write(files, false), 0);
         const std::string bytes = FileBytes::read(settingsPath());
         ASSERT_EQ(bytes.size(), kLeadingFiller + c.fields.size() + kTrailingFiller);
         EXPECT_EQ(bytes.substr(kLeadingFiller, c.fields.size()), c.fields);
     }
-    ASSERT_EQ(Options().write(true), 0);
+    ASSERT_EQ(Options().write(files, true), 0);
     EXPECT_EQ(FileBytes::read(settingsPath()).size(), 8081u);
 }
 
 TEST_F(OptionsTest, FillerIsDrawnFromTheRandomGeneratorLeadingBlockFirst) {
     const unsigned seed = 20261212;
     std::srand(seed);
-    ASSERT_EQ(Options().write(false), 0);
+    ASSERT_EQ(Options().write(files, false), 0);
     std::srand(seed);
     std::string leading;
     for (int i = 0; i < kLeadingFiller; ++i) {
@@ -166,14 +168,14 @@ TEST_F(OptionsTest, FillerIsDrawnFromTheRandomGeneratorLeadingBlockFirst) {
     EXPECT_EQ(bytes.find('\xff'), std::string::npos);
 
     // The next write draws new filler around the same settings.
-    ASSERT_EQ(Options().write(false), 0);
+    ASSERT_EQ(Options().write(files, false), 0);
     const std::string again = FileBytes::read(settingsPath());
     EXPECT_NE(again, bytes);
     EXPECT_EQ(again.substr(kLeadingFiller, 11), bytes.substr(kLeadingFiller, 11));
 }
 
 TEST_F(OptionsTest, BindingsFileLayout) {
-    ASSERT_EQ(Options().write(false), 0);
+    ASSERT_EQ(Options().write(files, false), 0);
     const std::string expected(
         "\0\0\0\0 AQ"
         "\4\5\6\7\xff\xff\xff"
@@ -185,7 +187,7 @@ TEST_F(OptionsTest, BindingsFileLayout) {
 TEST_F(OptionsTest, MissingFilesKeepTheirDefaultsAndAreNotReported) {
     const Options changed = changedOptions();
     const Options defaults;
-    ASSERT_EQ(Options(changed).write(true), 0);
+    ASSERT_EQ(Options(changed).write(files, true), 0);
     const std::string settings = FileBytes::read(settingsPath());
     const std::string bindings = FileBytes::read(bindingsPath());
     struct Case {
@@ -203,7 +205,7 @@ TEST_F(OptionsTest, MissingFilesKeepTheirDefaultsAndAreNotReported) {
         }
         log.clear();
         Options read;
-        EXPECT_EQ(read.read(), -1);
+        EXPECT_EQ(read.read(files), -1);
         const Options& settingsSource = c.settingsPresent ? changed : defaults;
         EXPECT_EQ(read.isFullScreen(), settingsSource.isFullScreen());
         EXPECT_EQ(read.getSoundVolume(), settingsSource.getSoundVolume());
@@ -219,7 +221,7 @@ TEST_F(OptionsTest, MissingFilesKeepTheirDefaultsAndAreNotReported) {
 // A file cut at any offset gives the settings that lie wholly before the
 // cut; the rest keep their values.
 TEST_F(OptionsTest, SettingsFileCutAtEveryOffsetKeepsWhatLiesBeforeTheCut) {
-    ASSERT_EQ(Options().write(true), 0);
+    ASSERT_EQ(Options().write(files, true), 0);
     // Filler of ones, so that filler taken for a flag would read as on.
     const std::string complete = std::string(kLeadingFiller, '\1') +
                                  std::string(
@@ -242,7 +244,7 @@ TEST_F(OptionsTest, SettingsFileCutAtEveryOffsetKeepsWhatLiesBeforeTheCut) {
         log.clear();
         Options read;
         const bool whole = cut >= soundVolumeEnd;
-        EXPECT_EQ(read.read(), whole ? 0 : -1) << "cut at " << cut;
+        EXPECT_EQ(read.read(files), whole ? 0 : -1) << "cut at " << cut;
         EXPECT_EQ(log.count(damaged), whole ? 0 : 1) << "cut at " << cut;
         EXPECT_EQ(read.isFullScreen(), cut < fullScreenEnd) << "cut at " << cut;
         EXPECT_EQ(read.isMusicOn(), cut < musicOnEnd) << "cut at " << cut;
@@ -255,7 +257,7 @@ TEST_F(OptionsTest, SettingsFileCutAtEveryOffsetKeepsWhatLiesBeforeTheCut) {
 // The longest number has 11 characters: a longer length byte is damage, and
 // nothing is read by it or after it.
 TEST_F(OptionsTest, VolumeLengthsBeyondElevenStopTheReading) {
-    ASSERT_EQ(Options().write(true), 0);
+    ASSERT_EQ(Options().write(files, true), 0);
     struct Case {
         std::string fields;
         int musicVolume, soundVolume;
@@ -282,7 +284,7 @@ TEST_F(OptionsTest, VolumeLengthsBeyondElevenStopTheReading) {
         FileBytes::write(settingsPath(), settingsFile(c.fields));
         log.clear();
         Options read;
-        EXPECT_EQ(read.read(), c.whole ? 0 : -1) << c.fields.substr(0, 20);
+        EXPECT_EQ(read.read(files), c.whole ? 0 : -1) << c.fields.substr(0, 20);
         EXPECT_EQ(log.contains("ERROR! Options file is damaged"), !c.whole);
         EXPECT_FALSE(read.isFullScreen()) << "the flags before the length are taken";
         EXPECT_FALSE(read.isSoundOn());
@@ -292,7 +294,7 @@ TEST_F(OptionsTest, VolumeLengthsBeyondElevenStopTheReading) {
 }
 
 TEST_F(OptionsTest, FlagsReadAsTheFileFormatSaysAndBadVolumesAreRefused) {
-    ASSERT_EQ(Options().write(true), 0);
+    ASSERT_EQ(Options().write(files, true), 0);
     struct Case {
         std::string fields;
         bool fullScreen, musicOn, soundOn;
@@ -342,7 +344,7 @@ TEST_F(OptionsTest, FlagsReadAsTheFileFormatSaysAndBadVolumesAreRefused) {
         read.setFullScreen(!c.fullScreen);
         read.setMusicOn(!c.musicOn);
         read.setSoundOn(!c.soundOn);
-        EXPECT_EQ(read.read(), c.whole ? 0 : -1);
+        EXPECT_EQ(read.read(files), c.whole ? 0 : -1);
         EXPECT_EQ(read.isFullScreen(), c.fullScreen);
         EXPECT_EQ(read.isMusicOn(), c.musicOn);
         EXPECT_EQ(read.isSoundOn(), c.soundOn);
@@ -354,7 +356,7 @@ TEST_F(OptionsTest, FlagsReadAsTheFileFormatSaysAndBadVolumesAreRefused) {
 
 TEST_F(OptionsTest, BindingsFileCutAtEveryOffsetKeepsWhatLiesBeforeTheCut) {
     const Options changed = changedOptions();
-    ASSERT_EQ(changed.write(true), 0);
+    ASSERT_EQ(changed.write(files, true), 0);
     const std::string complete = FileBytes::read(bindingsPath());
     ASSERT_EQ(complete.size(), 21u);
     const Options defaults;
@@ -363,7 +365,7 @@ TEST_F(OptionsTest, BindingsFileCutAtEveryOffsetKeepsWhatLiesBeforeTheCut) {
         FileBytes::write(bindingsPath(), complete.substr(0, cut));
         log.clear();
         Options read;
-        EXPECT_EQ(read.read(), cut == n * 3 ? 0 : -1) << "cut at " << cut;
+        EXPECT_EQ(read.read(files), cut == n * 3 ? 0 : -1) << "cut at " << cut;
         EXPECT_EQ(log.count("ERROR! Control mappings file is damaged, bindings not read from it "
                             "keep their values: " +
                             bindingsPath()),
@@ -384,13 +386,13 @@ TEST_F(OptionsTest, BindingsFileCutAtEveryOffsetKeepsWhatLiesBeforeTheCut) {
 // Key codes run from 0 to 25 and joystick codes from 0 to 13, with 255
 // for none; other code bytes are refused.
 TEST_F(OptionsTest, UnknownBindingCodesKeepTheirValues) {
-    ASSERT_EQ(Options().write(true), 0);
+    ASSERT_EQ(Options().write(files, true), 0);
     FileBytes::write(bindingsPath(), std::string("\xff\x80xyz\0\x01"
                                                  "\x1a\xfe\x80\xff\x19\0\x09"
                                                  "\x0e\x7f\xff\x0d\x80\0\x05",
                                                  21));
     Options read;
-    EXPECT_EQ(read.read(), -1);
+    EXPECT_EQ(read.read(files), -1);
     EXPECT_EQ(log.count("ERROR! Control mappings file is damaged"), 1);
     EXPECT_EQ(std::vector<char>(read.keys, read.keys + 7),
               (std::vector<char>{'\xff', '\x80', 'x', 'y', 'z', 0, 1}));
@@ -422,7 +424,7 @@ TEST_F(OptionsTest, RandomFilesGiveOnlyUsableValues) {
                          settingsFile(fields.substr(0, byte(random) % fields.size())));
         FileBytes::write(bindingsPath(), randomBytes(byte(random) % 25));
         Options read;
-        read.read();
+        read.read(files);
         EXPECT_GE(read.getMusicVolume(), 0);
         EXPECT_LE(read.getMusicVolume(), 128);
         EXPECT_GE(read.getSoundVolume(), 0);
@@ -439,7 +441,7 @@ TEST_F(OptionsTest, RandomFilesGiveOnlyUsableValues) {
 // A folder in place of a file is not read, and a write leaves it in place.
 TEST_F(OptionsTest, FoldersNamedLikeTheFilesAreNeitherReadNorReplaced) {
     const Options changed = changedOptions();
-    ASSERT_EQ(changed.write(true), 0);
+    ASSERT_EQ(changed.write(files, true), 0);
     const std::string settings = FileBytes::read(settingsPath());
     const std::string bindings = FileBytes::read(bindingsPath());
     struct Case {
@@ -462,13 +464,13 @@ TEST_F(OptionsTest, FoldersNamedLikeTheFilesAreNeitherReadNorReplaced) {
         place(bindingsPath(), c.bindingsFolder, bindings);
 
         Options read;
-        EXPECT_EQ(read.read(), -1);
+        EXPECT_EQ(read.read(files), -1);
         EXPECT_EQ(read.isFullScreen(), c.settingsFolder);
         EXPECT_EQ(read.getSoundVolume(), c.settingsFolder ? 128 : 5);
         EXPECT_EQ(read.keys[0], c.bindingsFolder ? 0 : 'W');
 
         log.clear();
-        EXPECT_EQ(changed.write(false), -1);
+        EXPECT_EQ(changed.write(files, false), -1);
         if (c.settingsFolder) {
             EXPECT_EQ(log.count("Failed to write options to " + settingsPath()), 1);
         } else {
@@ -499,7 +501,7 @@ TEST_F(OptionsTest, FilesOfZeroBytesAloneAreDamagedAndGiveTheDefaults) {
     for (const Case& c :
          {Case{"settings", true, false}, Case{"bindings", false, true}, Case{"both", true, true}}) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(changedOptions().write(true), 0);
+        ASSERT_EQ(changedOptions().write(files, true), 0);
         if (c.zeroSettings) {
             FileBytes::write(settingsPath(),
                              std::string(kLeadingFiller + 11 + kTrailingFiller, '\0'));
@@ -524,7 +526,7 @@ TEST_F(OptionsTest, FilesOfZeroBytesAloneAreDamagedAndGiveTheDefaults) {
             }
         }
         const Options expected = read;
-        EXPECT_EQ(read.read(), -1);
+        EXPECT_EQ(read.read(files), -1);
         expectSameOptions(expected, read);
         EXPECT_EQ(log.count("ERROR! Options file is damaged, settings not read from it keep "
                             "their values: " +
@@ -541,7 +543,7 @@ TEST_F(OptionsTest, FilesOfZeroBytesAloneAreDamagedAndGiveTheDefaults) {
 // for a writer; the other file is still read, and neither pipe is replaced.
 TEST_F(OptionsTest, NamedPipesInPlaceOfTheFilesAreRefusedAndKept) {
     const Options changed = changedOptions();
-    ASSERT_EQ(changed.write(true), 0);
+    ASSERT_EQ(changed.write(files, true), 0);
     const std::string settings = FileBytes::read(settingsPath());
     const std::string bindings = FileBytes::read(bindingsPath());
     for (const bool pipeForSettings : {true, false}) {
@@ -553,14 +555,14 @@ TEST_F(OptionsTest, NamedPipesInPlaceOfTheFilesAreRefusedAndKept) {
         ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
         log.clear();
         Options read;
-        EXPECT_EQ(read.read(), -1);
+        EXPECT_EQ(read.read(files), -1);
         EXPECT_EQ(read.isFullScreen(), pipeForSettings);
         EXPECT_EQ(read.keys[0], pipeForSettings ? 'W' : 0);
         EXPECT_EQ(log.count("ERROR! Not a regular file, the defaults stand in for it and it is "
                             "left as it is: " +
                             pipe),
                   1);
-        EXPECT_EQ(changed.write(false), -1);
+        EXPECT_EQ(changed.write(files, false), -1);
         EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
         std::filesystem::remove(pipe);
     }
@@ -568,37 +570,37 @@ TEST_F(OptionsTest, NamedPipesInPlaceOfTheFilesAreRefusedAndKept) {
 
 // A write that cannot complete leaves the files as they were.
 TEST_F(OptionsTest, FailedWriteKeepsTheOldFiles) {
-    ASSERT_EQ(Options().write(true), 0);
+    ASSERT_EQ(Options().write(files, true), 0);
     const std::string oldSettings = FileBytes::read(settingsPath());
     const std::string oldBindings = FileBytes::read(bindingsPath());
 
     // The new settings file cannot be created: nothing is written.
     std::filesystem::create_directory(settingsPath() + ".tmp");
-    EXPECT_EQ(changedOptions().write(false), -1);
+    EXPECT_EQ(changedOptions().write(files, false), -1);
     EXPECT_EQ(log.count("Failed to write options to " + settingsPath()), 1);
     EXPECT_FALSE(log.contains("control mappings"));
     EXPECT_EQ(FileBytes::read(settingsPath()), oldSettings);
     EXPECT_EQ(FileBytes::read(bindingsPath()), oldBindings);
 
     log.clear();
-    EXPECT_EQ(changedOptions().write(true), -1);
+    EXPECT_EQ(changedOptions().write(files, true), -1);
     EXPECT_TRUE(log.lines().empty()) << "a quiet write logs nothing";
     std::filesystem::remove(settingsPath() + ".tmp");
 
     // Only the bindings file cannot be created: the settings are new.
     std::filesystem::create_directory(bindingsPath() + ".tmp");
     log.clear();
-    EXPECT_EQ(changedOptions().write(false), -1);
+    EXPECT_EQ(changedOptions().write(files, false), -1);
     EXPECT_EQ(log.count("Failed to write control mappings to " + bindingsPath()), 1);
     EXPECT_EQ(FileBytes::read(bindingsPath()), oldBindings);
     Options read;
-    read.read();
+    read.read(files);
     EXPECT_FALSE(read.isFullScreen());
     EXPECT_EQ(read.keys[0], 0);
 }
 
 TEST_F(OptionsTest, WriteThatRunsOutOfSpaceKeepsTheOldFile) {
-    ASSERT_EQ(Options().write(true), 0);
+    ASSERT_EQ(Options().write(files, true), 0);
     const std::string oldSettings = FileBytes::read(settingsPath());
 
     // Files may not grow beyond 4000 bytes while the options are written.
@@ -608,7 +610,7 @@ TEST_F(OptionsTest, WriteThatRunsOutOfSpaceKeepsTheOldFile) {
     rlimit limited = saved;
     limited.rlim_cur = 4000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const int result = changedOptions().write(false);
+    const int result = changedOptions().write(files, false);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, savedHandler);
 

@@ -2,7 +2,7 @@
 // the player, more often and more opaque as the hull falls, thrown back from
 // the focus point.
 
-#include "Game/PlayArea/Smoke.h"
+#include "Game/Ships/Smoke.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "Base/Gph/GphRect.h"
-#include "Game/PlayArea/SmokeParticle.h"
 #include "Game/Ships/AlienCapitalShip1.h"
 #include "Game/Ships/AlienFreighter.h"
+#include "Game/Ships/SmokeParticle.h"
 #include "support/PlayAreaTest.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "Game/PlayArea/Smoke.h"
+#include "Game/Ships/Smoke.h"
 
 #include "Base/FatalError.h"
 #include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/SmokeParticle.h"
 #include "Game/Ships/Ship.h"
+#include "Game/Ships/SmokeParticle.h"
 
 namespace {
 // The damage ratio: hull left over the full hull, over 4 (0 to 0.25).

@@ -2,6 +2,8 @@
 
 #include <string>
 
+class UserFile;
+
 // The player-independent settings (full screen, music and sound switches and
 // volumes) and the seven control bindings, kept in "game.dat" and
 // "controls.dat" in the user data folder.
@@ -23,14 +25,15 @@ public:
     void setMusicVolume(int volume) { musicVolume = volume; }
     int getMusicVolume() const { return musicVolume; }
 
-    // Reads "game.dat" and then "controls.dat". Values a file does not hold
-    // (missing file, cut short, damaged) or holds out of range keep what
-    // they were; 0 when both files were read whole.
-    int read();
-    // Writes "game.dat" and then "controls.dat", each replacing the old file
-    // only once the new one is complete. With quiet set nothing is logged.
-    // 0 when both were written.
-    int write(bool quiet) const;
+    // Reads "game.dat" and then "controls.dat" through the user's files.
+    // Values a file does not hold (missing file, cut short, damaged) or
+    // holds out of range keep what they were; 0 when both files were read
+    // whole.
+    int read(UserFile& files);
+    // Writes "game.dat" and then "controls.dat" through the user's files,
+    // each replacing the old file only once the new one is complete. With
+    // quiet set nothing is logged. 0 when both were written.
+    int write(UserFile& files, bool quiet) const;
 
     // The bindings, edited in place by the controls dialog.
     char keys[kBindingCount];          // character key; 0 = none
@@ -38,8 +41,8 @@ public:
     int joystickCodes[kBindingCount];  // JoystickInput code; JoystickInput::NONE = none
 
 private:
-    int readSettings(const std::string& path);
-    int readBindings(const std::string& path);
+    int readSettings(UserFile& files, const std::string& path);
+    int readBindings(UserFile& files, const std::string& path);
     std::string settingsBytes() const;
     std::string bindingsBytes() const;
 

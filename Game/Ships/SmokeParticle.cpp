@@ -1,4 +1,4 @@
-#include "Game/PlayArea/SmokeParticle.h"
+#include "Game/Ships/SmokeParticle.h"
 
 namespace {
 const char* const kLargePicture = "smoke.png";

@@ -1,4 +1,4 @@
-#include "Game/FrontEnd/UserFile.h"
+#include "Base/UserFile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -28,6 +28,7 @@ class UserFileTest : public ::testing::Test {
 protected:
     LogCapture log;
     ScratchDataHome dataHome;
+    UserFile files;  // the files of the test's run
 };
 
 // Something other than a file in a file's place.
@@ -56,11 +57,11 @@ TEST_F(UserFileTest, WhatIsNotARegularFileIsRefusedAndLeftAsItIs) {
         const auto kind = fs::symlink_status(path).type();
         log.clear();
         std::string bytes = "old";
-        EXPECT_FALSE(UserFile::read(path, &bytes));
+        EXPECT_FALSE(files.read(path, &bytes));
         EXPECT_EQ(bytes, "");
         EXPECT_EQ(log.count(kNotAFile + path), 1);
 
-        EXPECT_FALSE(UserFile::replace(path, "new"));
+        EXPECT_FALSE(files.replace(path, "new"));
         EXPECT_EQ(log.count(kKept + path), 1);
         EXPECT_EQ(fs::symlink_status(path).type(), kind);
         EXPECT_FALSE(fs::exists(PlatformFileReplacer::temporaryPathOf(path)));
@@ -74,21 +75,21 @@ TEST_F(UserFileTest, WhatIsNotARegularFileIsRefusedAndLeftAsItIs) {
 TEST_F(UserFileTest, ReadableAndMissingFilesAreReplacedAsUsual) {
     const std::string path = UserFile::path("file.dat");
     std::string bytes;
-    EXPECT_FALSE(UserFile::read(path, &bytes));
+    EXPECT_FALSE(files.read(path, &bytes));
     EXPECT_FALSE(UserFile::exists(path));
     EXPECT_TRUE(log.lines().empty()) << "a missing file is not an error";
-    EXPECT_TRUE(UserFile::replace(path, std::string("a\0b", 3)));
-    EXPECT_TRUE(UserFile::read(path, &bytes));
+    EXPECT_TRUE(files.replace(path, std::string("a\0b", 3)));
+    EXPECT_TRUE(files.read(path, &bytes));
     EXPECT_EQ(bytes, std::string("a\0b", 3));
 
     // A folder that went away and a file in its place: read, then written.
     const std::string once = UserFile::path("once.dat");
     fs::create_directory(once);
-    EXPECT_FALSE(UserFile::read(once, &bytes));
+    EXPECT_FALSE(files.read(once, &bytes));
     fs::remove(once);
     FileBytes::write(once, "file");
-    EXPECT_TRUE(UserFile::read(once, &bytes));
-    EXPECT_TRUE(UserFile::replace(once, "new"));
+    EXPECT_TRUE(files.read(once, &bytes));
+    EXPECT_TRUE(files.replace(once, "new"));
     EXPECT_EQ(FileBytes::read(once), "new");
 }
 
@@ -105,7 +106,7 @@ TEST_F(UserFileTest, DamagedFilesAreSetAsideWithoutReplacingEarlierOnes) {
     const std::string path = UserFile::path("save3.dat");
     for (const char* damage : {"first", "second", "third"}) {
         FileBytes::write(path, damage);
-        EXPECT_TRUE(UserFile::setAside(path));
+        EXPECT_TRUE(files.setAside(path));
         EXPECT_FALSE(UserFile::exists(path));
     }
     EXPECT_EQ(FileBytes::read(path + ".damaged"), "first");
@@ -113,7 +114,7 @@ TEST_F(UserFileTest, DamagedFilesAreSetAsideWithoutReplacingEarlierOnes) {
     EXPECT_EQ(FileBytes::read(path + ".damaged3"), "third");
     EXPECT_EQ(log.count("Damaged file set aside as " + path + ".damaged2: " + path), 1);
     // A file set aside can be replaced by a new one at once.
-    EXPECT_TRUE(UserFile::replace(path, "new game"));
+    EXPECT_TRUE(files.replace(path, "new game"));
 }
 
 TEST_F(UserFileTest, LeftoverTemporaryFilesAreRemovedAndLogged) {

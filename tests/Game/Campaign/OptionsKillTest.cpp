@@ -6,8 +6,9 @@
 #include <random>
 #include <string>
 
+#include "Base/UserFile.h"
 #include "Base/UserPaths.h"
-#include "Game/FrontEnd/Options.h"
+#include "Game/Campaign/Options.h"
 #include "support/FileBytes.h"
 #include "support/KillDuringWrite.h"
 #include "support/LogCapture.h"
@@ -61,7 +62,8 @@ protected:
         EXPECT_TRUE(newBindings || found.bindings == oldFiles.bindings)
             << "controls.dat is neither file, " << found.bindings.size() << " bytes";
         Options read;
-        EXPECT_EQ(read.read(), 0);
+        UserFile files;
+        EXPECT_EQ(read.read(files), 0);
         EXPECT_EQ(read.getSoundVolume(), newSettings ? 93 : 128);
         EXPECT_EQ(read.keys[0], newBindings ? 'W' : 0);
         return {newSettings, newBindings};
