@@ -2,14 +2,13 @@
 
 #include <string>
 
+#include "Game/PlayArea/ControlBinding.h"
+
 // The player-independent settings (full screen, music and sound switches and
 // volumes) and the seven control bindings, kept in "game.dat" and
 // "controls.dat" in the user data folder.
 class Options {
 public:
-    // The number of control bindings; each array below is indexed by ControlAction.
-    static const int kBindingCount = 7;
-
     Options();
 
     void setFullScreen(bool on) { fullScreen = on; }
@@ -33,9 +32,7 @@ public:
     int write(bool quiet) const;
 
     // The bindings, edited in place by the controls dialog.
-    char keys[kBindingCount];          // character key; 0 = none
-    int keyCodes[kBindingCount];       // SpecialKey code; SpecialKey::NONE = none
-    int joystickCodes[kBindingCount];  // JoystickInput code; JoystickInput::NONE = none
+    ControlBindings bindings;
 
 private:
     int readSettings(const std::string& path);

@@ -6,7 +6,7 @@
 
 #include "Base/Shp/ShpCoord.h"
 #include "Base/Sprite.h"
-#include "Game/PlayArea/ControlAction.h"
+#include "Game/PlayArea/ControlBinding.h"
 #include "Game/PlayArea/PlayerRecord.h"
 #include "Game/PlayArea/Points.h"
 
@@ -25,8 +25,6 @@ class SndSoundEffect;
 // the exhaust are drawn with it. Every running play area refers to it.
 class Player : public Sprite {
 public:
-    // The bindings the ship keeps: ControlAction TurnLeft to ToggleArrow.
-    static constexpr int kBindingCount = 6;
     static constexpr int kMissileSoundCount = 7;
 
     // The owner is kept for the in-game screen and not used by the ship.
@@ -55,8 +53,10 @@ public:
     void onSpecialKeyUp(int keyCode);
     void onJoyDown(int joyCode);
     void onJoyUp(int joyCode);
-    // A key character of 0 and codes of -1 mean none. Abort is not kept.
-    void setBinding(ControlAction action, char key, int keyCode, int joyCode);
+    // The ship heeds the bindings of TurnLeft to ToggleArrow; Abort is the
+    // in-game screen's.
+    void setBindings(const ControlBindings& newBindings) { bindings = newBindings; }
+    void setBinding(ControlAction action, const ControlBinding& binding);
     void releaseControls();
 
     // Back to a new ship after it was destroyed; keeps the score, the
@@ -219,7 +219,5 @@ private:
     int missileTimer = 0;
     int starburstTimer = 0;
     int empTimer = 0;
-    char keys[kBindingCount];
-    int keyCodes[kBindingCount];
-    int joyCodes[kBindingCount];
+    ControlBindings bindings = defaultControlBindings();
 };

@@ -61,10 +61,10 @@ TEST_F(GameWindowTest, FreshScreenHoldsNoGameUntilOneIsStarted) {
     const char keys[] = {0, 0, 0, 0, ' ', 'A', 'Q'};
     const int keyCodes[] = {4, 5, 6, 7, -1, -1, -1};
     const int joystickCodes[] = {0, 1, 2, 3, 4, -1, -1};
-    for (int action = 0; action < GameWindow::kBindingCount; ++action) {
-        EXPECT_EQ(fresh.getKey(action), keys[action]) << action;
-        EXPECT_EQ(fresh.getKeyCode(action), keyCodes[action]) << action;
-        EXPECT_EQ(fresh.getJoystickCode(action), joystickCodes[action]) << action;
+    for (int action = 0; action < kControlActionCount; ++action) {
+        EXPECT_EQ(fresh.getBindings()[action].key, keys[action]) << action;
+        EXPECT_EQ(fresh.getBindings()[action].keyCode, keyCodes[action]) << action;
+        EXPECT_EQ(fresh.getBindings()[action].joystickCode, joystickCodes[action]) << action;
     }
     unsigned minimum = 77;
     EXPECT_FALSE(fresh.getMinFrameTime(&minimum));

@@ -25,9 +25,9 @@ protected:
     // The player holds fire and a turn the whole time; his armour is topped
     // up every frame so that the whole run is played.
     void play(int frames) {
-        player->setBinding(ControlAction::Fire, 'F', -1, -1);
-        player->setBinding(ControlAction::TurnLeft, 'L', -1, -1);
-        player->setBinding(ControlAction::Thrust, 'T', -1, -1);
+        player->setBinding(ControlAction::Fire, {'F', -1, -1});
+        player->setBinding(ControlAction::TurnLeft, {'L', -1, -1});
+        player->setBinding(ControlAction::Thrust, {'T', -1, -1});
         player->onKeyDown('F');
         player->onKeyDown('L');
         player->onKeyDown('T');

@@ -105,7 +105,7 @@ void storeQuietWindowedOptions() {
     options.setMusicVolume(40);
     options.setSoundOn(false);
     options.setSoundVolume(7);
-    options.keys[0] = 'J';
+    options.bindings[0].key = 'J';
     ASSERT_EQ(options.write(true), 0);
 }
 
@@ -174,7 +174,7 @@ TEST_F(ApplicationTest, StoredOptionsReachTheWindowAndTheSoundDevice) {
     EXPECT_EQ(options->getMusicVolume(), 40);
     EXPECT_EQ(Mix_VolumeMusic(-1), 40);
     EXPECT_FALSE(options->isSoundOn());
-    EXPECT_EQ(options->keys[0], 'J');
+    EXPECT_EQ(options->bindings[0].key, 'J');
     application.shutdown();
 }
 
@@ -184,7 +184,7 @@ TEST_F(ApplicationTest, StoredKeysAreTakenEvenWhenTheSettingsFileIsLost) {
     ASSERT_TRUE(std::filesystem::remove(userFile("game.dat")));
     start();
     const Options* options = app->getOptions();
-    EXPECT_EQ(options->keys[0], 'J');
+    EXPECT_EQ(options->bindings[0].key, 'J');
     EXPECT_EQ(app->game->firstKey, 'J') << "the game has the stored keys";
     EXPECT_TRUE(options->isFullScreen()) << "the settings are the defaults";
     EXPECT_EQ(options->getMusicVolume(), 128);

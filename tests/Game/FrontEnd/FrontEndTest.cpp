@@ -214,7 +214,7 @@ void FakeGameScreen::setProfile(Profile* profile) {
 
 void FakeGameScreen::setControls(const Options* options) {
     calls.push_back("setControls");
-    firstKey = options->keys[0];
+    firstKey = options->bindings[0].key;
 }
 
 void FakeGameScreen::getChapterStatus(bool* running, int* chapterOut, int* smallOut, int* largeOut,

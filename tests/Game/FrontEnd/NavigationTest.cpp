@@ -369,7 +369,7 @@ TEST_F(FrontEndTest, ANewPlayersChoicesAreThereAtTheNextStart) {
     EXPECT_EQ(app->getProfile()->getDifficulty(), 2);
     EXPECT_EQ(app->getOptions()->getMusicVolume(), 64);
     EXPECT_EQ(Mix_VolumeMusic(-1), 64);
-    EXPECT_EQ(app->getOptions()->keys[2], 'W');
+    EXPECT_EQ(app->getOptions()->bindings[2].key, 'W');
     EXPECT_EQ(app->game->firstKey, 'J');
     click(577, 360);
     EXPECT_EQ(gameRequests(app->game), (Requests{"newGame Zoe"}));

@@ -83,7 +83,7 @@ protected:
         Options read;
         EXPECT_EQ(read.read(), 0);
         EXPECT_EQ(read.getSoundVolume(), newSettings ? 93 : 128);
-        EXPECT_EQ(read.keys[0], newBindings ? 'W' : 0);
+        EXPECT_EQ(read.bindings[0].key, newBindings ? 'W' : 0);
         return {newSettings, newBindings};
     }
 

@@ -102,15 +102,15 @@ TEST_F(PlayerTest, InputTableSetsAndClearsTheHeldControls) {
          0, 82.5, false, true},
         {"a binding stored in lower case never matches",
          [](Player& p) {
-             p.setBinding(ControlAction::Thrust, 'w', -1, -1);
+             p.setBinding(ControlAction::Thrust, {'w', -1, -1});
              p.onKeyDown('w');
              p.onKeyDown('W');
          },
          0, 82.5, false, true},
         {"the first of two bindings wins",
          [](Player& p) {
-             p.setBinding(ControlAction::TurnLeft, 'X', -1, -1);
-             p.setBinding(ControlAction::Thrust, 'X', -1, -1);
+             p.setBinding(ControlAction::TurnLeft, {'X', -1, -1});
+             p.setBinding(ControlAction::Thrust, {'X', -1, -1});
              p.onKeyDown('x');
          },
          18, 82.5, false, true},

@@ -57,7 +57,7 @@ std::unique_ptr<Player> changedShip() {
     ship->setStarburst(true);
     ship->setHeading(123.5);
     ship->accelerate(0.25);
-    ship->setBinding(ControlAction::ToggleArrow, 'Q', -1, -1);
+    ship->setBinding(ControlAction::ToggleArrow, {'Q', -1, -1});
     ship->onKeyDown('Q');
     ship->setShipImage(3);
     ship->setPosition(-75.5, 1e6, -3);
