@@ -48,7 +48,6 @@ const int kPlayFrames = 5 * 60 * 1000 / kFrameMs;
 const int kTimedEvery = 60;
 // The frames a second a player's machine keeps, timed over this many.
 const int kFpsFrames = 600;
-const int kNormal = 1;
 const unsigned kSeed = 1;
 const int kChannels = 64;
 
@@ -84,8 +83,9 @@ public:
 struct Run {
     explicit Run(int chapter) {
         std::srand(kSeed);
-        player = std::make_unique<Player>(nullptr, kNormal);
-        sector = std::make_unique<Sector>(nullptr, &listener, player.get(), kNormal, chapter);
+        player = std::make_unique<Player>(nullptr, Difficulty::Normal);
+        sector =
+            std::make_unique<Sector>(nullptr, &listener, player.get(), Difficulty::Normal, chapter);
         pilot = std::make_unique<ScriptedPilot>(*player);
     }
     bool isOver() const { return listener.won || listener.ended; }

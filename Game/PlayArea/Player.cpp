@@ -34,7 +34,6 @@ const int kStartLives = 3;
 const int kStartFireLevel = 1;
 const int kEasyStartFireLevel = 2;
 const int kMaxFireLevel = 3;
-const int kEasy = 0;
 
 // Pictures.
 const char* const kShipPicture = "player.png";
@@ -161,11 +160,11 @@ void appendShot(std::list<Projectile*>& projectiles, Player* owner, PlayAreaView
 
 }  // namespace
 
-Player::Player(AppBase* owner, int difficulty) : owner(owner), difficulty(difficulty) {
+Player::Player(AppBase* owner, Difficulty difficulty) : owner(owner), difficulty(difficulty) {
     saved.maxArmor = kStartArmor;
     saved.armor = kStartArmor;
     saved.lives = kStartLives;
-    saved.fireLevel = difficulty == kEasy ? kEasyStartFireLevel : kStartFireLevel;
+    saved.fireLevel = difficulty == Difficulty::Easy ? kEasyStartFireLevel : kStartFireLevel;
     saved.arrowShown = true;
     setAnchor(SpriteAnchor::Center);
     loadImages();
@@ -405,7 +404,7 @@ void Player::decelerate(double seconds) {
 }
 
 double Player::topSpeed() const {
-    return difficulty == kEasy ? kEasyTopSpeed : kTopSpeed;
+    return difficulty == Difficulty::Easy ? kEasyTopSpeed : kTopSpeed;
 }
 
 void Player::setHeading(double degrees) {
@@ -536,7 +535,7 @@ void Player::reset() {
     saved.armor = kStartArmor;
     saved.lives = kStartLives;
     saved.shield = 0;
-    saved.fireLevel = difficulty == kEasy ? kEasyStartFireLevel : kStartFireLevel;
+    saved.fireLevel = difficulty == Difficulty::Easy ? kEasyStartFireLevel : kStartFireLevel;
     saved.plasmaCannon = false;
     saved.atomic = false;
     saved.heatseeking = false;

@@ -7,6 +7,7 @@
 #include "Base/Shp/ShpCoord.h"
 #include "Base/Sprite.h"
 #include "Game/PlayArea/ControlBinding.h"
+#include "Game/PlayArea/Difficulty.h"
 #include "Game/PlayArea/PlayerRecord.h"
 #include "Game/PlayArea/Points.h"
 
@@ -28,7 +29,7 @@ public:
     static constexpr int kMissileSoundCount = 7;
 
     // The owner is kept for the in-game screen and not used by the ship.
-    Player(AppBase* owner, int difficulty);
+    Player(AppBase* owner, Difficulty difficulty);
     ~Player() override;
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
@@ -93,8 +94,8 @@ public:
     bool isFiring() const { return firing; }
     bool isArrowShown() const { return saved.arrowShown; }
 
-    void setDifficulty(int value) { difficulty = value; }
-    int getDifficulty() const { return difficulty; }
+    void setDifficulty(Difficulty value) { difficulty = value; }
+    Difficulty getDifficulty() const { return difficulty; }
     void setScore(int value) { saved.score = value; }
     void addScore(int points) { saved.score = Points::add(saved.score, points); }
     int getScore() const { return saved.score; }
@@ -184,7 +185,7 @@ private:
     void fireGuns(PlayAreaView* playArea, std::list<Projectile*>& projectiles, bool noseUsed);
 
     AppBase* owner;  // not owned; kept for the in-game screen
-    int difficulty;
+    Difficulty difficulty;
     GphRect* shipRect;    // owned; the graphic; its texture belongs to images
     GphRect* shieldRect;  // owned; owns its texture
     GphRect* empRing;     // owned; owns its texture

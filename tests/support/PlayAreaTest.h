@@ -20,16 +20,15 @@
 class PlayAreaTest : public DrawingTest {
 protected:
     static constexpr int kChapter = 2;
-    static constexpr int kNormal = 1;
     static constexpr double kCentre = 2500;
 
     void SetUp() override {
         DrawingTest::SetUp();
         std::srand(1);
         Explosion::initPools();
-        player = std::make_unique<Player>(nullptr, kNormal);
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter,
-                                          Sector::Content::PlayerOnly);
+        player = std::make_unique<Player>(nullptr, Difficulty::Normal);
+        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), Difficulty::Normal,
+                                          kChapter, Sector::Content::PlayerOnly);
         ends.watch(sector.get());
     }
 

@@ -104,7 +104,7 @@ int writeProfiles(bool newState) {
     static ProfileWindow screen(application());
     Profile* profile = screen.getProfile();
     profile->setName(newState ? "Bo Vance" : "Ann Lee");
-    profile->setDifficulty(newState ? 2 : 0);
+    profile->setDifficulty(newState ? Difficulty::Hard : Difficulty::Easy);
     screen.saveIfChanged();
     return 0;
 }

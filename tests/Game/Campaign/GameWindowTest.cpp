@@ -24,14 +24,14 @@
 
 namespace {
 
-const int kNormal = 1;
 // Chapter 1 tells a failure story; chapter 5 has none.
 const int kWithFailureStory = 1;
 const int kWithoutFailureStory = 5;
 const int kLastChapter = 48;
 
 bool hasFailureStory(int chapter) {
-    return !ChapterTexts::messages(chapter, kNormal, ChapterTexts::Dialogue::Failure).empty();
+    return !ChapterTexts::messages(chapter, Difficulty::Normal, ChapterTexts::Dialogue::Failure)
+                .empty();
 }
 
 enum class End { Won, WonWithoutStory, ShipLost, Failed };
@@ -70,11 +70,11 @@ TEST_F(GameWindowTest, FreshScreenHoldsNoGameUntilOneIsStarted) {
     EXPECT_FALSE(fresh.getMinFrameTime(&minimum));
     EXPECT_EQ(minimum, 77u);
 
-    profile.setDifficulty(2);
+    profile.setDifficulty(Difficulty::Hard);
     fresh.newGame(&profile);
     EXPECT_TRUE(fresh.isGameInProgress());
     ASSERT_NE(fresh.getPlayer(), nullptr);
-    EXPECT_EQ(fresh.getPlayer()->getDifficulty(), 2);
+    EXPECT_EQ(fresh.getPlayer()->getDifficulty(), Difficulty::Hard);
     EXPECT_EQ(fresh.getPlayer()->getScore(), 0);
     EXPECT_EQ(fresh.getProfile(), &profile);
 }
@@ -473,12 +473,12 @@ TEST_F(GameWindowTest, ResetDropsTheGameAndBuildsTheScreenAgain) {
 TEST_F(GameWindowTest, ProfileChangeReachesTheShipAtOnce) {
     Profile other;
     other.setName("Kay");
-    other.setDifficulty(0);
+    other.setDifficulty(Difficulty::Easy);
     game->setProfile(&other);
     EXPECT_EQ(game->getProfile(), &other);
-    EXPECT_EQ(game->getPlayer()->getDifficulty(), 0);
+    EXPECT_EQ(game->getPlayer()->getDifficulty(), Difficulty::Easy);
     startAndFly(1);
-    EXPECT_EQ(game->getSector()->getDifficulty(), 0);
+    EXPECT_EQ(game->getSector()->getDifficulty(), Difficulty::Easy);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ const int kFrameMs = 16;
 const int kFramesPlayed = 600;
 // Enough for the first waves to come in.
 const int kFramesGlimpsed = 30;
-const int kNormal = 1;
 
 class ChapterRunTest : public ChapterTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -52,12 +51,12 @@ TEST_P(ChapterRunTest, IsBuiltAsItsTableSaysPlayedAndDeletedOnEveryDifficulty) {
     TestMixer mixer;
     ASSERT_TRUE(mixer.isOpen());
     PictureKeeper pictures;
-    for (int difficulty = 0; difficulty <= 2; ++difficulty) {
-        SCOPED_TRACE(difficulty);
+    for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
+        SCOPED_TRACE(difficultyNumber(difficulty));
         LogCapture log;
         build(GetParam(), difficulty);
         expectBuiltAsItsManifestSays(GetParam(), difficulty, *sector, *player);
-        const bool played = difficulty == kNormal;
+        const bool played = difficulty == Difficulty::Normal;
         play(played ? kFramesPlayed : kFramesGlimpsed);
         if (played) {
             EXPECT_FALSE(player->isDestroyed());

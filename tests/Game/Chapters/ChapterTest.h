@@ -9,7 +9,8 @@
 // the play-area fixture starts with.
 class ChapterTest : public PlayAreaTest {
 protected:
-    void build(int chapter, int difficulty, Sector::Content content = Sector::Content::Chapter) {
+    void build(int chapter, Difficulty difficulty,
+               Sector::Content content = Sector::Content::Chapter) {
         sector.reset();
         player = std::make_unique<Player>(nullptr, difficulty);
         sector =

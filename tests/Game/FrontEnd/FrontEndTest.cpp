@@ -209,7 +209,7 @@ void FakeGameScreen::reset(bool reload) {
 
 void FakeGameScreen::setProfile(Profile* profile) {
     calls.push_back("setProfile " + profile->getName() + " " +
-                    std::to_string(profile->getDifficulty()));
+                    std::to_string(difficultyNumber(profile->getDifficulty())));
 }
 
 void FakeGameScreen::setControls(const Options* options) {

@@ -130,12 +130,12 @@ TEST_F(SettingsTest, DifficultyBoxesActAsOneGroupForTheCurrentProfile) {
     frame();
     const ShownFrames::Frame normal = ShownFrames::last();
     click(kDifficultyX, kHardY);
-    EXPECT_EQ(app->getProfile()->getDifficulty(), 2);
+    EXPECT_EQ(app->getProfile()->getDifficulty(), Difficulty::Hard);
     // The profiles are written at once.
     EXPECT_NE(fileBytes(userFile("profiles.dat")).find("0 2\nPlayer 1\n"), std::string::npos);
 
     click(kDifficultyX, kHardY);
-    EXPECT_EQ(app->getProfile()->getDifficulty(), 2);
+    EXPECT_EQ(app->getProfile()->getDifficulty(), Difficulty::Hard);
     moveTo(5, 595);
     frame();
     const ShownFrames::Frame hard = ShownFrames::last();
@@ -144,7 +144,7 @@ TEST_F(SettingsTest, DifficultyBoxesActAsOneGroupForTheCurrentProfile) {
     EXPECT_FALSE(markDrawn(kEasyY, normal, hard));
 
     click(kDifficultyX, kEasyY);
-    EXPECT_EQ(app->getProfile()->getDifficulty(), 0);
+    EXPECT_EQ(app->getProfile()->getDifficulty(), Difficulty::Easy);
 }
 
 TEST_F(SettingsTest, ClosingWritesTheOptionsAndARestartKeepsThem) {
@@ -164,12 +164,12 @@ TEST_F(SettingsTest, ClosingWritesTheOptionsAndARestartKeepsThem) {
     EXPECT_EQ(Mix_VolumeMusic(-1), 64);
     EXPECT_FALSE(options()->isSoundOn());
     EXPECT_FALSE(SndSoundEffect::isEnabled());
-    EXPECT_EQ(app->getProfile()->getDifficulty(), 2);
+    EXPECT_EQ(app->getProfile()->getDifficulty(), Difficulty::Hard);
 }
 
 TEST_F(SettingsTest, TheDialogShowsTheSettingsInForceWhenOpened) {
     app->setMusicVolume(0);
-    app->setDifficulty(0);
+    app->setDifficulty(Difficulty::Easy);
     press(SDLK_ESCAPE);
     click(577, 210);
     moveTo(5, 595);

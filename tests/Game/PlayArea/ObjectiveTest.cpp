@@ -95,7 +95,7 @@ public:
     void putPlayerAt(double x, double y) { player->setPosition(x, y, -10); }
     void thirteenthChapter() {
         sector.reset();
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, 13,
+        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), Difficulty::Normal, 13,
                                           Sector::Content::PlayerOnly);
         ends.watch(sector.get());
     }
@@ -272,10 +272,10 @@ TEST_F(ObjectiveTest, EveryKindFailsIsMetAndPointsTheArrowAsItShould) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         sector.reset();
-        player = std::make_unique<Player>(nullptr, kNormal);
+        player = std::make_unique<Player>(nullptr, Difficulty::Normal);
         ends.calls.clear();
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter,
-                                          Sector::Content::PlayerOnly);
+        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), Difficulty::Normal,
+                                          kChapter, Sector::Content::PlayerOnly);
         ends.watch(sector.get());
         row.setUp(*this);
         sector->setObjectiveKind(row.kind);

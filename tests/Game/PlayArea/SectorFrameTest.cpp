@@ -109,10 +109,10 @@ TEST_F(SectorFrameTest, LoseAndWinCountdownsRaceWithTheLossCheckedFirst) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sector.reset();
-        player = std::make_unique<Player>(nullptr, kNormal);
+        player = std::make_unique<Player>(nullptr, Difficulty::Normal);
         ends.calls.clear();
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter,
-                                          Sector::Content::PlayerOnly);
+        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), Difficulty::Normal,
+                                          kChapter, Sector::Content::PlayerOnly);
         ends.watch(sector.get());
         sector->setObjectiveKind(ObjectiveKind::DestroyEnemies);
         TestShip* alien = addLastAlien();
@@ -147,10 +147,10 @@ TEST_F(SectorFrameTest, AlarmIsStoppedBeforeEveryCall) {
                           {ObjectiveKind::DestroyEnemies, true, End::PlayerLost}};
     for (const Case& c : cases) {
         sector.reset();
-        player = std::make_unique<Player>(nullptr, kNormal);
+        player = std::make_unique<Player>(nullptr, Difficulty::Normal);
         ends.calls.clear();
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter,
-                                          Sector::Content::PlayerOnly);
+        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), Difficulty::Normal,
+                                          kChapter, Sector::Content::PlayerOnly);
         ends.watch(sector.get());
         sector->setObjectiveKind(c.kind);
         if (c.destroy) {
@@ -243,7 +243,8 @@ public:
 
 private:
     void start() {
-        running = new Sector(nullptr, this, player, 1, 2, Sector::Content::PlayerOnly);
+        running =
+            new Sector(nullptr, this, player, Difficulty::Normal, 2, Sector::Content::PlayerOnly);
         running->setObjectiveKind(ObjectiveKind::DestroyEnemies);
         running->getShips().push_back(
             new TestShip(player, running, ShipType::AlienScoutShip, Ship::kAlienSide, 400, 400));

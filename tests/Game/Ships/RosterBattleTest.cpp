@@ -110,8 +110,8 @@ protected:
 TEST_F(RosterBattleTest, EveryClassFightsAndFallsInAHandBuiltSector) {
     for (const ClassRow& row : everyClass()) {
         SCOPED_TRACE(row.what);
-        sector = std::make_unique<Sector>(nullptr, nullptr, player.get(), kNormal, kChapter,
-                                          Sector::Content::PlayerOnly);
+        sector = std::make_unique<Sector>(nullptr, nullptr, player.get(), Difficulty::Normal,
+                                          kChapter, Sector::Content::PlayerOnly);
         const double x = kCentre + 250;
         const double y = kCentre + 100;
         Ship* alien = addAlien(row.make, x, y);
