@@ -68,7 +68,8 @@ public:
     // The profile of the game in progress changed; its difficulty reaches
     // the ship at once.
     void setProfile(Profile* profile) override;
-    // Takes the seven bindings of the options and gives the ship its six.
+    // Takes the bindings of the options and hands them to the ship, which
+    // heeds all but Abort.
     void setControls(const Options* options) override;
     void applyControlsToPlayer();
     // Back from the main menu: the pause ends, and a running chapter gets its
