@@ -53,7 +53,6 @@ const int kTimedEvery = 60;
 const std::size_t kLeastTimedFrames = 200;
 // The frames a second a player's machine keeps, timed over this many.
 const int kFpsFrames = 600;
-const int kNormal = 1;
 const unsigned kSeed = 1;
 const int kChannels = 64;
 
@@ -89,8 +88,8 @@ public:
 struct Run {
     Run(int chapter, unsigned seed) {
         std::srand(seed);
-        player = std::make_unique<Player>(nullptr, kNormal);
-        sector = std::make_unique<Sector>(nullptr, &listener, player.get(), kNormal, chapter);
+        player = std::make_unique<Player>(nullptr, Difficulty::Normal);
+        sector = std::make_unique<Sector>(nullptr, &listener, player.get(), Difficulty::Normal, chapter);
         buildChapter(*sector);
         pilot = std::make_unique<ScriptedPilot>(*player);
     }

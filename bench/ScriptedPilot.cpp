@@ -61,10 +61,10 @@ ShpCoord sweepPoint(std::size_t index) {
 }  // namespace
 
 ScriptedPilot::ScriptedPilot(Player& player) : player(player) {
-    player.setBinding(ControlAction::TurnLeft, kLeftKey, kNoKey, kNoKey);
-    player.setBinding(ControlAction::TurnRight, kRightKey, kNoKey, kNoKey);
-    player.setBinding(ControlAction::Thrust, kThrustKey, kNoKey, kNoKey);
-    player.setBinding(ControlAction::Fire, kFireKey, kNoKey, kNoKey);
+    player.setBinding(ControlAction::TurnLeft, {kLeftKey, kNoKey, kNoKey});
+    player.setBinding(ControlAction::TurnRight, {kRightKey, kNoKey, kNoKey});
+    player.setBinding(ControlAction::Thrust, {kThrustKey, kNoKey, kNoKey});
+    player.setBinding(ControlAction::Fire, {kFireKey, kNoKey, kNoKey});
     player.onKeyDown(kFireKey);
 }
 

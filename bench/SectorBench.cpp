@@ -41,7 +41,6 @@ namespace {
 
 // The busy sector.
 const int kChapter = 2;
-const int kNormal = 1;
 const int kPlayAreaSize = 5000;
 const int kAsteroids = 500;
 const int kShipsPerSide = 50;
@@ -74,11 +73,11 @@ const double kScaleRatioGoal = 1.2;
 class BusySector {
 public:
     explicit BusySector(int scale = 1)
-        : player(nullptr, kNormal),
+        : player(nullptr, Difficulty::Normal),
           scale(scale),
           side(static_cast<int>(std::lround(kPlayAreaSize * std::sqrt(scale)))) {
         std::srand(kSeed);
-        sector = std::make_unique<Sector>(nullptr, nullptr, &player, kNormal, kChapter);
+        sector = std::make_unique<Sector>(nullptr, nullptr, &player, Difficulty::Normal, kChapter);
         extent = {side, side, side / 2, side / 2};
         setPlayAreaExtent(extent);
         sector->setObjectiveKind(ObjectiveKind::DestroyEnemies);

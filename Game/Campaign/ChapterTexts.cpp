@@ -11,7 +11,6 @@ const Dialogue Failure = Dialogue::Failure;
 
 // The difficulties a message is told at.
 enum Telling { Always, Easy, NormalOrHard };
-const int kEasy = 0;
 
 static_assert(std::tuple_size<ChapterTexts::Lines>::value == MissionMessage::kLineCount,
               "a story message fills every line of the dialogue");
@@ -1300,14 +1299,14 @@ const StoryMessage kStory[] = {
 };
 // clang-format on
 
-bool isToldAt(Telling telling, int difficulty) {
+bool isToldAt(Telling telling, Difficulty difficulty) {
     switch (telling) {
         case Always:
             return true;
         case Easy:
-            return difficulty == kEasy;
+            return difficulty == Difficulty::Easy;
         case NormalOrHard:
-            return difficulty != kEasy;
+            return difficulty != Difficulty::Easy;
     }
     return true;
 }
@@ -1324,7 +1323,7 @@ void queueAll(MissionWindow* window, const std::vector<const ChapterTexts::Lines
 
 }  // namespace
 
-std::vector<const ChapterTexts::Lines*> ChapterTexts::messages(int chapter, int difficulty,
+std::vector<const ChapterTexts::Lines*> ChapterTexts::messages(int chapter, Difficulty difficulty,
                                                                Dialogue dialogue) {
     std::vector<const Lines*> found;
     for (const StoryMessage& message : kStory) {
@@ -1336,7 +1335,7 @@ std::vector<const ChapterTexts::Lines*> ChapterTexts::messages(int chapter, int 
     return found;
 }
 
-void ChapterTexts::fill(int chapter, int difficulty, MissionWindow* briefing,
+void ChapterTexts::fill(int chapter, Difficulty difficulty, MissionWindow* briefing,
                         MissionWindow* success, MissionWindow* failure) {
     briefing->clearMessages();
     failure->clearMessages();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Game/PlayArea/ChapterNumbers.h"
+#include "Game/PlayArea/Difficulty.h"
 
 class MissionWindow;
 
@@ -23,13 +24,14 @@ public:
     // The portrait frame every message of the story shows.
     static constexpr int kPortraitFrame = 0;
 
-    // One dialogue's messages of a chapter at a difficulty (0 to 2), in the
-    // order they are shown; none for a chapter outside 1 to 48.
-    static std::vector<const Lines*> messages(int chapter, int difficulty, Dialogue dialogue);
+    // One dialogue's messages of a chapter at a difficulty, in the order
+    // they are shown; none for a chapter outside 1 to 48.
+    static std::vector<const Lines*> messages(int chapter, Difficulty difficulty,
+                                              Dialogue dialogue);
     // Empties the three dialogues and queues the chapter's messages in them.
     // The success and failure dialogues are then locked, so that a key still
     // hammered from the fight does not skip their first message; the
     // briefing never is.
-    static void fill(int chapter, int difficulty, MissionWindow* briefing, MissionWindow* success,
-                     MissionWindow* failure);
+    static void fill(int chapter, Difficulty difficulty, MissionWindow* briefing,
+                     MissionWindow* success, MissionWindow* failure);
 };

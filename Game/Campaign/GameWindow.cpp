@@ -5,8 +5,6 @@
 #include "Game/Campaign/GameWindow.h"
 
 #include "Base/App/AppBase.h"
-#include "Base/App/JoystickInput.h"
-#include "Base/App/SpecialKey.h"
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphCamera.h"
 #include "Base/Gph/GphRect.h"
@@ -54,17 +52,6 @@ const bool kPausedTransparent = true;
 const bool kPausedModulate = false;
 const bool kOwnsTexture = true;
 
-// The bindings until the options give theirs, by ControlAction.
-const char kNoKey = 0;
-const char kDefaultKeys[GameWindow::kBindingCount] = {kNoKey, kNoKey, kNoKey, kNoKey,
-                                                      ' ',    'A',    'Q'};
-const int kDefaultKeyCodes[GameWindow::kBindingCount] = {
-    SpecialKey::LEFT, SpecialKey::RIGHT, SpecialKey::UP,  SpecialKey::DOWN,
-    SpecialKey::NONE, SpecialKey::NONE,  SpecialKey::NONE};
-const int kDefaultJoystickCodes[GameWindow::kBindingCount] = {
-    JoystickInput::LEFT,    JoystickInput::RIGHT, JoystickInput::UP,  JoystickInput::DOWN,
-    JoystickInput::BUTTON1, JoystickInput::NONE,  JoystickInput::NONE};
-
 // The score box asks the play area for the chapter's points.
 const int kChapterPointsShown = -1;
 
@@ -75,11 +62,6 @@ const int kBaseFireLevel = 1;
 
 GameWindow::GameWindow(AppBase* owner, CampaignHost* host)
     : GameScreen(owner, kWindowId, kWindowFlag), host(host) {
-    for (int action = 0; action < kBindingCount; ++action) {
-        keys[action] = kDefaultKeys[action];
-        keyCodes[action] = kDefaultKeyCodes[action];
-        joystickCodes[action] = kDefaultJoystickCodes[action];
-    }
     Sprite::setSize(kScreenWidth, kScreenLength, kSquareGraphic);
     Sprite::setPosition(kScreenCentreX, kScreenCentreY, kOverlayDepth);
     load();

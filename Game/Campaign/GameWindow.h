@@ -8,6 +8,7 @@
 #include "Game/Campaign/GameScreen.h"
 #include "Game/PlayArea/ChapterListener.h"
 #include "Game/PlayArea/ChapterNumbers.h"
+#include "Game/PlayArea/ControlBinding.h"
 #include "Game/PlayArea/PowerupKind.h"
 
 class CampaignHost;
@@ -33,7 +34,6 @@ class Sector;
 // and deleted at the start of the next frame.
 class GameWindow : public GameScreen, public CampaignFlow, public ChapterListener {
 public:
-    static constexpr int kBindingCount = 7;
     static constexpr int kPageCount = kChapterPages;
     static constexpr int kChaptersPerPage = ::kChaptersPerPage;
     static constexpr int kLastChapter = ::kLastChapter;
@@ -68,7 +68,8 @@ public:
     // The profile of the game in progress changed; its difficulty reaches
     // the ship at once.
     void setProfile(Profile* profile) override;
-    // Takes the seven bindings of the options and gives the ship its six.
+    // Takes the bindings of the options and hands them to the ship, which
+    // heeds all but Abort.
     void setControls(const Options* options) override;
     void applyControlsToPlayer();
     // Back from the main menu: the pause ends, and a running chapter gets its
@@ -136,9 +137,7 @@ public:
     MissionWindow* getFailureWindow() const { return failureWindow; }
     ScoreWindow* getScoreWindow() const { return scoreWindow; }
     // The seven bindings, by ControlAction.
-    char getKey(int action) const { return keys[action]; }
-    int getKeyCode(int action) const { return keyCodes[action]; }
-    int getJoystickCode(int action) const { return joystickCodes[action]; }
+    const ControlBindings& getBindings() const { return bindings; }
 
 private:
     void createPausedPicture();
@@ -223,7 +222,5 @@ private:
     Player* player = nullptr;             // owned
     Sector* sector = nullptr;             // owned; null between chapters
     std::vector<Sector*> retiredSectors;  // owned; deleted at the next update
-    char keys[kBindingCount];
-    int keyCodes[kBindingCount];
-    int joystickCodes[kBindingCount];
+    ControlBindings bindings = defaultControlBindings();
 };

@@ -142,15 +142,18 @@ void GameWindow::clickOverlayOrPage(void (UiControl::*handler)(double, double), 
 }
 
 bool GameWindow::isAbortKey(char upperKey) const {
-    return keys[kAbort] != kNoKey && upperKey == upperCase(keys[kAbort]);
+    const char key = bindings[kAbort].key;
+    return key != kNoKey && upperKey == upperCase(key);
 }
 
 bool GameWindow::isAbortKeyCode(int key) const {
-    return keyCodes[kAbort] != SpecialKey::NONE && key == keyCodes[kAbort];
+    const int keyCode = bindings[kAbort].keyCode;
+    return keyCode != SpecialKey::NONE && key == keyCode;
 }
 
 bool GameWindow::isAbortJoystickCode(int input) const {
-    return joystickCodes[kAbort] != JoystickInput::NONE && input == joystickCodes[kAbort];
+    const int joystickCode = bindings[kAbort].joystickCode;
+    return joystickCode != JoystickInput::NONE && input == joystickCode;
 }
 
 // ---- Leaving a chapter ----
@@ -241,21 +244,13 @@ void GameWindow::resumeFromApp() {
 // ---- Bindings ----
 
 void GameWindow::setControls(const Options* options) {
-    for (int action = 0; action < kBindingCount; ++action) {
-        keys[action] = options->keys[action];
-        keyCodes[action] = options->keyCodes[action];
-        joystickCodes[action] = options->joystickCodes[action];
-    }
+    bindings = options->bindings;
     applyControlsToPlayer();
 }
 
 void GameWindow::applyControlsToPlayer() {
-    if (player == nullptr) {
-        return;
-    }
-    for (int action = 0; action < Player::kBindingCount; ++action) {
-        player->setBinding(static_cast<ControlAction>(action), keys[action], keyCodes[action],
-                           joystickCodes[action]);
+    if (player != nullptr) {
+        player->setBindings(bindings);
     }
 }
 

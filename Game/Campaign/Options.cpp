@@ -13,19 +13,9 @@ namespace {
 const char* const kSettingsFileName = "game.dat";
 const char* const kBindingsFileName = "controls.dat";
 
-// No character binding.
-const char kNoKey = 0;
-
 const bool kDefaultFullScreen = true;
 const bool kDefaultSoundOn = true;
 const bool kDefaultMusicOn = true;
-const char kDefaultKeys[Options::kBindingCount] = {kNoKey, kNoKey, kNoKey, kNoKey, ' ', 'A', 'Q'};
-const int kDefaultKeyCodes[Options::kBindingCount] = {
-    SpecialKey::LEFT, SpecialKey::RIGHT, SpecialKey::UP,  SpecialKey::DOWN,
-    SpecialKey::NONE, SpecialKey::NONE,  SpecialKey::NONE};
-const int kDefaultJoystickCodes[Options::kBindingCount] = {
-    JoystickInput::LEFT,    JoystickInput::RIGHT, JoystickInput::UP,  JoystickInput::DOWN,
-    JoystickInput::BUTTON1, JoystickInput::NONE,  JoystickInput::NONE};
 
 // "game.dat": leading filler, full screen, music and sound flags, then the
 // music and sound volumes each as a length byte and decimal characters,
@@ -132,17 +122,12 @@ bool readCode(std::istream& in, int count, int none, int* code) {
 }  // namespace
 
 Options::Options()
-    : fullScreen(kDefaultFullScreen),
+    : bindings(defaultControlBindings()),
+      fullScreen(kDefaultFullScreen),
       soundOn(kDefaultSoundOn),
       musicOn(kDefaultMusicOn),
       soundVolume(kDefaultVolume),
-      musicVolume(kDefaultVolume) {
-    for (int i = 0; i < kBindingCount; ++i) {
-        keys[i] = kDefaultKeys[i];
-        keyCodes[i] = kDefaultKeyCodes[i];
-        joystickCodes[i] = kDefaultJoystickCodes[i];
-    }
-}
+      musicVolume(kDefaultVolume) {}
 
 int Options::read(UserFile& files) {
     const std::string settingsPath = UserFile::path(kSettingsFileName);
@@ -196,14 +181,14 @@ int Options::readBindings(UserFile& files, const std::string& path) {
         file.setstate(std::ios::failbit);
     }
     bool intact = true;
-    for (char& key : keys) {
-        intact &= readKey(file, &key);
+    for (ControlBinding& binding : bindings) {
+        intact &= readKey(file, &binding.key);
     }
-    for (int& code : keyCodes) {
-        intact &= readCode(file, SpecialKey::kCount, SpecialKey::NONE, &code);
+    for (ControlBinding& binding : bindings) {
+        intact &= readCode(file, SpecialKey::kCount, SpecialKey::NONE, &binding.keyCode);
     }
-    for (int& code : joystickCodes) {
-        intact &= readCode(file, JoystickInput::kCount, JoystickInput::NONE, &code);
+    for (ControlBinding& binding : bindings) {
+        intact &= readCode(file, JoystickInput::kCount, JoystickInput::NONE, &binding.joystickCode);
     }
     if (!intact) {
         LOG("ERROR! Control mappings file is damaged, bindings not read from it keep their "
@@ -255,12 +240,15 @@ std::string Options::settingsBytes() const {
 }
 
 std::string Options::bindingsBytes() const {
-    std::string bytes(keys, kBindingCount);
-    for (int code : keyCodes) {
-        bytes.push_back(lowByte(code));
+    std::string bytes;
+    for (const ControlBinding& binding : bindings) {
+        bytes.push_back(binding.key);
     }
-    for (int code : joystickCodes) {
-        bytes.push_back(lowByte(code));
+    for (const ControlBinding& binding : bindings) {
+        bytes.push_back(lowByte(binding.keyCode));
+    }
+    for (const ControlBinding& binding : bindings) {
+        bytes.push_back(lowByte(binding.joystickCode));
     }
     return bytes;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Game/PlayArea/ControlBinding.h"
+
 class UserFile;
 
 // The player-independent settings (full screen, music and sound switches and
@@ -9,9 +11,6 @@ class UserFile;
 // "controls.dat" in the user data folder.
 class Options {
 public:
-    // The number of control bindings; each array below is indexed by ControlAction.
-    static const int kBindingCount = 7;
-
     Options();
 
     void setFullScreen(bool on) { fullScreen = on; }
@@ -36,9 +35,7 @@ public:
     int write(UserFile& files, bool quiet) const;
 
     // The bindings, edited in place by the controls dialog.
-    char keys[kBindingCount];          // character key; 0 = none
-    int keyCodes[kBindingCount];       // SpecialKey code; SpecialKey::NONE = none
-    int joystickCodes[kBindingCount];  // JoystickInput code; JoystickInput::NONE = none
+    ControlBindings bindings;
 
 private:
     int readSettings(UserFile& files, const std::string& path);

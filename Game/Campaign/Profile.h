@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "Game/PlayArea/Difficulty.h"
+
 // One player of the game: a name, the row in the profile list (counted from
-// 1), the number of the player's saved game and the difficulty played at
-// (0 easy, 1 normal, 2 hard). It stores whatever it is given; the profile
-// screen owns every profile.
+// 1), the number of the player's saved game and the difficulty played at.
+// It stores whatever it is given; the profile screen owns every profile.
 class Profile {
 public:
     Profile() = default;
@@ -16,8 +17,8 @@ public:
     int getIndex() const { return index; }
     void setSaveNumber(int number) { saveNumber = number; }
     int getSaveNumber() const { return saveNumber; }
-    void setDifficulty(int level) { difficulty = level; }
-    int getDifficulty() const { return difficulty; }
+    void setDifficulty(Difficulty level) { difficulty = level; }
+    Difficulty getDifficulty() const { return difficulty; }
 
     // "save" + the save number in decimal + ".dat", without a folder.
     std::string getSaveFileName() const;
@@ -26,5 +27,5 @@ private:
     std::string name;
     int index = 0;
     int saveNumber = 0;
-    int difficulty = 1;
+    Difficulty difficulty = Difficulty::Normal;
 };

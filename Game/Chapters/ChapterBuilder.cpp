@@ -62,9 +62,6 @@ const int kFieldLaneHigh = 3000;
 const int kCloudsPerSpeed = 10;
 const double kCloudSpeeds[] = {25, 50, 75};
 
-const int kLowestDifficulty = 0;
-const int kHighestDifficulty = 2;
-
 // A coordinate of the asteroid field: drawn again while it falls inside the
 // lane through the centre.
 int drawFieldCoordinate() {
@@ -90,7 +87,7 @@ ChapterBuilder::ChapterBuilder(Sector& sector)
     : sector(sector),
       player(sector.getPlayer()),
       map(sector.getSectorMap()),
-      difficulty(std::clamp(sector.getDifficulty(), kLowestDifficulty, kHighestDifficulty)) {}
+      difficulty(sector.getDifficulty()) {}
 
 void ChapterBuilder::build(const ChapterPlan* plan) {
     if (plan != nullptr) {
@@ -261,7 +258,7 @@ void ChapterBuilder::place(const ShipRow& row) {
 }
 
 void ChapterBuilder::place(const WaveRun& run) {
-    const int passes = run.passes[difficulty];
+    const int passes = run.passes[difficultyNumber(difficulty)];
     for (int pass = 1; pass <= passes; ++pass) {
         std::list<Ship*> wave;
         for (const ShipRow& row : run.rows) {

@@ -61,6 +61,6 @@ private:
     Sector& sector;
     Player* player;  // not owned
     SectorMap& map;
-    // The sector's difficulty, 0 to 2.
-    int difficulty;
+    // The sector's difficulty.
+    Difficulty difficulty;
 };

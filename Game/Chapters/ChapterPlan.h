@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Base/Shp/ShpCoord.h"
+#include "Game/PlayArea/Difficulty.h"
 #include "Game/PlayArea/ObjectiveKind.h"
 #include "Game/PlayArea/PowerupKind.h"
 #include "Game/Ships/ShipType.h"
@@ -31,8 +32,8 @@ constexpr DifficultySet kOnEasy = 1u << 0;
 constexpr DifficultySet kOnNormal = 1u << 1;
 constexpr DifficultySet kOnHard = 1u << 2;
 constexpr DifficultySet kOnEveryDifficulty = kOnEasy | kOnNormal | kOnHard;
-inline bool includesDifficulty(DifficultySet set, int difficulty) {
-    return difficulty >= 0 && (set & (1u << difficulty)) != 0;
+inline bool includesDifficulty(DifficultySet set, Difficulty difficulty) {
+    return (set & (1u << difficultyNumber(difficulty))) != 0;
 }
 
 // The icon a ship placed in play gets on the minimap. By side: enemy for

@@ -377,7 +377,7 @@ void Application::setSoundVolume(int volume) {
     soundManager->setEffectsVolume(volume);
 }
 
-void Application::setDifficulty(int difficulty) {
+void Application::setDifficulty(Difficulty difficulty) {
     currentProfile->setDifficulty(difficulty);
     profileWindow->saveIfChanged();
 }

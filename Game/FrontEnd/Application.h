@@ -3,6 +3,7 @@
 #include "Base/App/AppBase.h"
 #include "Base/UserFile.h"
 #include "Game/Campaign/CampaignHost.h"
+#include "Game/PlayArea/Difficulty.h"
 
 class ControlsWindow;
 class GameScreen;
@@ -88,7 +89,7 @@ public:
     void setSoundVolume(int volume);
     // The current profile's difficulty; the game's ship takes it when the
     // options are closed.
-    void setDifficulty(int difficulty);
+    void setDifficulty(Difficulty difficulty);
 
     // Runs one frame of 0 ms at once.
     void redraw();

@@ -23,18 +23,11 @@ const int kDialogLength = 402;
 const int kDialogWidth = 459;
 const bool kDialogTransparent = true;
 
-// The bindings of Options, by their index.
-const int kTurnLeft = 0;
-const int kTurnRight = 1;
-const int kThrust = 2;
-const int kBrake = 3;
-const int kFire = 4;
-const int kObjectiveArrow = 5;
-const int kAbort = 6;
-
 // The rows, top to bottom: the binding each edits and its height.
-const int kRowBindings[ControlsWindow::kRowCount] = {kThrust, kTurnLeft,       kTurnRight, kBrake,
-                                                     kFire,   kObjectiveArrow, kAbort};
+const ControlAction kRowBindings[ControlsWindow::kRowCount] = {
+    ControlAction::Thrust, ControlAction::TurnLeft, ControlAction::TurnRight,
+    ControlAction::Brake,  ControlAction::Fire,     ControlAction::ToggleArrow,
+    ControlAction::Abort};
 const double kRowY[ControlsWindow::kRowCount] = {400.0, 360.0, 320.0, 280.0, 240.0, 200.0, 162.0};
 
 const double kKeyColumnX = 408.0;
@@ -90,13 +83,13 @@ ControlsWindow::~ControlsWindow() {
 void ControlsWindow::setOptions(Options* newOptions) {
     options = newOptions;
     for (int row = 0; row < kRowCount; ++row) {
-        const int binding = kRowBindings[row];
-        if (options->keyCodes[binding] != SpecialKey::NONE) {
-            keyEditors[row]->setSpecialKey(options->keyCodes[binding]);
+        const ControlBinding& binding = rowBinding(row);
+        if (binding.keyCode != SpecialKey::NONE) {
+            keyEditors[row]->setSpecialKey(binding.keyCode);
         } else {
-            keyEditors[row]->setCharKey(options->keys[binding]);
+            keyEditors[row]->setCharKey(binding.key);
         }
-        joystickEditors[row]->setJoyKey(options->joystickCodes[binding]);
+        joystickEditors[row]->setJoyKey(binding.joystickCode);
     }
 }
 
@@ -128,16 +121,21 @@ void ControlsWindow::onControlClicked(int childId) {
 void ControlsWindow::onJoyBound(int childId, int joyKey) {
     const int row = rowOf(childId, kFirstJoystickEditorId);
     if (row >= 0) {
-        options->joystickCodes[kRowBindings[row]] = joyKey;
+        rowBinding(row).joystickCode = joyKey;
     }
 }
 
 void ControlsWindow::onKeyBound(int childId, char key, int specialKey) {
     const int row = rowOf(childId, kFirstKeyEditorId);
     if (row >= 0) {
-        options->keys[kRowBindings[row]] = key;
-        options->keyCodes[kRowBindings[row]] = specialKey;
+        ControlBinding& binding = rowBinding(row);
+        binding.key = key;
+        binding.keyCode = specialKey;
     }
+}
+
+ControlBinding& ControlsWindow::rowBinding(int row) const {
+    return options->bindings[static_cast<int>(kRowBindings[row])];
 }
 
 void ControlsWindow::stopCapturing() {

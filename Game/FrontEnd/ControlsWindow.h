@@ -2,6 +2,7 @@
 
 #include "Game/FrontEnd/FrontEndScreen.h"
 
+struct ControlBinding;
 class GameFont;
 class GphRect;
 class Options;
@@ -36,6 +37,8 @@ public:
 private:
     // Every editor shows its binding again; none captures.
     void stopCapturing();
+    // The options' binding the row edits.
+    ControlBinding& rowBinding(int row) const;
 
     GameFont* font;                        // owned; the editors' font
     GphRect* dialog;                       // owned, with its texture; the window's graphic

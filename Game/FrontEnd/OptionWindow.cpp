@@ -28,10 +28,6 @@ const int kHardId = 10;
 const int kControlsId = 11;
 const char kEscape = 27;
 
-const int kEasy = 0;
-const int kNormal = 1;
-const int kHard = 2;
-
 const int kDialogLength = 510;
 const int kDialogWidth = 398;
 const bool kDialogTransparent = true;
@@ -161,10 +157,13 @@ void OptionWindow::onCheckBoxChanged(int childId, bool checked) {
             application->setSoundEnabled(!checked);
             break;
         case kEasyId:
+            chooseDifficulty(Difficulty::Easy);
+            break;
         case kNormalId:
+            chooseDifficulty(Difficulty::Normal);
+            break;
         case kHardId:
-            application->setDifficulty(childId - kEasyId + kEasy);
-            showDifficulty(childId - kEasyId + kEasy);
+            chooseDifficulty(Difficulty::Hard);
             break;
         default:
             break;
@@ -189,11 +188,13 @@ void OptionWindow::refreshFullScreenBox() {
     }
 }
 
-void OptionWindow::showDifficulty(int difficulty) {
-    if (difficulty < kEasy || difficulty > kHard) {
-        return;
-    }
-    easyBox->setChecked(difficulty == kEasy);
-    normalBox->setChecked(difficulty == kNormal);
-    hardBox->setChecked(difficulty == kHard);
+void OptionWindow::chooseDifficulty(Difficulty difficulty) {
+    getApplication()->setDifficulty(difficulty);
+    showDifficulty(difficulty);
+}
+
+void OptionWindow::showDifficulty(Difficulty difficulty) {
+    easyBox->setChecked(difficulty == Difficulty::Easy);
+    normalBox->setChecked(difficulty == Difficulty::Normal);
+    hardBox->setChecked(difficulty == Difficulty::Hard);
 }

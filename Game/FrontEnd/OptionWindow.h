@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/FrontEnd/FrontEndScreen.h"
+#include "Game/PlayArea/Difficulty.h"
 
 class GphRect;
 class Options;
@@ -33,8 +34,10 @@ public:
 private:
     // The full-screen box answers unless it is locked.
     void refreshFullScreenBox();
+    // The current profile plays at the difficulty from now on.
+    void chooseDifficulty(Difficulty difficulty);
     // Checks the box of the difficulty, unchecks the other two.
-    void showDifficulty(int difficulty);
+    void showDifficulty(Difficulty difficulty);
 
     GphRect* dialog;            // owned, with its texture; the window's graphic
     UiButton* acceptButton;     // owned

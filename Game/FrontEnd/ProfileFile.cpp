@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -12,15 +13,13 @@
 #include "Base/Log.h"
 #include "Game/Campaign/Profile.h"
 #include "Game/FrontEnd/HighScoreFile.h"
+#include "Game/PlayArea/Difficulty.h"
 
 namespace {
 
 const char kEndOfLine = '\n';
 const char kCarriageReturn = '\r';
 const int kFirstRow = 1;
-const int kEasiest = 0;
-const int kHardest = 2;
-const int kDefaultDifficulty = 1;
 // Save numbers run from 0 to this, so that the next one always fits an int.
 const int kMaxSaveNumber = 999999999;
 const int kNoSaveNumber = -1;
@@ -100,7 +99,7 @@ private:
     void readProfile(int row, size_t line) {
         const std::string where = "profile " + std::to_string(row);
         int saveNumber = kNoSaveNumber;
-        int difficulty = kDefaultDifficulty;
+        Difficulty difficulty = Difficulty::Normal;
         readNumbers(lines[line], where, &saveNumber, &difficulty);
         std::string name;
         if (line + 1 < lines.size()) {
@@ -124,7 +123,7 @@ private:
     // The save number (kNoSaveNumber unless usable and not taken yet) and
     // the difficulty (normal unless it is one) from their line.
     void readNumbers(const std::string& text, const std::string& where, int* saveNumber,
-                     int* difficulty) {
+                     Difficulty* difficulty) {
         std::istringstream fields(text);
         std::string saveField;
         std::string difficultyField;
@@ -139,10 +138,14 @@ private:
         } else {
             *saveNumber = value;
         }
-        if (!parseInt(difficultyField + rest, &value) || value < kEasiest || value > kHardest) {
+        std::optional<Difficulty> stored;
+        if (parseInt(difficultyField + rest, &value)) {
+            stored = difficultyFromNumber(value);
+        }
+        if (!stored) {
             logRepair(where + " has no usable difficulty, it plays at normal", path);
         } else {
-            *difficulty = value;
+            *difficulty = *stored;
         }
     }
 
@@ -184,8 +187,8 @@ std::string encode(const Contents& contents) {
                        std::to_string(contents.profiles.size()) + kEndOfLine;
     for (const Profile* profile : contents.profiles) {
         text += std::to_string(profile->getSaveNumber()) + " " +
-                std::to_string(profile->getDifficulty()) + kEndOfLine + profile->getName() +
-                kEndOfLine;
+                std::to_string(difficultyNumber(profile->getDifficulty())) + kEndOfLine +
+                profile->getName() + kEndOfLine;
     }
     return text;
 }

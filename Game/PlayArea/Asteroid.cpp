@@ -64,7 +64,6 @@ const int kSlowestSpinDegPerS = 10;
 const int kCoinSides = 10;  // a spin runs backward on half the draws
 const int kFullCircleDeg = 360;
 const int kShotFanDeg = 180;  // pieces fly within 90 degrees of a shot
-const int kEasy = 0;
 const int kEasySpeedSteps = 50;
 const int kEasySlowestSpeed = 25;
 const int kSpeedSteps = 100;
@@ -156,7 +155,7 @@ void Asteroid::placeOrbit(double x, double y) {
 }
 
 void Asteroid::chooseOrbitMotion() {
-    const int steps = player->getDifficulty() == kEasy ? kEasyOrbitSteps : kOrbitSteps;
+    const int steps = player->getDifficulty() == Difficulty::Easy ? kEasyOrbitSteps : kOrbitSteps;
     orbitSpeed = (std::rand() % steps + kSlowestOrbitStep) / kOrbitStepsPerDeg * kDegreesToRadians;
     if (std::rand() % kPercent < kOrbitCoinBelowPercent) {
         orbitSpeed = -orbitSpeed;
@@ -228,7 +227,7 @@ void Asteroid::chooseDrift(const Projectile* hitBy) {
     }
     dirX = std::cos(heading * kDegreesToRadians);
     dirY = std::sin(heading * kDegreesToRadians);
-    if (player->getDifficulty() == kEasy) {
+    if (player->getDifficulty() == Difficulty::Easy) {
         speed = std::rand() % kEasySpeedSteps + kEasySlowestSpeed;
     } else {
         speed = std::rand() % kSpeedSteps + kSlowestSpeed;

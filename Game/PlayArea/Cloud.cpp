@@ -7,13 +7,12 @@ namespace {
 const double kLength = 400;
 const double kWidth = 200;
 const char* const kPicture = "cloud.png";
-const int kEasy = 0;
 const double kEasySpeedShare = 0.5;
 }  // namespace
 
 Cloud::Cloud(const Player* player, double x, double y, double speed)
     : ScenerySprite(player, wholePicture(kPicture), kLength, kWidth, ShpCoord(x, y, kOverlayDepth)),
-      speed(player->getDifficulty() == kEasy ? speed * kEasySpeedShare : speed) {}
+      speed(player->getDifficulty() == Difficulty::Easy ? speed * kEasySpeedShare : speed) {}
 
 void Cloud::update(double seconds) {
     moveAndWrap(-speed * seconds, 0);

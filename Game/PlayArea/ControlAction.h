@@ -12,3 +12,5 @@ enum class ControlAction : int {
     ToggleArrow = 5,
     Abort = 6
 };
+
+constexpr int kControlActionCount = 7;

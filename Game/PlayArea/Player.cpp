@@ -34,7 +34,6 @@ const int kStartLives = 3;
 const int kStartFireLevel = 1;
 const int kEasyStartFireLevel = 2;
 const int kMaxFireLevel = 3;
-const int kEasy = 0;
 
 // Pictures.
 const char* const kShipPicture = "player.png";
@@ -93,24 +92,24 @@ const double kShotSpeedBonus = 500;
 const int kGunLifetimeMs = 4000;
 const int kMissileLifetimeMs = 10000;
 
+// The ship's controls: the bindings before Abort.
+const int kShipControlCount = static_cast<int>(ControlAction::Abort);
 const char kNoKey = 0;
-const char kDefaultKeys[Player::kBindingCount] = {kNoKey, kNoKey, kNoKey, kNoKey, ' ', 'A'};
-const int kDefaultKeyCodes[Player::kBindingCount] = {SpecialKey::LEFT, SpecialKey::RIGHT,
-                                                     SpecialKey::UP,   SpecialKey::DOWN,
-                                                     SpecialKey::NONE, SpecialKey::NONE};
-const int kDefaultJoyCodes[Player::kBindingCount] = {JoystickInput::LEFT,    JoystickInput::RIGHT,
-                                                     JoystickInput::UP,      JoystickInput::DOWN,
-                                                     JoystickInput::BUTTON1, JoystickInput::NONE};
 
-// The first binding that holds the code, or -1; a code meaning none never
-// matches.
-template <typename Code>
-int findBinding(const Code (&codes)[Player::kBindingCount], Code code, Code none) {
-    if (code == none) {
+// The first of the ship's controls whose binding holds the input, or -1; an
+// input meaning none never matches.
+template <typename Input>
+int findBinding(const ControlBindings& bindings, Input ControlBinding::*field, Input input,
+                Input none) {
+    if (input == none) {
         return -1;
     }
-    const Code* found = std::find(std::begin(codes), std::end(codes), code);
-    return found == std::end(codes) ? -1 : static_cast<int>(found - std::begin(codes));
+    for (int action = 0; action < kShipControlCount; ++action) {
+        if (bindings[action].*field == input) {
+            return action;
+        }
+    }
+    return -1;
 }
 
 char upperCase(char key) {
@@ -161,15 +160,12 @@ void appendShot(std::list<Projectile*>& projectiles, Player* owner, PlayAreaView
 
 }  // namespace
 
-Player::Player(AppBase* owner, int difficulty) : owner(owner), difficulty(difficulty) {
+Player::Player(AppBase* owner, Difficulty difficulty) : owner(owner), difficulty(difficulty) {
     saved.maxArmor = kStartArmor;
     saved.armor = kStartArmor;
     saved.lives = kStartLives;
-    saved.fireLevel = difficulty == kEasy ? kEasyStartFireLevel : kStartFireLevel;
+    saved.fireLevel = difficulty == Difficulty::Easy ? kEasyStartFireLevel : kStartFireLevel;
     saved.arrowShown = true;
-    std::copy(std::begin(kDefaultKeys), std::end(kDefaultKeys), keys);
-    std::copy(std::begin(kDefaultKeyCodes), std::end(kDefaultKeyCodes), keyCodes);
-    std::copy(std::begin(kDefaultJoyCodes), std::end(kDefaultJoyCodes), joyCodes);
     setAnchor(SpriteAnchor::Center);
     loadImages();
     setSize(kShipWidth, kShipLength, kSquareGraphic);
@@ -408,7 +404,7 @@ void Player::decelerate(double seconds) {
 }
 
 double Player::topSpeed() const {
-    return difficulty == kEasy ? kEasyTopSpeed : kTopSpeed;
+    return difficulty == Difficulty::Easy ? kEasyTopSpeed : kTopSpeed;
 }
 
 void Player::setHeading(double degrees) {
@@ -429,48 +425,46 @@ void Player::orientPictures(double degrees) {
 
 void Player::onKeyDown(char key) {
     if (!destroyed) {
-        pressControl(findBinding(keys, upperCase(key), kNoKey));
+        pressControl(findBinding(bindings, &ControlBinding::key, upperCase(key), kNoKey));
     }
 }
 
 void Player::onKeyUp(char key) {
     if (!destroyed) {
-        releaseControl(findBinding(keys, upperCase(key), kNoKey));
+        releaseControl(findBinding(bindings, &ControlBinding::key, upperCase(key), kNoKey));
     }
 }
 
 void Player::onSpecialKeyDown(int keyCode) {
     if (!destroyed) {
-        pressControl(findBinding(keyCodes, keyCode, int(SpecialKey::NONE)));
+        pressControl(
+            findBinding(bindings, &ControlBinding::keyCode, keyCode, int(SpecialKey::NONE)));
     }
 }
 
 void Player::onSpecialKeyUp(int keyCode) {
     if (!destroyed) {
-        releaseControl(findBinding(keyCodes, keyCode, int(SpecialKey::NONE)));
+        releaseControl(
+            findBinding(bindings, &ControlBinding::keyCode, keyCode, int(SpecialKey::NONE)));
     }
 }
 
 void Player::onJoyDown(int joyCode) {
     if (!destroyed) {
-        pressControl(findBinding(joyCodes, joyCode, int(JoystickInput::NONE)));
+        pressControl(findBinding(bindings, &ControlBinding::joystickCode, joyCode,
+                                 int(JoystickInput::NONE)));
     }
 }
 
 void Player::onJoyUp(int joyCode) {
     if (!destroyed) {
-        releaseControl(findBinding(joyCodes, joyCode, int(JoystickInput::NONE)));
+        releaseControl(findBinding(bindings, &ControlBinding::joystickCode, joyCode,
+                                   int(JoystickInput::NONE)));
     }
 }
 
-void Player::setBinding(ControlAction action, char key, int keyCode, int joyCode) {
-    const int index = static_cast<int>(action);
-    if (index < 0 || index >= kBindingCount) {
-        return;
-    }
-    keys[index] = key;
-    keyCodes[index] = keyCode;
-    joyCodes[index] = joyCode;
+void Player::setBinding(ControlAction action, const ControlBinding& binding) {
+    bindings[static_cast<int>(action)] = binding;
 }
 
 void Player::pressControl(int action) {
@@ -541,7 +535,7 @@ void Player::reset() {
     saved.armor = kStartArmor;
     saved.lives = kStartLives;
     saved.shield = 0;
-    saved.fireLevel = difficulty == kEasy ? kEasyStartFireLevel : kStartFireLevel;
+    saved.fireLevel = difficulty == Difficulty::Easy ? kEasyStartFireLevel : kStartFireLevel;
     saved.plasmaCannon = false;
     saved.atomic = false;
     saved.heatseeking = false;

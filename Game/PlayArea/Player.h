@@ -6,7 +6,8 @@
 
 #include "Base/Shp/ShpCoord.h"
 #include "Base/Sprite.h"
-#include "Game/PlayArea/ControlAction.h"
+#include "Game/PlayArea/ControlBinding.h"
+#include "Game/PlayArea/Difficulty.h"
 #include "Game/PlayArea/PlayerRecord.h"
 #include "Game/PlayArea/Points.h"
 
@@ -25,12 +26,10 @@ class SndSoundEffect;
 // the exhaust are drawn with it. Every running play area refers to it.
 class Player : public Sprite {
 public:
-    // The bindings the ship keeps: ControlAction TurnLeft to ToggleArrow.
-    static constexpr int kBindingCount = 6;
     static constexpr int kMissileSoundCount = 7;
 
     // The owner is kept for the in-game screen and not used by the ship.
-    Player(AppBase* owner, int difficulty);
+    Player(AppBase* owner, Difficulty difficulty);
     ~Player() override;
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
@@ -55,8 +54,10 @@ public:
     void onSpecialKeyUp(int keyCode);
     void onJoyDown(int joyCode);
     void onJoyUp(int joyCode);
-    // A key character of 0 and codes of -1 mean none. Abort is not kept.
-    void setBinding(ControlAction action, char key, int keyCode, int joyCode);
+    // The ship heeds the bindings of TurnLeft to ToggleArrow; Abort is the
+    // in-game screen's.
+    void setBindings(const ControlBindings& newBindings) { bindings = newBindings; }
+    void setBinding(ControlAction action, const ControlBinding& binding);
     void releaseControls();
 
     // Back to a new ship after it was destroyed; keeps the score, the
@@ -93,8 +94,8 @@ public:
     bool isFiring() const { return firing; }
     bool isArrowShown() const { return saved.arrowShown; }
 
-    void setDifficulty(int value) { difficulty = value; }
-    int getDifficulty() const { return difficulty; }
+    void setDifficulty(Difficulty value) { difficulty = value; }
+    Difficulty getDifficulty() const { return difficulty; }
     void setScore(int value) { saved.score = value; }
     void addScore(int points) { saved.score = Points::add(saved.score, points); }
     int getScore() const { return saved.score; }
@@ -184,7 +185,7 @@ private:
     void fireGuns(PlayAreaView* playArea, std::list<Projectile*>& projectiles, bool noseUsed);
 
     AppBase* owner;  // not owned; kept for the in-game screen
-    int difficulty;
+    Difficulty difficulty;
     GphRect* shipRect;    // owned; the graphic; its texture belongs to images
     GphRect* shieldRect;  // owned; owns its texture
     GphRect* empRing;     // owned; owns its texture
@@ -219,7 +220,5 @@ private:
     int missileTimer = 0;
     int starburstTimer = 0;
     int empTimer = 0;
-    char keys[kBindingCount];
-    int keyCodes[kBindingCount];
-    int joyCodes[kBindingCount];
+    ControlBindings bindings = defaultControlBindings();
 };

@@ -77,11 +77,9 @@ const int kLoneRescueChapter = 4;
 const int kPercent = 100;
 const int kAsteroidDropThreshold = 5;
 const int kShipDropThresholds[] = {40, 30, 20};
-const int kEasy = 0;
-const int kHard = 2;
 
-int shipDropThreshold(int difficulty) {
-    return kShipDropThresholds[std::clamp(difficulty, kEasy, kHard)];
+int shipDropThreshold(Difficulty difficulty) {
+    return kShipDropThresholds[difficultyNumber(difficulty)];
 }
 const double kScatterRadius = 40;
 
@@ -141,8 +139,8 @@ void replaceOwned(Object*& slot, Object* replacement) {
 
 }  // namespace
 
-Sector::Sector(AppBase* application, ChapterListener* listener, Player* player, int difficulty,
-               int chapter)
+Sector::Sector(AppBase* application, ChapterListener* listener, Player* player,
+               Difficulty difficulty, int chapter)
     : application(application),
       listener(listener),
       difficulty(difficulty),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Base/Shp/ShpCoord.h"
+#include "Game/PlayArea/Difficulty.h"
 #include "Game/PlayArea/ExplosionSize.h"
 #include "Game/PlayArea/ObjectiveKind.h"
 #include "Game/PlayArea/PlayAreaGrid.h"
@@ -62,7 +63,7 @@ public:
     // the camera on him; the chapter's content is built into it from above
     // (buildChapter), a scene by hand. The listener is told how the chapter
     // ends; the application owns the score's text box.
-    Sector(AppBase* application, ChapterListener* listener, Player* player, int difficulty,
+    Sector(AppBase* application, ChapterListener* listener, Player* player, Difficulty difficulty,
            int chapter);
     // Deletes everything it owns, in a fixed order, and gives its running
     // explosions back to their pools; the player stays.
@@ -92,7 +93,7 @@ public:
     void scatterPowerups(const std::list<PowerupKind>& kinds, double x, double y);
 
     int getChapter() const { return chapter; }
-    int getDifficulty() const { return difficulty; }
+    Difficulty getDifficulty() const { return difficulty; }
     int getWidth() const { return width; }
     int getHeight() const { return height; }
     int getHalfWidth() const { return halfWidth; }
@@ -391,7 +392,7 @@ private:
 
     AppBase* application;       // not owned
     ChapterListener* listener;  // not owned; the screen running the chapter
-    int difficulty;
+    Difficulty difficulty;
     int chapter;
     int width;
     int height;

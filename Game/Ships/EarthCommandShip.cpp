@@ -10,7 +10,6 @@
 #include "Game/Ships/HullLimits.h"
 
 namespace {
-const int kEasy = 0;
 // The top-speed offset steps on by this much per ship and starts again at
 // 0 when it reaches the limit.
 const double kSpeedOffsetStep = 2;
@@ -30,7 +29,7 @@ EarthCommandShip::EarthCommandShip(Player* player, PlayAreaView* playArea, doubl
 }
 
 void EarthCommandShip::takeSpeedFromOffset() {
-    const bool easy = getPlayer()->getDifficulty() == kEasy;
+    const bool easy = getPlayer()->getDifficulty() == Difficulty::Easy;
     setMaxSpeed((easy ? kEasyMaxSpeed : kMaxSpeed) + speedOffset);
     speedOffset += easy ? kEasySpeedOffsetStep : kSpeedOffsetStep;
     if (speedOffset >= (easy ? kEasySpeedOffsetLimit : kSpeedOffsetLimit)) {

@@ -9,7 +9,6 @@
 #include "Game/PlayArea/WorldWrap.h"
 
 namespace {
-const int kEasy = 0;
 const double kHalfTurnDeg = 180;
 }  // namespace
 
@@ -60,7 +59,7 @@ PursuitShip::Sighting PursuitShip::sightHostileOrPlayer() const {
 }
 
 PursuitShip::Sighting PursuitShip::sightLargeShipFirst() const {
-    if (getPlayer()->getDifficulty() != kEasy) {
+    if (getPlayer()->getDifficulty() != Difficulty::Easy) {
         double distance = 0;
         if (const Ship* large = getPlayArea()->findNearestLargeShip(this, distance)) {
             return sight(large, distance);

@@ -23,8 +23,6 @@ const bool kNoModulation = false;
 const bool kSharesTexture = false;
 const bool kSquareGraphic = true;
 const bool kNotHoming = false;
-const int kEasy = 0;
-const int kHard = 2;
 
 const double kAccelerationPerS2 = 200;
 // The player's EMP stuns for this long of play.
@@ -81,7 +79,8 @@ std::string Ship::getShotSoundFile() const {
     if (earthSide) {
         return laser ? kEarthLaserSound : kEarthCannonSound;
     }
-    const bool easyBase = type == ShipType::AlienBase && player->getDifficulty() == kEasy;
+    const bool easyBase =
+        type == ShipType::AlienBase && player->getDifficulty() == Difficulty::Easy;
     return laser || easyBase ? kAlienLaserSound : kAlienCannonSound;
 }
 
@@ -104,13 +103,13 @@ void Ship::detachFromChain() {}
 // ---- Construction ----
 
 void Ship::applyEasyMaxSpeed(double easyMaxSpeed) {
-    if (player->getDifficulty() == kEasy) {
+    if (player->getDifficulty() == Difficulty::Easy) {
         maxSpeed = easyMaxSpeed;
     }
 }
 
 void Ship::applyHardFireInterval(int hardFireIntervalMs) {
-    if (player->getDifficulty() == kHard) {
+    if (player->getDifficulty() == Difficulty::Hard) {
         fireIntervalMs = hardFireIntervalMs;
     }
 }
@@ -383,7 +382,8 @@ const Ship::ShotStyle& Ship::standardShot() const {
     if (earthSide) {
         return kEarthBullet;
     }
-    const bool hardBase = type == ShipType::AlienBase && player->getDifficulty() != kEasy;
+    const bool hardBase =
+        type == ShipType::AlienBase && player->getDifficulty() != Difficulty::Easy;
     return shipKind(type).heavyShots || hardBase ? kHeavyLaser : kLightLaser;
 }
 

@@ -60,11 +60,11 @@ Options changedOptions() {
     options.setSoundOn(false);
     options.setMusicVolume(3);
     options.setSoundVolume(77);
-    const char keys[Options::kBindingCount] = {'W', 'S', 'A', 'D', '\t', '\0', '~'};
-    for (int i = 0; i < Options::kBindingCount; ++i) {
-        options.keys[i] = keys[i];
-        options.keyCodes[i] = SpecialKey::F1 + i;
-        options.joystickCodes[i] = i == 0 ? JoystickInput::NONE : JoystickInput::kCount - i;
+    const char keys[kControlActionCount] = {'W', 'S', 'A', 'D', '\t', '\0', '~'};
+    for (int i = 0; i < kControlActionCount; ++i) {
+        options.bindings[i].key = keys[i];
+        options.bindings[i].keyCode = SpecialKey::F1 + i;
+        options.bindings[i].joystickCode = i == 0 ? JoystickInput::NONE : JoystickInput::kCount - i;
     }
     return options;
 }
@@ -77,11 +77,11 @@ fuzz::Values valuesOf(const Options& options) {
         {"musicVolume", std::to_string(options.getMusicVolume())},
         {"soundVolume", std::to_string(options.getSoundVolume())},
     };
-    for (int i = 0; i < Options::kBindingCount; ++i) {
+    for (int i = 0; i < kControlActionCount; ++i) {
         const std::string binding = std::to_string(i);
-        values["key" + binding] = std::to_string(options.keys[i]);
-        values["keyCode" + binding] = std::to_string(options.keyCodes[i]);
-        values["joystickCode" + binding] = std::to_string(options.joystickCodes[i]);
+        values["key" + binding] = std::to_string(options.bindings[i].key);
+        values["keyCode" + binding] = std::to_string(options.bindings[i].keyCode);
+        values["joystickCode" + binding] = std::to_string(options.bindings[i].joystickCode);
     }
     return values;
 }
@@ -97,9 +97,9 @@ void checkUsable(const Options& options) {
                "music volume out of range");
     FUZZ_CHECK(options.getSoundVolume() >= kMinVolume && options.getSoundVolume() <= kMaxVolume,
                "sound volume out of range");
-    for (int i = 0; i < Options::kBindingCount; ++i) {
-        FUZZ_CHECK(isCode(options.keyCodes[i], SpecialKey::kCount), "unknown key code");
-        FUZZ_CHECK(isCode(options.joystickCodes[i], JoystickInput::kCount),
+    for (int i = 0; i < kControlActionCount; ++i) {
+        FUZZ_CHECK(isCode(options.bindings[i].keyCode, SpecialKey::kCount), "unknown key code");
+        FUZZ_CHECK(isCode(options.bindings[i].joystickCode, JoystickInput::kCount),
                    "unknown joystick code");
     }
 }
@@ -144,8 +144,8 @@ std::vector<FuzzSeed> optionsSeeds(const char* fileName) {
     Options mixed = changedOptions();
     mixed.setFullScreen(true);
     mixed.setSoundVolume(128);
-    mixed.keyCodes[2] = SpecialKey::NONE;
-    mixed.joystickCodes[2] = JoystickInput::BUTTON1;
+    mixed.bindings[2].keyCode = SpecialKey::NONE;
+    mixed.bindings[2].joystickCode = JoystickInput::BUTTON1;
     const Options states[] = {Options(), changedOptions(), quiet, mixed};
     std::vector<FuzzSeed> seeds;
     int number = 0;

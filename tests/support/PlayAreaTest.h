@@ -20,7 +20,6 @@
 class PlayAreaTest : public DrawingTest {
 protected:
     static constexpr int kChapter = 2;
-    static constexpr int kNormal = 1;
     static constexpr double kCentre = 2500;
 
     void SetUp() override {
@@ -34,9 +33,9 @@ protected:
     // heard yet: the state every test starts in.
     void startAfresh() {
         sector.reset();
-        player = std::make_unique<Player>(nullptr, kNormal);
+        player = std::make_unique<Player>(nullptr, Difficulty::Normal);
         ends.calls.clear();
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, kChapter);
+        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), Difficulty::Normal, kChapter);
         ends.watch(sector.get());
     }
 

@@ -71,11 +71,11 @@ int writeOptions(bool newState) {
         options.setSoundOn(false);
         options.setMusicVolume(7);
         options.setSoundVolume(93);
-        const char keys[Options::kBindingCount] = {'W', 'S', 'A', 'D', 'J', 'K', 'L'};
-        for (int i = 0; i < Options::kBindingCount; ++i) {
-            options.keys[i] = keys[i];
-            options.keyCodes[i] = i + 10;
-            options.joystickCodes[i] = Options::kBindingCount - i;
+        const char keys[kControlActionCount] = {'W', 'S', 'A', 'D', 'J', 'K', 'L'};
+        for (int i = 0; i < kControlActionCount; ++i) {
+            options.bindings[i].key = keys[i];
+            options.bindings[i].keyCode = i + 10;
+            options.bindings[i].joystickCode = kControlActionCount - i;
         }
     }
     UserFile files;
@@ -106,7 +106,7 @@ int writeProfiles(bool newState) {
     static ProfileWindow screen(application());
     Profile* profile = screen.getProfile();
     profile->setName(newState ? "Bo Vance" : "Ann Lee");
-    profile->setDifficulty(newState ? 2 : 0);
+    profile->setDifficulty(newState ? Difficulty::Hard : Difficulty::Easy);
     screen.saveIfChanged();
     return 0;
 }

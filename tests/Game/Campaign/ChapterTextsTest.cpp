@@ -17,7 +17,7 @@ using Dialogue = ChapterTexts::Dialogue;
 
 const int kFirst = ChapterTexts::kFirstChapter;
 const int kLast = ChapterTexts::kLastChapter;
-const int kDifficulties[] = {0, 1, 2};
+const Difficulty kDifficulties[] = {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard};
 const Dialogue kDialogues[] = {Dialogue::Briefing, Dialogue::Success, Dialogue::Failure};
 const std::set<int> kChaptersWithFailureTips = {1, 2, 3, 4, 6, 17, 20, 23, 38};
 
@@ -38,7 +38,7 @@ TEST(ChapterTextsTest, EveryLineFitsTheDialogueAndHasAGlyphForEachCharacter) {
     const GameFont font;
     int lines = 0;
     for (int chapter = kFirst; chapter <= kLast; ++chapter) {
-        for (const int difficulty : kDifficulties) {
+        for (const Difficulty difficulty : kDifficulties) {
             for (const Dialogue dialogue : kDialogues) {
                 for (const auto* message : ChapterTexts::messages(chapter, difficulty, dialogue)) {
                     for (const char* line : *message) {
@@ -60,8 +60,9 @@ TEST(ChapterTextsTest, EveryLineFitsTheDialogueAndHasAGlyphForEachCharacter) {
 
 TEST(ChapterTextsTest, EveryChapterHasABriefingAndASuccessStoryAndNineHaveATip) {
     for (int chapter = kFirst; chapter <= kLast; ++chapter) {
-        for (const int difficulty : kDifficulties) {
-            SCOPED_TRACE(testing::Message() << "chapter " << chapter << " at " << difficulty);
+        for (const Difficulty difficulty : kDifficulties) {
+            SCOPED_TRACE(testing::Message()
+                         << "chapter " << chapter << " at " << difficultyNumber(difficulty));
             EXPECT_GE(ChapterTexts::messages(chapter, difficulty, Dialogue::Briefing).size(), 1u);
             EXPECT_GE(ChapterTexts::messages(chapter, difficulty, Dialogue::Success).size(), 1u);
             EXPECT_EQ(ChapterTexts::messages(chapter, difficulty, Dialogue::Failure).size(),
@@ -71,7 +72,7 @@ TEST(ChapterTextsTest, EveryChapterHasABriefingAndASuccessStoryAndNineHaveATip) 
 }
 
 TEST(ChapterTextsTest, TheStoryHasItsFullLengthAtEveryDifficulty) {
-    for (const int difficulty : kDifficulties) {
+    for (const Difficulty difficulty : kDifficulties) {
         size_t counts[3] = {0, 0, 0};
         for (int chapter = kFirst; chapter <= kLast; ++chapter) {
             for (int kind = 0; kind < 3; ++kind) {
@@ -79,25 +80,26 @@ TEST(ChapterTextsTest, TheStoryHasItsFullLengthAtEveryDifficulty) {
                     ChapterTexts::messages(chapter, difficulty, kDialogues[kind]).size();
             }
         }
-        EXPECT_EQ(counts[0], 64u) << difficulty;
-        EXPECT_EQ(counts[1], 52u) << difficulty;
-        EXPECT_EQ(counts[2], 9u) << difficulty;
+        EXPECT_EQ(counts[0], 64u) << difficultyNumber(difficulty);
+        EXPECT_EQ(counts[1], 52u) << difficultyNumber(difficulty);
+        EXPECT_EQ(counts[2], 9u) << difficultyNumber(difficulty);
     }
 }
 
 TEST(ChapterTextsTest, NoChapterOutsideTheCampaignHasAStory) {
     for (const int chapter : {-1, 0, 49, 1000}) {
         for (const Dialogue dialogue : kDialogues) {
-            EXPECT_TRUE(ChapterTexts::messages(chapter, 1, dialogue).empty()) << chapter;
+            EXPECT_TRUE(ChapterTexts::messages(chapter, Difficulty::Normal, dialogue).empty())
+                << chapter;
         }
     }
 }
 
 TEST(ChapterTextsTest, ChapterThreeSpeaksOfOneMothershipOnEasyAndTwoOtherwise) {
     for (const Dialogue dialogue : {Dialogue::Briefing, Dialogue::Failure}) {
-        const auto easy = ChapterTexts::messages(3, 0, dialogue);
-        const auto normal = ChapterTexts::messages(3, 1, dialogue);
-        const auto hard = ChapterTexts::messages(3, 2, dialogue);
+        const auto easy = ChapterTexts::messages(3, Difficulty::Easy, dialogue);
+        const auto normal = ChapterTexts::messages(3, Difficulty::Normal, dialogue);
+        const auto hard = ChapterTexts::messages(3, Difficulty::Hard, dialogue);
         ASSERT_EQ(easy.size(), 1u);
         ASSERT_EQ(normal.size(), 1u);
         ASSERT_EQ(hard.size(), 1u);
@@ -106,8 +108,8 @@ TEST(ChapterTextsTest, ChapterThreeSpeaksOfOneMothershipOnEasyAndTwoOtherwise) {
         EXPECT_NE(joined(*easy[0]).find("mothership"), std::string::npos);
         EXPECT_NE(joined(*normal[0]).find("motherships"), std::string::npos);
     }
-    EXPECT_EQ(ChapterTexts::messages(3, 0, Dialogue::Success),
-              ChapterTexts::messages(3, 2, Dialogue::Success));
+    EXPECT_EQ(ChapterTexts::messages(3, Difficulty::Easy, Dialogue::Success),
+              ChapterTexts::messages(3, Difficulty::Hard, Dialogue::Success));
 }
 
 TEST(ChapterTextsTest, NoOtherChapterDependsOnTheDifficulty) {
@@ -116,15 +118,17 @@ TEST(ChapterTextsTest, NoOtherChapterDependsOnTheDifficulty) {
             continue;
         }
         for (const Dialogue dialogue : kDialogues) {
-            const auto normal = ChapterTexts::messages(chapter, 1, dialogue);
-            EXPECT_EQ(ChapterTexts::messages(chapter, 0, dialogue), normal) << chapter;
-            EXPECT_EQ(ChapterTexts::messages(chapter, 2, dialogue), normal) << chapter;
+            const auto normal = ChapterTexts::messages(chapter, Difficulty::Normal, dialogue);
+            EXPECT_EQ(ChapterTexts::messages(chapter, Difficulty::Easy, dialogue), normal)
+                << chapter;
+            EXPECT_EQ(ChapterTexts::messages(chapter, Difficulty::Hard, dialogue), normal)
+                << chapter;
         }
     }
 }
 
 TEST(ChapterTextsTest, TheFirstChapterShowsTheDefaultControlsAfterItsOrders) {
-    const auto briefing = ChapterTexts::messages(1, 1, Dialogue::Briefing);
+    const auto briefing = ChapterTexts::messages(1, Difficulty::Normal, Dialogue::Briefing);
     ASSERT_EQ(briefing.size(), 2u);
     const ChapterTexts::Lines& controls = *briefing[1];
     EXPECT_STRNE(controls[0], "");
@@ -147,7 +151,7 @@ protected:
             dialogue = std::make_unique<MissionWindow>(app(), &flow);
         }
     }
-    void fill(int chapter, int difficulty) {
+    void fill(int chapter, Difficulty difficulty) {
         ChapterTexts::fill(chapter, difficulty, dialogues[0].get(), dialogues[1].get(),
                            dialogues[2].get());
     }
@@ -169,7 +173,8 @@ protected:
         }
         return shown;
     }
-    static std::vector<std::string> expected(int chapter, int difficulty, Dialogue dialogue) {
+    static std::vector<std::string> expected(int chapter, Difficulty difficulty,
+                                             Dialogue dialogue) {
         std::vector<std::string> lines;
         for (const auto* message : ChapterTexts::messages(chapter, difficulty, dialogue)) {
             lines.insert(lines.end(), message->begin(), message->end());
@@ -194,7 +199,7 @@ protected:
 
 TEST_F(ChapterTextsFillTest, EachDialogueShowsItsChaptersMessagesInOrder) {
     for (const int chapter : {1, 3, 24, 41, 48}) {
-        for (const int difficulty : {0, 2}) {
+        for (const Difficulty difficulty : {Difficulty::Easy, Difficulty::Hard}) {
             fill(chapter, difficulty);
             for (const Dialogue dialogue : kDialogues) {
                 EXPECT_EQ(read(dialogue), expected(chapter, difficulty, dialogue))
@@ -206,17 +211,17 @@ TEST_F(ChapterTextsFillTest, EachDialogueShowsItsChaptersMessagesInOrder) {
 
 TEST_F(ChapterTextsFillTest, RefillingLeavesExactlyOneChaptersMessages) {
     for (int retry = 0; retry < 3; ++retry) {
-        fill(17, 1);
+        fill(17, Difficulty::Normal);
     }
-    fill(24, 1);
-    fill(17, 1);
-    EXPECT_EQ(read(Dialogue::Briefing), expected(17, 1, Dialogue::Briefing));
-    EXPECT_EQ(read(Dialogue::Success), expected(17, 1, Dialogue::Success));
-    EXPECT_EQ(read(Dialogue::Failure), expected(17, 1, Dialogue::Failure));
+    fill(24, Difficulty::Normal);
+    fill(17, Difficulty::Normal);
+    EXPECT_EQ(read(Dialogue::Briefing), expected(17, Difficulty::Normal, Dialogue::Briefing));
+    EXPECT_EQ(read(Dialogue::Success), expected(17, Difficulty::Normal, Dialogue::Success));
+    EXPECT_EQ(read(Dialogue::Failure), expected(17, Difficulty::Normal, Dialogue::Failure));
 }
 
 TEST_F(ChapterTextsFillTest, TheSuccessAndFailureDialoguesAreLockedAndTheBriefingIsNot) {
-    fill(5, 1);
+    fill(5, Difficulty::Normal);
     for (auto& dialogue : dialogues) {
         dialogue->clearMessages();
     }
@@ -227,8 +232,8 @@ TEST_F(ChapterTextsFillTest, TheSuccessAndFailureDialoguesAreLockedAndTheBriefin
 
 TEST_F(ChapterTextsFillTest, OutsideTheCampaignTheDialoguesStayEmptyYetLocked) {
     for (const int chapter : {0, 49}) {
-        fill(4, 1);
-        fill(chapter, 1);
+        fill(4, Difficulty::Normal);
+        fill(chapter, Difficulty::Normal);
         for (auto& dialogue : dialogues) {
             EXPECT_FALSE(dialogue->hasMessages()) << chapter;
         }

@@ -38,9 +38,11 @@ const double kButtonHalfWidth = 100;
 const double kNextX = 740;
 const double kNextY = 39;
 const int kChaptersPerPage = GameWindow::kChaptersPerPage;
-const char* const kDifficultyNames[] = {"easy", "normal", "hard"};
-
-const int kDifficultyCount = 3;
+const struct {
+    Difficulty difficulty;
+    const char* name;
+} kDifficulties[] = {
+    {Difficulty::Easy, "easy"}, {Difficulty::Normal, "normal"}, {Difficulty::Hard, "hard"}};
 
 // The parameter is the chapter's number.
 class ChapterWinTest : public GameWindowTest, public ::testing::WithParamInterface<int> {
@@ -76,7 +78,7 @@ protected:
 
     // A new game on the difficulty, on the chapter's page, with every
     // chapter before it won with a bronze medal.
-    void openPageOfChapter(int difficulty) {
+    void openPageOfChapter(Difficulty difficulty) {
         startAfresh();
         profile.setDifficulty(difficulty);
         game->newGame(&profile);
@@ -160,7 +162,7 @@ protected:
 
     // The whole case on one difficulty: what follows is closed, the
     // chapter is won and holds its medal, and what follows opens.
-    void winOn(int difficulty, PictureKeeper& pictures) {
+    void winOn(Difficulty difficulty, PictureKeeper& pictures) {
         openPageOfChapter(difficulty);
         pictures.keepLoaded();
         const int page = pageOf(chapter());
@@ -196,8 +198,11 @@ TEST_P(ChapterWinTest, IsWonOnEveryDifficultyAndItsMedalOpensWhatFollows) {
     // screen's own from the screen that the fixture made.
     PictureKeeper pictures;
     keepEveryPagesPictures(pictures);
-    for (int difficulty = 0; difficulty < kDifficultyCount && !HasFatalFailure(); ++difficulty) {
-        SCOPED_TRACE(kDifficultyNames[difficulty]);
+    for (const auto& [difficulty, name] : kDifficulties) {
+        if (HasFatalFailure()) {
+            break;
+        }
+        SCOPED_TRACE(name);
         winOn(difficulty, pictures);
     }
 }

@@ -12,7 +12,6 @@
 namespace {
 
 const int kSaveNumber = 3;
-const int kNormal = 1;
 // More than enough releases to read any dialogue of the story.
 const int kMostReleases = 40;
 // The play area reports a lost ship this long after it was destroyed.
@@ -32,7 +31,7 @@ void GameWindowTest::SetUp() {
     std::srand(1);
     profile.setName("Jax");
     profile.setSaveNumber(kSaveNumber);
-    profile.setDifficulty(kNormal);
+    profile.setDifficulty(Difficulty::Normal);
     game = std::make_unique<GameWindow>(app(), &host);
     game->newGame(&profile);
 }

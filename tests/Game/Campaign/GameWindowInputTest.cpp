@@ -40,9 +40,9 @@ protected:
     // Bindings as the options give them, with the abort binding changed.
     void bindAbort(char key, int keyCode, int joystickCode) {
         Options options;
-        options.keys[kAbort] = key;
-        options.keyCodes[kAbort] = keyCode;
-        options.joystickCodes[kAbort] = joystickCode;
+        options.bindings[kAbort].key = key;
+        options.bindings[kAbort].keyCode = keyCode;
+        options.bindings[kAbort].joystickCode = joystickCode;
         game->setControls(&options);
     }
     // The pointer over chapter 1's button lights it, so Enter would start it.
@@ -172,9 +172,9 @@ TEST_F(GameWindowInputTest, PauseFreezesThePageAndThePlayArea) {
 
 TEST_F(GameWindowInputTest, KeysReachTheShipUpperCasedDuringFlight) {
     Options options;
-    options.keys[static_cast<int>(ControlAction::Fire)] = 'F';
+    options.bindings[static_cast<int>(ControlAction::Fire)].key = 'F';
     game->setControls(&options);
-    EXPECT_EQ(game->getKey(static_cast<int>(ControlAction::Fire)), 'F');
+    EXPECT_EQ(game->getBindings()[static_cast<int>(ControlAction::Fire)].key, 'F');
     startAndFly(1);
     Player* ship = game->getPlayer();
     game->onKeyDown('f');
@@ -304,16 +304,16 @@ TEST_F(GameWindowInputTest, FocusAndMinimisingPauseAndEndOnlyTheirOwnPause) {
 TEST_F(GameWindowInputTest, BindingsReachTheShipAndAbortStaysWithTheScreen) {
     Options options;
     const char keys[] = {'J', 'L', 'I', 'K', 'F', 'T', 'X'};
-    for (int action = 0; action < Options::kBindingCount; ++action) {
-        options.keys[action] = keys[action];
-        options.keyCodes[action] = SpecialKey::F1 + action;
-        options.joystickCodes[action] = JoystickInput::BUTTON2 + action;
+    for (int action = 0; action < kControlActionCount; ++action) {
+        options.bindings[action].key = keys[action];
+        options.bindings[action].keyCode = SpecialKey::F1 + action;
+        options.bindings[action].joystickCode = JoystickInput::BUTTON2 + action;
     }
     game->setControls(&options);
-    for (int action = 0; action < GameWindow::kBindingCount; ++action) {
-        EXPECT_EQ(game->getKey(action), keys[action]);
-        EXPECT_EQ(game->getKeyCode(action), SpecialKey::F1 + action);
-        EXPECT_EQ(game->getJoystickCode(action), JoystickInput::BUTTON2 + action);
+    for (int action = 0; action < kControlActionCount; ++action) {
+        EXPECT_EQ(game->getBindings()[action].key, keys[action]);
+        EXPECT_EQ(game->getBindings()[action].keyCode, SpecialKey::F1 + action);
+        EXPECT_EQ(game->getBindings()[action].joystickCode, JoystickInput::BUTTON2 + action);
     }
     startAndFly(1);
     Player* ship = game->getPlayer();

@@ -24,14 +24,14 @@
 
 namespace {
 
-const int kNormal = 1;
 // Chapter 1 tells a failure story; chapter 5 has none.
 const int kWithFailureStory = 1;
 const int kWithoutFailureStory = 5;
 const int kLastChapter = 48;
 
 bool hasFailureStory(int chapter) {
-    return !ChapterTexts::messages(chapter, kNormal, ChapterTexts::Dialogue::Failure).empty();
+    return !ChapterTexts::messages(chapter, Difficulty::Normal, ChapterTexts::Dialogue::Failure)
+                .empty();
 }
 
 enum class End { Won, WonWithoutStory, ShipLost, Failed };
@@ -61,20 +61,20 @@ TEST_F(GameWindowTest, FreshScreenHoldsNoGameUntilOneIsStarted) {
     const char keys[] = {0, 0, 0, 0, ' ', 'A', 'Q'};
     const int keyCodes[] = {4, 5, 6, 7, -1, -1, -1};
     const int joystickCodes[] = {0, 1, 2, 3, 4, -1, -1};
-    for (int action = 0; action < GameWindow::kBindingCount; ++action) {
-        EXPECT_EQ(fresh.getKey(action), keys[action]) << action;
-        EXPECT_EQ(fresh.getKeyCode(action), keyCodes[action]) << action;
-        EXPECT_EQ(fresh.getJoystickCode(action), joystickCodes[action]) << action;
+    for (int action = 0; action < kControlActionCount; ++action) {
+        EXPECT_EQ(fresh.getBindings()[action].key, keys[action]) << action;
+        EXPECT_EQ(fresh.getBindings()[action].keyCode, keyCodes[action]) << action;
+        EXPECT_EQ(fresh.getBindings()[action].joystickCode, joystickCodes[action]) << action;
     }
     unsigned minimum = 77;
     EXPECT_FALSE(fresh.getMinFrameTime(&minimum));
     EXPECT_EQ(minimum, 77u);
 
-    profile.setDifficulty(2);
+    profile.setDifficulty(Difficulty::Hard);
     fresh.newGame(&profile);
     EXPECT_TRUE(fresh.isGameInProgress());
     ASSERT_NE(fresh.getPlayer(), nullptr);
-    EXPECT_EQ(fresh.getPlayer()->getDifficulty(), 2);
+    EXPECT_EQ(fresh.getPlayer()->getDifficulty(), Difficulty::Hard);
     EXPECT_EQ(fresh.getPlayer()->getScore(), 0);
     EXPECT_EQ(fresh.getProfile(), &profile);
 }
@@ -473,12 +473,12 @@ TEST_F(GameWindowTest, ResetDropsTheGameAndBuildsTheScreenAgain) {
 TEST_F(GameWindowTest, ProfileChangeReachesTheShipAtOnce) {
     Profile other;
     other.setName("Kay");
-    other.setDifficulty(0);
+    other.setDifficulty(Difficulty::Easy);
     game->setProfile(&other);
     EXPECT_EQ(game->getProfile(), &other);
-    EXPECT_EQ(game->getPlayer()->getDifficulty(), 0);
+    EXPECT_EQ(game->getPlayer()->getDifficulty(), Difficulty::Easy);
     startAndFly(1);
-    EXPECT_EQ(game->getSector()->getDifficulty(), 0);
+    EXPECT_EQ(game->getSector()->getDifficulty(), Difficulty::Easy);
 }
 
 }  // namespace

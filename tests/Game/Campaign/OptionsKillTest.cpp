@@ -65,7 +65,7 @@ protected:
         UserFile files;
         EXPECT_EQ(read.read(files), 0);
         EXPECT_EQ(read.getSoundVolume(), newSettings ? 93 : 128);
-        EXPECT_EQ(read.keys[0], newBindings ? 'W' : 0);
+        EXPECT_EQ(read.bindings[0].key, newBindings ? 'W' : 0);
         return {newSettings, newBindings};
     }
 

@@ -27,6 +27,16 @@ std::string settingsFile(const std::string& fields) {
     return std::string(kLeadingFiller, '\0') + fields;
 }
 
+// One field of every binding, in file order.
+template <typename Field>
+std::vector<Field> column(const Options& options, Field ControlBinding::*field) {
+    std::vector<Field> values;
+    for (const ControlBinding& binding : options.bindings) {
+        values.push_back(binding.*field);
+    }
+    return values;
+}
+
 // Every field of b equals the same field of a.
 void expectSameOptions(const Options& a, const Options& b) {
     EXPECT_EQ(a.isFullScreen(), b.isFullScreen());
@@ -34,10 +44,10 @@ void expectSameOptions(const Options& a, const Options& b) {
     EXPECT_EQ(a.isSoundOn(), b.isSoundOn());
     EXPECT_EQ(a.getMusicVolume(), b.getMusicVolume());
     EXPECT_EQ(a.getSoundVolume(), b.getSoundVolume());
-    for (int i = 0; i < Options::kBindingCount; ++i) {
-        EXPECT_EQ(a.keys[i], b.keys[i]) << "binding " << i;
-        EXPECT_EQ(a.keyCodes[i], b.keyCodes[i]) << "binding " << i;
-        EXPECT_EQ(a.joystickCodes[i], b.joystickCodes[i]) << "binding " << i;
+    for (int i = 0; i < kControlActionCount; ++i) {
+        EXPECT_EQ(a.bindings[i].key, b.bindings[i].key) << "binding " << i;
+        EXPECT_EQ(a.bindings[i].keyCode, b.bindings[i].keyCode) << "binding " << i;
+        EXPECT_EQ(a.bindings[i].joystickCode, b.bindings[i].joystickCode) << "binding " << i;
     }
 }
 
@@ -52,10 +62,10 @@ Options changedOptions() {
     const char keys[] = {'W', 8, 0, 'S', 13, 'Z', '-'};
     const int keyCodes[] = {-1, 25, 0, -1, 14, 9, -1};
     const int joystickCodes[] = {13, -1, 5, 6, 0, 3, 12};
-    for (int i = 0; i < Options::kBindingCount; ++i) {
-        options.keys[i] = keys[i];
-        options.keyCodes[i] = keyCodes[i];
-        options.joystickCodes[i] = joystickCodes[i];
+    for (int i = 0; i < kControlActionCount; ++i) {
+        options.bindings[i].key = keys[i];
+        options.bindings[i].keyCode = keyCodes[i];
+        options.bindings[i].joystickCode = joystickCodes[i];
     }
     return options;
 }
@@ -84,9 +94,9 @@ TEST_F(OptionsTest, DefaultsAreFullScreenWithSoundAndTheStandardBindings) {
     const std::vector<char> keys = {0, 0, 0, 0, ' ', 'A', 'Q'};
     const std::vector<int> keyCodes = {4, 5, 6, 7, -1, -1, -1};
     const std::vector<int> joystickCodes = {0, 1, 2, 3, 4, -1, -1};
-    EXPECT_EQ(std::vector<char>(options.keys, options.keys + 7), keys);
-    EXPECT_EQ(std::vector<int>(options.keyCodes, options.keyCodes + 7), keyCodes);
-    EXPECT_EQ(std::vector<int>(options.joystickCodes, options.joystickCodes + 7), joystickCodes);
+    EXPECT_EQ(column(options, &ControlBinding::key), keys);
+    EXPECT_EQ(column(options, &ControlBinding::keyCode), keyCodes);
+    EXPECT_EQ(column(options, &ControlBinding::joystickCode), joystickCodes);
 }
 
 TEST_F(OptionsTest, WrittenOptionsReadBackUnchanged) {
@@ -210,9 +220,9 @@ TEST_F(OptionsTest, MissingFilesKeepTheirDefaultsAndAreNotReported) {
         EXPECT_EQ(read.isFullScreen(), settingsSource.isFullScreen());
         EXPECT_EQ(read.getSoundVolume(), settingsSource.getSoundVolume());
         const Options& bindingsSource = c.bindingsPresent ? changed : defaults;
-        EXPECT_EQ(read.keys[0], bindingsSource.keys[0]);
-        EXPECT_EQ(read.keyCodes[1], bindingsSource.keyCodes[1]);
-        EXPECT_EQ(read.joystickCodes[2], bindingsSource.joystickCodes[2]);
+        EXPECT_EQ(read.bindings[0].key, bindingsSource.bindings[0].key);
+        EXPECT_EQ(read.bindings[1].keyCode, bindingsSource.bindings[1].keyCode);
+        EXPECT_EQ(read.bindings[2].joystickCode, bindingsSource.bindings[2].joystickCode);
         EXPECT_EQ(log.lines().size(), 2u);
         EXPECT_EQ(log.count("Reading options from: "), 2);
     }
@@ -360,7 +370,7 @@ TEST_F(OptionsTest, BindingsFileCutAtEveryOffsetKeepsWhatLiesBeforeTheCut) {
     const std::string complete = FileBytes::read(bindingsPath());
     ASSERT_EQ(complete.size(), 21u);
     const Options defaults;
-    const int n = Options::kBindingCount;
+    const int n = kControlActionCount;
     for (int cut = 0; cut <= n * 3; ++cut) {
         FileBytes::write(bindingsPath(), complete.substr(0, cut));
         log.clear();
@@ -372,11 +382,13 @@ TEST_F(OptionsTest, BindingsFileCutAtEveryOffsetKeepsWhatLiesBeforeTheCut) {
                   cut == n * 3 ? 0 : 1)
             << "cut at " << cut;
         for (int i = 0; i < n; ++i) {
-            EXPECT_EQ(read.keys[i], (cut > i ? changed : defaults).keys[i]) << "cut at " << cut;
-            EXPECT_EQ(read.keyCodes[i], (cut > n + i ? changed : defaults).keyCodes[i])
+            EXPECT_EQ(read.bindings[i].key, (cut > i ? changed : defaults).bindings[i].key)
                 << "cut at " << cut;
-            EXPECT_EQ(read.joystickCodes[i],
-                      (cut > 2 * n + i ? changed : defaults).joystickCodes[i])
+            EXPECT_EQ(read.bindings[i].keyCode,
+                      (cut > n + i ? changed : defaults).bindings[i].keyCode)
+                << "cut at " << cut;
+            EXPECT_EQ(read.bindings[i].joystickCode,
+                      (cut > 2 * n + i ? changed : defaults).bindings[i].joystickCode)
                 << "cut at " << cut;
         }
         EXPECT_FALSE(read.isFullScreen()) << "the settings file is still read";
@@ -394,11 +406,10 @@ TEST_F(OptionsTest, UnknownBindingCodesKeepTheirValues) {
     Options read;
     EXPECT_EQ(read.read(files), -1);
     EXPECT_EQ(log.count("ERROR! Control mappings file is damaged"), 1);
-    EXPECT_EQ(std::vector<char>(read.keys, read.keys + 7),
+    EXPECT_EQ(column(read, &ControlBinding::key),
               (std::vector<char>{'\xff', '\x80', 'x', 'y', 'z', 0, 1}));
-    EXPECT_EQ(std::vector<int>(read.keyCodes, read.keyCodes + 7),
-              (std::vector<int>{4, 5, 6, -1, 25, 0, 9}));
-    EXPECT_EQ(std::vector<int>(read.joystickCodes, read.joystickCodes + 7),
+    EXPECT_EQ(column(read, &ControlBinding::keyCode), (std::vector<int>{4, 5, 6, -1, 25, 0, 9}));
+    EXPECT_EQ(column(read, &ControlBinding::joystickCode),
               (std::vector<int>{0, 1, -1, 13, 4, 0, 5}));
 }
 
@@ -429,11 +440,11 @@ TEST_F(OptionsTest, RandomFilesGiveOnlyUsableValues) {
         EXPECT_LE(read.getMusicVolume(), 128);
         EXPECT_GE(read.getSoundVolume(), 0);
         EXPECT_LE(read.getSoundVolume(), 128);
-        for (int i = 0; i < Options::kBindingCount; ++i) {
-            EXPECT_GE(read.keyCodes[i], -1);
-            EXPECT_LE(read.keyCodes[i], 25);
-            EXPECT_GE(read.joystickCodes[i], -1);
-            EXPECT_LE(read.joystickCodes[i], 13);
+        for (int i = 0; i < kControlActionCount; ++i) {
+            EXPECT_GE(read.bindings[i].keyCode, -1);
+            EXPECT_LE(read.bindings[i].keyCode, 25);
+            EXPECT_GE(read.bindings[i].joystickCode, -1);
+            EXPECT_LE(read.bindings[i].joystickCode, 13);
         }
     }
 }
@@ -467,7 +478,7 @@ TEST_F(OptionsTest, FoldersNamedLikeTheFilesAreNeitherReadNorReplaced) {
         EXPECT_EQ(read.read(files), -1);
         EXPECT_EQ(read.isFullScreen(), c.settingsFolder);
         EXPECT_EQ(read.getSoundVolume(), c.settingsFolder ? 128 : 5);
-        EXPECT_EQ(read.keys[0], c.bindingsFolder ? 0 : 'W');
+        EXPECT_EQ(read.bindings[0].key, c.bindingsFolder ? 0 : 'W');
 
         log.clear();
         EXPECT_EQ(changed.write(files, false), -1);
@@ -519,11 +530,7 @@ TEST_F(OptionsTest, FilesOfZeroBytesAloneAreDamagedAndGiveTheDefaults) {
             read.setSoundVolume(128);
         }
         if (c.zeroBindings) {
-            for (int i = 0; i < Options::kBindingCount; ++i) {
-                read.keys[i] = defaults.keys[i];
-                read.keyCodes[i] = defaults.keyCodes[i];
-                read.joystickCodes[i] = defaults.joystickCodes[i];
-            }
+            read.bindings = defaults.bindings;
         }
         const Options expected = read;
         EXPECT_EQ(read.read(files), -1);
@@ -557,7 +564,7 @@ TEST_F(OptionsTest, NamedPipesInPlaceOfTheFilesAreRefusedAndKept) {
         Options read;
         EXPECT_EQ(read.read(files), -1);
         EXPECT_EQ(read.isFullScreen(), pipeForSettings);
-        EXPECT_EQ(read.keys[0], pipeForSettings ? 'W' : 0);
+        EXPECT_EQ(read.bindings[0].key, pipeForSettings ? 'W' : 0);
         EXPECT_EQ(log.count("ERROR! Not a regular file, the defaults stand in for it and it is "
                             "left as it is: " +
                             pipe),
@@ -596,7 +603,7 @@ TEST_F(OptionsTest, FailedWriteKeepsTheOldFiles) {
     Options read;
     read.read(files);
     EXPECT_FALSE(read.isFullScreen());
-    EXPECT_EQ(read.keys[0], 0);
+    EXPECT_EQ(read.bindings[0].key, 0);
 }
 
 TEST_F(OptionsTest, WriteThatRunsOutOfSpaceKeepsTheOldFile) {

@@ -14,7 +14,7 @@ TEST(ProfileTest, StartsUnnamedAtNormalDifficulty) {
     EXPECT_EQ(profile.getName(), "");
     EXPECT_EQ(profile.getIndex(), 0);
     EXPECT_EQ(profile.getSaveNumber(), 0);
-    EXPECT_EQ(profile.getDifficulty(), 1);
+    EXPECT_EQ(profile.getDifficulty(), Difficulty::Normal);
 }
 
 TEST(ProfileTest, SavedGameIsNamedAfterTheSaveNumber) {

@@ -50,7 +50,7 @@ TEST_F(ChapterFrameTest, PlayerStartsAtTheCentreUnderTheCameraInFrontOfTheBackdr
     } cases[] = {{1, 1500}, {2, 2500}, {4, 3750}, {9, 3750}, {12, 5000}, {14, 5000}, {29, 2500}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chapter);
-        build(c.chapter, 1);
+        build(c.chapter, Difficulty::Normal);
         EXPECT_EQ(player->getGraphicCoord(), ShpCoord(c.centre, c.centre, -10));
         EXPECT_EQ(*window->getCamera()->getPosition(), ShpCoord(c.centre, c.centre, 0));
         const GphRect* backdrop = sector->getBackdrop();
@@ -71,7 +71,7 @@ TEST_F(ChapterFrameTest, GroundChaptersLayTheirWholeSurfaceAndMoveThePlayerByWho
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chapter);
         LogCapture log;
-        build(c.chapter, 1);
+        build(c.chapter, Difficulty::Normal);
         ASSERT_NE(sector->getTileMap(), nullptr);
         EXPECT_EQ(sector->getLight(), nullptr);
         std::set<int> pictures;
@@ -95,9 +95,9 @@ TEST_F(ChapterFrameTest, GroundChaptersLayTheirWholeSurfaceAndMoveThePlayerByWho
 }
 
 TEST_F(ChapterFrameTest, SecondMossChapterDiffersFromTheFirstOnlyInThreeMiddleRows) {
-    build(29, 1);
+    build(29, Difficulty::Normal);
     const std::vector<std::vector<int>> first = groundPattern();
-    build(30, 1);
+    build(30, Difficulty::Normal);
     const std::vector<std::vector<int>> second = groundPattern();
     std::set<int> differingRows;
     for (int fromTop = 0; fromTop < 25; ++fromTop) {
@@ -109,7 +109,7 @@ TEST_F(ChapterFrameTest, SecondMossChapterDiffersFromTheFirstOnlyInThreeMiddleRo
 }
 
 TEST_F(ChapterFrameTest, SpaceChaptersKeepSmoothMotion) {
-    build(2, 1);
+    build(2, Difficulty::Normal);
     player->setHeading(30);
     player->setSpeed(100);
     player->update(7, 0.007);
@@ -136,7 +136,7 @@ TEST_F(ChapterFrameTest, FirstWavesComeWhenTheirChaptersLetThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chapter);
-        build(c.chapter, 1);
+        build(c.chapter, Difficulty::Normal);
         for (int i = 0; i < c.frames; ++i) {
             frame(kFrameMs);
         }
@@ -149,7 +149,7 @@ TEST_F(ChapterFrameTest, ChapterOutsideTheCampaignIsLoggedStaysEmptyAndIsNeverWo
     for (int chapter : {0, 49, -3}) {
         SCOPED_TRACE(chapter);
         LogCapture log;
-        build(chapter, 1);
+        build(chapter, Difficulty::Normal);
         EXPECT_EQ(log.count("There is no chapter"), 1);
         EXPECT_EQ(player->getGraphicCoord(), ShpCoord(2500, 2500, -10));
         EXPECT_NE(sector->getStarfield(), nullptr);

@@ -231,11 +231,12 @@ Gate gateOf(const Wormhole* wormhole) {
 
 }  // namespace
 
-void expectBuiltAsItsManifestSays(int chapter, int difficulty, Sector& sector,
+void expectBuiltAsItsManifestSays(int chapter, Difficulty difficulty, Sector& sector,
                                   const Player& player) {
     const Manifest* expected = nullptr;
     for (const Manifest& manifest : kManifests) {
-        if (manifest.chapter == chapter && (manifest.difficulties & (1u << difficulty))) {
+        if (manifest.chapter == chapter &&
+            (manifest.difficulties & (1u << difficultyNumber(difficulty)))) {
             ASSERT_EQ(expected, nullptr) << "two manifests";
             expected = &manifest;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Game/PlayArea/Difficulty.h"
+
 class Player;
 class Sector;
 
@@ -8,5 +10,5 @@ class Sector;
 // key, objective, wave interval, light, backdrop and the player's heading.
 // Checks the chapter just built against its row of the table; the sector is
 // only read.
-void expectBuiltAsItsManifestSays(int chapter, int difficulty, Sector& sector,
+void expectBuiltAsItsManifestSays(int chapter, Difficulty difficulty, Sector& sector,
                                   const Player& player);

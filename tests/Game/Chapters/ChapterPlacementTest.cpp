@@ -101,7 +101,7 @@ TEST(GridWalkTest, FinestGridHasEightShiftedRowsOfEightAndSkipsOnlyTheCentrePoin
 class PlacementTest : public ChapterTest {
 protected:
     // An empty play area of the chapter's size, and a builder for it.
-    void emptyArea(int chapter, int difficulty = 1) {
+    void emptyArea(int chapter, Difficulty difficulty = Difficulty::Normal) {
         build(chapter, difficulty, Content::PlayerOnly);
     }
     void buildStep(const PlanStep& step) { ChapterBuilder(*sector).buildStep(step); }
@@ -207,8 +207,8 @@ TEST_F(PlacementTest, OrbitingAsteroidsCircleTheCentreBetween800AndHalfTheWidth)
 }
 
 TEST_F(PlacementTest, CloudsTakeXThenYAndDriftTenToASpeedHalvedWhenEasy) {
-    for (int difficulty : {0, 1}) {
-        SCOPED_TRACE(difficulty);
+    for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Normal}) {
+        SCOPED_TRACE(difficultyNumber(difficulty));
         emptyArea(13, difficulty);
         std::srand(3);
         std::vector<std::pair<double, double>> places;
@@ -219,7 +219,7 @@ TEST_F(PlacementTest, CloudsTakeXThenYAndDriftTenToASpeedHalvedWhenEasy) {
         std::srand(3);
         buildStep(DriftingClouds{30});
         ASSERT_EQ(sector->getClouds().size(), 30u);
-        const double share = difficulty == 0 ? 0.5 : 1.0;
+        const double share = difficulty == Difficulty::Easy ? 0.5 : 1.0;
         int i = 0;
         for (const Cloud* cloud : sector->getClouds()) {
             SCOPED_TRACE(i);
@@ -234,7 +234,7 @@ TEST_F(PlacementTest, CloudsTakeXThenYAndDriftTenToASpeedHalvedWhenEasy) {
 TEST_F(PlacementTest, ChosenShipsStandWhereTheirTablesSayWithTheirSettings) {
     const struct Case {
         int chapter;
-        int difficulty;
+        Difficulty difficulty;
         size_t index;
         ShipType type;
         double x;
@@ -244,32 +244,32 @@ TEST_F(PlacementTest, ChosenShipsStandWhereTheirTablesSayWithTheirSettings) {
         int hull;   // -1: the class's own
     } cases[] = {
         // The command ship stands 250 left of the player.
-        {4, 1, 4, ShipType::EarthCommandShip, 3500, 3750, 0, 0, -1},
-        {7, 1, 0, ShipType::AlienScoutShip, 2700, 3000, 200, 800, -1},
-        {7, 1, 2, ShipType::AlienFighterShip, 3200, 3200, 200, 800, -1},
+        {4, Difficulty::Normal, 4, ShipType::EarthCommandShip, 3500, 3750, 0, 0, -1},
+        {7, Difficulty::Normal, 0, ShipType::AlienScoutShip, 2700, 3000, 200, 800, -1},
+        {7, Difficulty::Normal, 2, ShipType::AlienFighterShip, 3200, 3200, 200, 800, -1},
         // The freighter starts 100 above the player.
-        {12, 1, 0, ShipType::AlienFreighter, 5000, 5100, 0, 1000, -1},
-        {12, 1, 1, ShipType::AlienAssaultShip, 3500, 5000, 0, 1000, 40},
-        {14, 1, 0, ShipType::AlienAssaultShip, 4000, 4500, 0, 1000, 20},
-        {14, 1, 1, ShipType::AlienAssaultShip, 6100, 4500, 0, 1000, 20},
-        {14, 1, 2, ShipType::AlienAssaultShip, 9900, 9900, 0, 1000, 40},
-        {16, 1, 0, ShipType::AlienMotherShip, 3400, 4850, 0, 1000, -1},
-        {17, 1, 3, ShipType::AlienFighterShip, 500, 4900, 0, 800, -1},
-        {18, 1, 9, ShipType::JovianBaseShip, 2750, 2500, 180, 0, -1},
-        {20, 1, 5, ShipType::JovianBaseShip, 2750, 2510, 180, 0, -1},
-        {20, 1, 6, ShipType::AlienMotherShip, 10, 1400, 0, 1000, -1},
-        {20, 1, 7, ShipType::AlienMotherShip, 3510, 1150, 180, 1000, -1},
-        {20, 1, 10, ShipType::AlienMotherShip, 1500, 3650, 180, 1000, -1},
-        {27, 1, 41, ShipType::AlienSatellite2, 0, 0, 0, 1000, -1},
-        {27, 1, 46, ShipType::AlienSatellite2, 2800, 2500, 0, 1000, -1},
-        {29, 1, 5, ShipType::AlienBase, 2000, 2500, 0, 1000, -1},
-        {29, 1, 7, ShipType::AlienBase, 3750, 3650, 0, 1000, -1},
-        {31, 1, 0, ShipType::AlienSpaceStation, 2180, 2500, 0, 1000, -1},
-        {32, 1, 3, ShipType::AlienAssaultShip, 4900, 100, 135, 1000, -1},
-        {44, 1, 9, ShipType::AlienCapitalShip1, 4100, 3900, 70, 1000, -1},
-        {44, 1, 10, ShipType::AlienCapitalShip1, 3800, 4000, 300, 1000, -1},
-        {47, 1, 6, ShipType::AlienBase, 4750, 2600, 0, 1000, 30},
-        {48, 1, 10, ShipType::AlienCapitalShip2, 4600, 2230, 0, 1000, -1},
+        {12, Difficulty::Normal, 0, ShipType::AlienFreighter, 5000, 5100, 0, 1000, -1},
+        {12, Difficulty::Normal, 1, ShipType::AlienAssaultShip, 3500, 5000, 0, 1000, 40},
+        {14, Difficulty::Normal, 0, ShipType::AlienAssaultShip, 4000, 4500, 0, 1000, 20},
+        {14, Difficulty::Normal, 1, ShipType::AlienAssaultShip, 6100, 4500, 0, 1000, 20},
+        {14, Difficulty::Normal, 2, ShipType::AlienAssaultShip, 9900, 9900, 0, 1000, 40},
+        {16, Difficulty::Normal, 0, ShipType::AlienMotherShip, 3400, 4850, 0, 1000, -1},
+        {17, Difficulty::Normal, 3, ShipType::AlienFighterShip, 500, 4900, 0, 800, -1},
+        {18, Difficulty::Normal, 9, ShipType::JovianBaseShip, 2750, 2500, 180, 0, -1},
+        {20, Difficulty::Normal, 5, ShipType::JovianBaseShip, 2750, 2510, 180, 0, -1},
+        {20, Difficulty::Normal, 6, ShipType::AlienMotherShip, 10, 1400, 0, 1000, -1},
+        {20, Difficulty::Normal, 7, ShipType::AlienMotherShip, 3510, 1150, 180, 1000, -1},
+        {20, Difficulty::Normal, 10, ShipType::AlienMotherShip, 1500, 3650, 180, 1000, -1},
+        {27, Difficulty::Normal, 41, ShipType::AlienSatellite2, 0, 0, 0, 1000, -1},
+        {27, Difficulty::Normal, 46, ShipType::AlienSatellite2, 2800, 2500, 0, 1000, -1},
+        {29, Difficulty::Normal, 5, ShipType::AlienBase, 2000, 2500, 0, 1000, -1},
+        {29, Difficulty::Normal, 7, ShipType::AlienBase, 3750, 3650, 0, 1000, -1},
+        {31, Difficulty::Normal, 0, ShipType::AlienSpaceStation, 2180, 2500, 0, 1000, -1},
+        {32, Difficulty::Normal, 3, ShipType::AlienAssaultShip, 4900, 100, 135, 1000, -1},
+        {44, Difficulty::Normal, 9, ShipType::AlienCapitalShip1, 4100, 3900, 70, 1000, -1},
+        {44, Difficulty::Normal, 10, ShipType::AlienCapitalShip1, 3800, 4000, 300, 1000, -1},
+        {47, Difficulty::Normal, 6, ShipType::AlienBase, 4750, 2600, 0, 1000, 30},
+        {48, Difficulty::Normal, 10, ShipType::AlienCapitalShip2, 4600, 2230, 0, 1000, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "chapter " << c.chapter << " ship " << c.index);
@@ -284,28 +284,28 @@ TEST_F(PlacementTest, ChosenShipsStandWhereTheirTablesSayWithTheirSettings) {
 }
 
 TEST_F(PlacementTest, SpeedsActivityAlphaAndGuardsAreSetWhereTheTablesAskForThem) {
-    build(12, 1);
+    build(12, Difficulty::Normal);
     EXPECT_EQ(shipAt(0)->getSpeed(), 50);
     EXPECT_FALSE(dynamic_cast<const AlienAssaultShip&>(*shipAt(1)).isGuarding());
     EXPECT_TRUE(dynamic_cast<const AlienAssaultShip&>(*shipAt(4)).isGuarding());
     EXPECT_TRUE(dynamic_cast<const AlienAssaultShip&>(*shipAt(5)).isGuarding());
-    for (int difficulty : {0, 1}) {
+    for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Normal}) {
         build(17, difficulty);
         const Ship* jovian = shipAt(6);
-        EXPECT_EQ(jovian->getSpeed(), difficulty == 0 ? 75 : 150);
+        EXPECT_EQ(jovian->getSpeed(), difficulty == Difficulty::Easy ? 75 : 150);
         EXPECT_EQ(jovian->getSpeed(), jovian->getMaxSpeed());
     }
-    build(28, 1);
+    build(28, Difficulty::Normal);
     EXPECT_FLOAT_EQ(shipAt(0)->getAlpha(), 0.5f);
     EXPECT_TRUE(shipAt(0)->isActive());
-    build(39, 1);
+    build(39, Difficulty::Normal);
     EXPECT_FALSE(shipAt(0)->isActive());
     EXPECT_TRUE(shipAt(1)->isActive());
 }
 
 TEST_F(PlacementTest, CarriersAttackAndLaunchAsTheirTablesSay) {
     // Chapter 45: none of the eleven attacks; five launch escorts.
-    build(45, 1);
+    build(45, Difficulty::Normal);
     std::vector<bool> launches;
     for (size_t i = 0; i < 11; ++i) {
         const auto& carrier = dynamic_cast<const EscortCarrier&>(*shipAt(i));
@@ -314,11 +314,11 @@ TEST_F(PlacementTest, CarriersAttackAndLaunchAsTheirTablesSay) {
     }
     EXPECT_EQ(launches, (std::vector<bool>{true, true, false, true, false, false, false, false,
                                            false, true, true}));
-    build(4, 1);
+    build(4, Difficulty::Normal);
     const auto& passive = dynamic_cast<const EscortCarrier&>(*shipAt(4));
     EXPECT_FALSE(passive.isAttacking());
     EXPECT_FALSE(passive.launchesEscortShips());
-    build(17, 1);
+    build(17, Difficulty::Normal);
     const auto& hunter = dynamic_cast<const EscortCarrier&>(*shipAt(6));
     EXPECT_TRUE(hunter.isAttacking());
     EXPECT_FALSE(hunter.launchesEscortShips());
@@ -336,7 +336,7 @@ TEST_F(PlacementTest, ShipsInPlayCarryTheirIconsAndWaveShipsNone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chapter);
-        build(c.chapter, 1);
+        build(c.chapter, Difficulty::Normal);
         int allies = 0;
         int jovians = 0;
         int enemies = 0;
@@ -361,7 +361,7 @@ TEST_F(PlacementTest, ShipsInPlayCarryTheirIconsAndWaveShipsNone) {
 TEST_F(PlacementTest, ChainsPlacedInPlayFollowTheirHeadInListOrder) {
     for (const auto& chain : {std::make_pair(7, 20), std::make_pair(27, 40)}) {
         SCOPED_TRACE(chain.first);
-        build(chain.first, 1);
+        build(chain.first, Difficulty::Normal);
         auto at = sector->getShips().begin();
         while (!dynamic_cast<SegmentedShip*>(*at)) {
             ++at;
@@ -376,7 +376,7 @@ TEST_F(PlacementTest, ChainsPlacedInPlayFollowTheirHeadInListOrder) {
         }
     }
     // Heads waiting in a wave get their segments only when it comes.
-    build(36, 1);
+    build(36, Difficulty::Normal);
     for (const Ship* head : sector->getWaves().at(1)) {
         EXPECT_TRUE(dynamic_cast<const SegmentedShip&>(*head).getSegments().empty());
     }

@@ -24,16 +24,15 @@ const int kFramesGlimpsed = 30;
 // under the sanitizers the software renderer takes three times as long to
 // draw a frame as the play area takes to play it.
 const int kDrawnEvery = 5;
-const int kNormal = 1;
 
 class ChapterRunTest : public ChapterTest, public ::testing::WithParamInterface<int> {
 protected:
     // The player holds fire and a turn the whole time; his armour is topped
     // up every frame so that the whole run is played.
     void play(int frames) {
-        player->setBinding(ControlAction::Fire, 'F', -1, -1);
-        player->setBinding(ControlAction::TurnLeft, 'L', -1, -1);
-        player->setBinding(ControlAction::Thrust, 'T', -1, -1);
+        player->setBinding(ControlAction::Fire, {'F', -1, -1});
+        player->setBinding(ControlAction::TurnLeft, {'L', -1, -1});
+        player->setBinding(ControlAction::Thrust, {'T', -1, -1});
         player->onKeyDown('F');
         player->onKeyDown('L');
         player->onKeyDown('T');
@@ -67,12 +66,12 @@ TEST_P(ChapterRunTest, IsBuiltAsItsTableSaysPlayedAndDeletedOnEveryDifficulty) {
     TestMixer mixer;
     ASSERT_TRUE(mixer.isOpen());
     PictureKeeper& pictures = picturesOfThisProgram();
-    for (int difficulty = 0; difficulty <= 2; ++difficulty) {
-        SCOPED_TRACE(difficulty);
+    for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
+        SCOPED_TRACE(difficultyNumber(difficulty));
         LogCapture log;
         build(GetParam(), difficulty);
         expectBuiltAsItsManifestSays(GetParam(), difficulty, *sector, *player);
-        const bool played = difficulty == kNormal;
+        const bool played = difficulty == Difficulty::Normal;
         play(played ? kFramesPlayed : kFramesGlimpsed);
         if (played) {
             EXPECT_FALSE(player->isDestroyed());

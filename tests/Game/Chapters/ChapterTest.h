@@ -14,7 +14,7 @@ protected:
     // player at the centre, for a scene built by hand.
     enum class Content { Chapter, PlayerOnly };
 
-    void build(int chapter, int difficulty, Content content = Content::Chapter) {
+    void build(int chapter, Difficulty difficulty, Content content = Content::Chapter) {
         sector.reset();
         player = std::make_unique<Player>(nullptr, difficulty);
         sector = std::make_unique<Sector>(nullptr, &ends, player.get(), difficulty, chapter);

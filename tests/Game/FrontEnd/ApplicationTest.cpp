@@ -106,7 +106,7 @@ void storeQuietWindowedOptions() {
     options.setMusicVolume(40);
     options.setSoundOn(false);
     options.setSoundVolume(7);
-    options.keys[0] = 'J';
+    options.bindings[0].key = 'J';
     UserFile files;
     ASSERT_EQ(options.write(files, true), 0);
 }
@@ -176,7 +176,7 @@ TEST_F(ApplicationTest, StoredOptionsReachTheWindowAndTheSoundDevice) {
     EXPECT_EQ(options->getMusicVolume(), 40);
     EXPECT_EQ(Mix_VolumeMusic(-1), 40);
     EXPECT_FALSE(options->isSoundOn());
-    EXPECT_EQ(options->keys[0], 'J');
+    EXPECT_EQ(options->bindings[0].key, 'J');
     application.shutdown();
 }
 
@@ -186,7 +186,7 @@ TEST_F(ApplicationTest, StoredKeysAreTakenEvenWhenTheSettingsFileIsLost) {
     ASSERT_TRUE(std::filesystem::remove(userFile("game.dat")));
     start();
     const Options* options = app->getOptions();
-    EXPECT_EQ(options->keys[0], 'J');
+    EXPECT_EQ(options->bindings[0].key, 'J');
     EXPECT_EQ(app->game->firstKey, 'J') << "the game has the stored keys";
     EXPECT_TRUE(options->isFullScreen()) << "the settings are the defaults";
     EXPECT_EQ(options->getMusicVolume(), 128);

@@ -210,12 +210,12 @@ void FakeGameScreen::reset(bool reload) {
 
 void FakeGameScreen::setProfile(Profile* profile) {
     calls.push_back("setProfile " + profile->getName() + " " +
-                    std::to_string(profile->getDifficulty()));
+                    std::to_string(difficultyNumber(profile->getDifficulty())));
 }
 
 void FakeGameScreen::setControls(const Options* options) {
     calls.push_back("setControls");
-    firstKey = options->keys[0];
+    firstKey = options->bindings[0].key;
 }
 
 void FakeGameScreen::getChapterStatus(bool* running, int* chapterOut, int* smallOut, int* largeOut,

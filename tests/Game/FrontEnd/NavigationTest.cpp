@@ -366,10 +366,10 @@ TEST_F(FrontEndTest, ANewPlayersChoicesAreThereAtTheNextStart) {
     start();
     press(SDLK_RETURN);
     EXPECT_EQ(screen<MainMenuWindow>()->getNameText(), "Zoe!");
-    EXPECT_EQ(app->getProfile()->getDifficulty(), 2);
+    EXPECT_EQ(app->getProfile()->getDifficulty(), Difficulty::Hard);
     EXPECT_EQ(app->getOptions()->getMusicVolume(), 64);
     EXPECT_EQ(Mix_VolumeMusic(-1), 64);
-    EXPECT_EQ(app->getOptions()->keys[2], 'W');
+    EXPECT_EQ(app->getOptions()->bindings[2].key, 'W');
     EXPECT_EQ(app->game->firstKey, 'J');
     click(577, 360);
     EXPECT_EQ(gameRequests(app->game), (Requests{"newGame Zoe"}));

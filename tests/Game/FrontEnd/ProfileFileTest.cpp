@@ -33,8 +33,8 @@ public:
         int row = 1;
         for (const Profile* profile : contents.profiles) {
             EXPECT_EQ(profile->getIndex(), row++);
-            found.push_back(
-                {profile->getName(), profile->getSaveNumber(), profile->getDifficulty()});
+            found.push_back({profile->getName(), profile->getSaveNumber(),
+                             difficultyNumber(profile->getDifficulty())});
         }
         return found;
     }
@@ -55,10 +55,10 @@ TEST(ProfileFileTest, WritesOneItemALine) {
     Profile ann;
     ann.setName("Ann Lee");
     ann.setSaveNumber(3);
-    ann.setDifficulty(0);
+    ann.setDifficulty(Difficulty::Easy);
     Profile unnamed;
     unnamed.setSaveNumber(12);
-    unnamed.setDifficulty(2);
+    unnamed.setDifficulty(Difficulty::Hard);
     ProfileFile::Contents contents;
     contents.nextSaveNumber = 13;
     contents.selectedRow = 2;

@@ -77,7 +77,7 @@ TEST_F(ProfileWindowTest, AFirstStartHasPlayer1AndKeepsItInTheFile) {
     open();
     EXPECT_EQ(names(), Names{"Player 1"});
     EXPECT_EQ(dialog->getProfile()->getSaveNumber(), 0);
-    EXPECT_EQ(dialog->getProfile()->getDifficulty(), 1);
+    EXPECT_EQ(dialog->getProfile()->getDifficulty(), Difficulty::Normal);
     EXPECT_EQ(dialog->getCheckMarkY(), kCheckMarkY[0]);
     EXPECT_EQ(profilesFile(), "1\n1\n1\n0 1\nPlayer 1\n");
     EXPECT_FALSE(std::filesystem::exists(userFile("profiles.dat.tmp")));

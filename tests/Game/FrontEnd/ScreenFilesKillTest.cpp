@@ -29,7 +29,8 @@ std::string readProfiles(const std::string& bytes, const std::string& path) {
     ProfileFile::decode(bytes, path, &contents);
     std::string read;
     for (Profile* profile : contents.profiles) {
-        read += profile->getName() + " " + std::to_string(profile->getDifficulty());
+        read +=
+            profile->getName() + " " + std::to_string(difficultyNumber(profile->getDifficulty()));
         delete profile;
     }
     return read;

@@ -130,12 +130,12 @@ TEST_F(SettingsTest, DifficultyBoxesActAsOneGroupForTheCurrentProfile) {
     frame();
     const ShownFrames::Frame normal = ShownFrames::last();
     click(kDifficultyX, kHardY);
-    EXPECT_EQ(app->getProfile()->getDifficulty(), 2);
+    EXPECT_EQ(app->getProfile()->getDifficulty(), Difficulty::Hard);
     // The profiles are written at once.
     EXPECT_NE(fileBytes(userFile("profiles.dat")).find("0 2\nPlayer 1\n"), std::string::npos);
 
     click(kDifficultyX, kHardY);
-    EXPECT_EQ(app->getProfile()->getDifficulty(), 2);
+    EXPECT_EQ(app->getProfile()->getDifficulty(), Difficulty::Hard);
     moveTo(5, 595);
     frame();
     const ShownFrames::Frame hard = ShownFrames::last();
@@ -144,7 +144,7 @@ TEST_F(SettingsTest, DifficultyBoxesActAsOneGroupForTheCurrentProfile) {
     EXPECT_FALSE(markDrawn(kEasyY, normal, hard));
 
     click(kDifficultyX, kEasyY);
-    EXPECT_EQ(app->getProfile()->getDifficulty(), 0);
+    EXPECT_EQ(app->getProfile()->getDifficulty(), Difficulty::Easy);
 }
 
 TEST_F(SettingsTest, ClosingWritesTheOptionsAndARestartKeepsThem) {
@@ -164,12 +164,12 @@ TEST_F(SettingsTest, ClosingWritesTheOptionsAndARestartKeepsThem) {
     EXPECT_EQ(Mix_VolumeMusic(-1), 64);
     EXPECT_FALSE(options()->isSoundOn());
     EXPECT_FALSE(SndSoundEffect::isEnabled());
-    EXPECT_EQ(app->getProfile()->getDifficulty(), 2);
+    EXPECT_EQ(app->getProfile()->getDifficulty(), Difficulty::Hard);
 }
 
 TEST_F(SettingsTest, TheDialogShowsTheSettingsInForceWhenOpened) {
     app->setMusicVolume(0);
-    app->setDifficulty(0);
+    app->setDifficulty(Difficulty::Easy);
     press(SDLK_ESCAPE);
     click(577, 210);
     moveTo(5, 595);
@@ -228,16 +228,16 @@ TEST_F(ControlsTest, ACapturedKeyIsStoredInTheOptionsAtOnce) {
     clickKeyEditor(0);
     EXPECT_EQ(keyText(0), "") << "waiting for a key";
     press(SDLK_w);
-    EXPECT_EQ(options()->keys[kThrust], 'W');
-    EXPECT_EQ(options()->keyCodes[kThrust], -1);
+    EXPECT_EQ(options()->bindings[kThrust].key, 'W');
+    EXPECT_EQ(options()->bindings[kThrust].keyCode, -1);
     EXPECT_EQ(keyText(0), "W");
 
     // The same key may stand in two rows.
     clickKeyEditor(0);
     press(SDLK_LEFT);
-    EXPECT_EQ(options()->keys[kThrust], 0);
-    EXPECT_EQ(options()->keyCodes[kThrust], 4);
-    EXPECT_EQ(options()->keyCodes[kTurnLeft], 4);
+    EXPECT_EQ(options()->bindings[kThrust].key, 0);
+    EXPECT_EQ(options()->bindings[kThrust].keyCode, 4);
+    EXPECT_EQ(options()->bindings[kTurnLeft].keyCode, 4);
     EXPECT_EQ(keyText(0), "LEFT");
     EXPECT_EQ(keyText(1), "LEFT");
 }
@@ -245,19 +245,19 @@ TEST_F(ControlsTest, ACapturedKeyIsStoredInTheOptionsAtOnce) {
 TEST_F(ControlsTest, ShiftAndShiftedSymbolsBindTheirKeys) {
     clickKeyEditor(3);
     press(SDLK_LSHIFT);
-    EXPECT_EQ(options()->keyCodes[kBrake], 0);
+    EXPECT_EQ(options()->bindings[kBrake].keyCode, 0);
     EXPECT_EQ(keyText(3), "SHIFT");
     clickKeyEditor(5);
     press(SDLK_1, KMOD_LSHIFT);
-    EXPECT_EQ(options()->keys[kArrow], '1');
-    EXPECT_EQ(options()->keyCodes[kArrow], -1);
+    EXPECT_EQ(options()->bindings[kArrow].key, '1');
+    EXPECT_EQ(options()->bindings[kArrow].keyCode, -1);
 }
 
 TEST_F(ControlsTest, EscapeInAKeyEditorKeepsItsBindingThenClosesTheOptions) {
     clickKeyEditor(4);
     press(SDLK_ESCAPE);
     EXPECT_EQ(currentScreen(), "controls");
-    EXPECT_EQ(options()->keys[kFire], ' ');
+    EXPECT_EQ(options()->bindings[kFire].key, ' ');
     EXPECT_EQ(keyText(4), "SPACE");
     press(SDLK_ESCAPE);
     EXPECT_EQ(currentScreen(), "main menu");
@@ -269,9 +269,9 @@ TEST_F(ControlsTest, AJoystickEditorWaitsForTheJoystickOnly) {
     press(SDLK_ESCAPE);
     press(SDLK_x);
     EXPECT_EQ(currentScreen(), "controls");
-    EXPECT_EQ(options()->joystickCodes[kArrow], -1);
+    EXPECT_EQ(options()->bindings[kArrow].joystickCode, -1);
     joystickButton(2);
-    EXPECT_EQ(options()->joystickCodes[kArrow], 6);
+    EXPECT_EQ(options()->bindings[kArrow].joystickCode, 6);
     EXPECT_EQ(joystickText(5), "JOY BTN3");
 }
 
@@ -280,8 +280,8 @@ TEST_F(ControlsTest, ClickingAnotherEditorAbandonsTheFirst) {
     clickKeyEditor(3);
     EXPECT_EQ(keyText(0), "UP");
     press(SDLK_s);
-    EXPECT_EQ(options()->keys[kBrake], 'S');
-    EXPECT_EQ(options()->keyCodes[kThrust], 6);
+    EXPECT_EQ(options()->bindings[kBrake].key, 'S');
+    EXPECT_EQ(options()->bindings[kThrust].keyCode, 6);
 }
 
 TEST_F(ControlsTest, AcceptReturnsToTheOptionsWritingNothingUntilTheyClose) {
@@ -290,7 +290,7 @@ TEST_F(ControlsTest, AcceptReturnsToTheOptionsWritingNothingUntilTheyClose) {
     clickKeyEditor(2);
     click(400, 108.5);
     EXPECT_EQ(currentScreen(), "options");
-    EXPECT_EQ(options()->keyCodes[1], 5) << "the abandoned capture keeps its binding";
+    EXPECT_EQ(options()->bindings[1].keyCode, 5) << "the abandoned capture keeps its binding";
     EXPECT_EQ(fileBytes(userFile("controls.dat")).at(kAbort), 'Q');
 
     click(kControlsX, kControlsY);

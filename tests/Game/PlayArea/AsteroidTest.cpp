@@ -52,12 +52,12 @@ protected:
 };
 
 TEST_F(AsteroidTest, DriftingRocksFlyStraightAtTheirSpeedSpinAndWrap) {
-    for (int difficulty : {0, 1}) {
+    for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Normal}) {
         player->setDifficulty(difficulty);
         for (int count = 0; count < 30; ++count) {
             AsteroidPtr rock(Asteroid::createDrifting(sector.get(), player.get(), 4990, 20,
                                                       Asteroid::kMedium, nullptr));
-            const double slowest = difficulty == 0 ? 25 : 50;
+            const double slowest = difficulty == Difficulty::Easy ? 25 : 50;
             EXPECT_GE(rock->getSpeed(), slowest);
             EXPECT_LT(rock->getSpeed(), slowest * 3);
             EXPECT_GE(rock->getHeading(), 0);

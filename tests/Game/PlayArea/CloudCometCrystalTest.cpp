@@ -25,10 +25,10 @@ protected:
 };
 
 TEST_F(SceneryPiecesTest, ACloudDriftsTowardMinusXAndComesBackOnTheRight) {
-    for (int difficulty : {0, 1}) {
+    for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Normal}) {
         player->setDifficulty(difficulty);
         Cloud cloud(player.get(), 10, 3000, 50);
-        const double speed = difficulty == 0 ? 25 : 50;
+        const double speed = difficulty == Difficulty::Easy ? 25 : 50;
         EXPECT_EQ(cloud.getSpeed(), speed);
         EXPECT_EQ(cloud.getGraphicCoord(), ShpCoord(10, 3000, -10));
         EXPECT_EQ(cloud.getLength(), 400);

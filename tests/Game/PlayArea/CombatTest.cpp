@@ -231,7 +231,7 @@ TEST_F(CombatTest, LastBaseOfChapterThirteenLeavesThePlasmaCannonItemAndNothingE
     for (int chapter : {13, 29}) {
         SCOPED_TRACE(chapter);
         sector.reset();
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, chapter);
+        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), Difficulty::Normal, chapter);
         sector->setObjectiveKind(ObjectiveKind::DestroyBasesCollectItem);
         TestShip* first = addShip(ShipType::AlienBase, Ship::kAlienSide, 2700, 2600);
         TestShip* last = addShip(ShipType::AlienBase, Ship::kAlienSide, 2300, 2600);

@@ -37,11 +37,14 @@ protected:
 
 TEST_F(DropTest, DrawAtTheThresholdStillDropsOneAboveDropsNothing) {
     struct Case {
-        int difficulty;
+        Difficulty difficulty;
         bool fromAsteroid;
         int threshold;
     };
-    const Case cases[] = {{1, true, 5}, {0, false, 40}, {1, false, 30}, {2, false, 20}};
+    const Case cases[] = {{Difficulty::Normal, true, 5},
+                          {Difficulty::Easy, false, 40},
+                          {Difficulty::Normal, false, 30},
+                          {Difficulty::Hard, false, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.threshold);
         Sector dropping(nullptr, nullptr, player.get(), c.difficulty, 3);
@@ -154,7 +157,7 @@ TEST_F(DropTest, ScatteredKindsLieOnACircleOfFortyUnits) {
     ASSERT_EQ(sector->getPowerups().size(), 1u);
     EXPECT_EQ(sector->getPowerups().front()->getGraphicCoord(), ShpCoord(1000, 1000, -20));
 
-    auto fresh = std::make_unique<Sector>(nullptr, nullptr, player.get(), kNormal, kChapter);
+    auto fresh = std::make_unique<Sector>(nullptr, nullptr, player.get(), Difficulty::Normal, kChapter);
     fresh->scatterPowerups({K::Armor, K::Spray, K::Atomic, K::DoubleFire}, 1000, 1000);
     const std::vector<Powerup*> laid(fresh->getPowerups().begin(), fresh->getPowerups().end());
     ASSERT_EQ(laid.size(), 4u);

@@ -291,7 +291,7 @@ TEST_F(ExplosionTest, AReusedExplosionOutOfSightIsOnlyHeardAndGoesBackAfterOnePa
 TEST_F(ExplosionTest, AReusedExplosionIsDrawnNearThePlayerOfTheGameNowInPlay) {
     // The first game's ship stands across the play area's edge from the
     // blast; the next game's ship right beside it.
-    Player firstGame(nullptr, kNormal);
+    Player firstGame(nullptr, Difficulty::Normal);
     firstGame.setPosition(100, 2500, -10);
     const ShpCoord blast(4950, 2500, -10);
     Explosion* explosion = Explosion::create(&firstGame, blast, 0, ExplosionSize::Small, kPlain);
@@ -350,7 +350,7 @@ TEST_F(ExplosionTest, AnExplosionFadesOverItsLife) {
 TEST_F(ExplosionTest, ADeletedSectorGivesItsExplosionsBackAndTheNextSectorReusesThem) {
     std::set<Explosion*> running;
     {
-        Sector first(nullptr, nullptr, player.get(), kNormal, 3);
+        Sector first(nullptr, nullptr, player.get(), Difficulty::Normal, 3);
         for (ExplosionSize size :
              {ExplosionSize::Small, ExplosionSize::Medium, ExplosionSize::Large}) {
             Explosion* explosion = Explosion::create(player.get(), kHere, 0, size, kPlain);
@@ -359,7 +359,7 @@ TEST_F(ExplosionTest, ADeletedSectorGivesItsExplosionsBackAndTheNextSectorReuses
         }
     }
     EXPECT_EQ(Explosion::getTotalCount(), 3u);
-    Sector next(nullptr, nullptr, player.get(), kNormal, 3);
+    Sector next(nullptr, nullptr, player.get(), Difficulty::Normal, 3);
     for (ExplosionSize size : {ExplosionSize::Large, ExplosionSize::Small, ExplosionSize::Medium}) {
         Explosion* explosion = Explosion::create(player.get(), kHere, 0, size, kPlain);
         EXPECT_EQ(running.count(explosion), 1u);

@@ -95,7 +95,7 @@ public:
     void putPlayerAt(double x, double y) { player->setPosition(x, y, -10); }
     void thirteenthChapter() {
         sector.reset();
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, 13);
+        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), Difficulty::Normal, 13);
         ends.watch(sector.get());
     }
 };

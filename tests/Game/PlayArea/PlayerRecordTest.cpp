@@ -28,12 +28,12 @@ std::string written(const Player& player) {
 class PlayerRecordTest : public DrawingTest {};
 
 TEST_F(PlayerRecordTest, AFreshShipWritesTheseBytes) {
-    Player player(nullptr, 1);
+    Player player(nullptr, Difficulty::Normal);
     EXPECT_EQ(written(player), kFreshShip);
 }
 
 TEST_F(PlayerRecordTest, TheRecordReadsBackIntoAFreshShip) {
-    Player saved(nullptr, 1);
+    Player saved(nullptr, Difficulty::Normal);
     saved.setScore(98765);
     saved.setMaxArmor(9);
     saved.setArmor(7);
@@ -52,7 +52,7 @@ TEST_F(PlayerRecordTest, TheRecordReadsBackIntoAFreshShip) {
               "<PLAYER> 98765 9 7 2 4 2 1 0 1 0 1 0 12.3457 250.5 0 0 0 "
               "<SPRITE> 1234.5 42 -10 30 40 1 </SPRITE>\n</PLAYER>\n");
 
-    Player loaded(nullptr, 1);
+    Player loaded(nullptr, Difficulty::Normal);
     std::istringstream in(record + "next");
     ASSERT_EQ(loaded.read(in), 0);
     EXPECT_EQ(written(loaded), record);
@@ -65,7 +65,7 @@ TEST_F(PlayerRecordTest, TheRecordReadsBackIntoAFreshShip) {
 }
 
 TEST_F(PlayerRecordTest, MisspeltTagsAreNotCompared) {
-    Player loaded(nullptr, 1);
+    Player loaded(nullptr, Difficulty::Normal);
     std::istringstream in(
         "<PLAYR> 10 6 6 3 1 3 0 1 0 1 0 1 90 0 4 1 0 <SPRIT> 100 200 -10 30 40 1 </SPRIT>\n"
         "<PLAYER>\n");
@@ -123,7 +123,7 @@ TEST_F(PlayerRecordTest, DamagedRecordsAreRefusedAndLeaveTheShipAsItWas) {
     };
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Player player(nullptr, 1);
+        Player player(nullptr, Difficulty::Normal);
         const std::string before = written(player);
         LogCapture log;
         std::istringstream in(c.record);
@@ -134,7 +134,7 @@ TEST_F(PlayerRecordTest, DamagedRecordsAreRefusedAndLeaveTheShipAsItWas) {
 }
 
 TEST_F(PlayerRecordTest, ARecordCutAtAnyTokenIsRefused) {
-    Player source(nullptr, 1);
+    Player source(nullptr, Difficulty::Normal);
     source.setScore(7);
     std::istringstream tokens(written(source));
     std::vector<std::string> words;
@@ -148,7 +148,7 @@ TEST_F(PlayerRecordTest, ARecordCutAtAnyTokenIsRefused) {
         for (size_t index = 0; index < kept; ++index) {
             cut += words[index] + " ";
         }
-        Player player(nullptr, 1);
+        Player player(nullptr, Difficulty::Normal);
         std::istringstream in(cut);
         EXPECT_EQ(player.read(in), -1);
         EXPECT_EQ(player.getScore(), 0);
@@ -157,7 +157,7 @@ TEST_F(PlayerRecordTest, ARecordCutAtAnyTokenIsRefused) {
 }
 
 TEST_F(PlayerRecordTest, AFailingStreamIsReported) {
-    Player player(nullptr, 1);
+    Player player(nullptr, Difficulty::Normal);
     std::ostringstream out;
     out.setstate(std::ios::badbit);
     EXPECT_EQ(player.write(out), -1);

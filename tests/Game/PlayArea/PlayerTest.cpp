@@ -102,15 +102,15 @@ TEST_F(PlayerTest, InputTableSetsAndClearsTheHeldControls) {
          0, 82.5, false, true},
         {"a binding stored in lower case never matches",
          [](Player& p) {
-             p.setBinding(ControlAction::Thrust, 'w', -1, -1);
+             p.setBinding(ControlAction::Thrust, {'w', -1, -1});
              p.onKeyDown('w');
              p.onKeyDown('W');
          },
          0, 82.5, false, true},
         {"the first of two bindings wins",
          [](Player& p) {
-             p.setBinding(ControlAction::TurnLeft, 'X', -1, -1);
-             p.setBinding(ControlAction::Thrust, 'X', -1, -1);
+             p.setBinding(ControlAction::TurnLeft, {'X', -1, -1});
+             p.setBinding(ControlAction::Thrust, {'X', -1, -1});
              p.onKeyDown('x');
          },
          18, 82.5, false, true},
@@ -147,7 +147,7 @@ TEST_F(PlayerTest, InputTableSetsAndClearsTheHeldControls) {
     };
     for (const InputCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Player ship(nullptr, kNormal);
+        Player ship(nullptr, Difficulty::Normal);
         ship.setSpeed(100);
         c.input(ship);
         ship.update(kFrameMs, kFrameSeconds);
@@ -172,7 +172,7 @@ TEST_F(PlayerTest, ThrustStopsAtTopSpeedAndCountsOnlyRealSteps) {
     EXPECT_DOUBLE_EQ(player->getSpeed(), 0);
     EXPECT_EQ(player->getThrustCount(), 20 - 23);  // 23 drift steps to a stop, none after
 
-    Player easy(nullptr, 0);
+    Player easy(nullptr, Difficulty::Easy);
     easy.onSpecialKeyDown(SpecialKey::UP);
     for (int count = 0; count < 25; ++count) {
         easy.update(kFrameMs, kFrameSeconds);
@@ -244,7 +244,7 @@ TEST_F(PlayerTest, WholeUnitMotionStepsByWholeUnitsAndCarriesTheRest) {
     const Direction directions[] = {{0, 1, {1, 5, 9, 13}}, {180, -1, {5, 9, 13}}};
     for (const Direction& direction : directions) {
         SCOPED_TRACE(direction.heading);
-        Player ship(nullptr, kNormal);
+        Player ship(nullptr, Difficulty::Normal);
         ship.setWholePixelMotion(true);
         ship.setHeading(direction.heading);
         ship.setSpeed(400);
@@ -289,7 +289,7 @@ TEST_F(PlayerTest, ChangeArmorTableTakesTheShieldFirst) {
     };
     for (const ArmorCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Player ship(nullptr, kNormal);
+        Player ship(nullptr, Difficulty::Normal);
         ship.setMaxArmor(c.maxArmor);
         ship.setArmor(c.armor);
         ship.setShield(c.shield);
@@ -324,7 +324,7 @@ TEST_F(PlayerTest, BlinkingDimsTheShipInAlternateBands) {
                  {250, 1.0f},  {1, 1.0f},    {0, 1.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.left);
-        Player ship(nullptr, kNormal);
+        Player ship(nullptr, Difficulty::Normal);
         ship.changeArmor(-1);
         ship.update(1500 - c.left, 0);
         EXPECT_FLOAT_EQ(static_cast<float>(ship.getAlpha()), c.alpha);
@@ -428,7 +428,7 @@ TEST_F(PlayerTest, ResetStartsANewShipAndRestartKeepsTheUpgrades) {
         EXPECT_EQ(ship.getX(), 2500);
     };
 
-    Player resetShip(nullptr, kNormal);
+    Player resetShip(nullptr, Difficulty::Normal);
     prepare(resetShip);
     resetShip.reset();
     expectStart(resetShip);
@@ -440,7 +440,7 @@ TEST_F(PlayerTest, ResetStartsANewShipAndRestartKeepsTheUpgrades) {
     EXPECT_FALSE(resetShip.hasPlasmaCannon());
     EXPECT_FALSE(resetShip.hasAtomic());
 
-    Player restartShip(nullptr, kNormal);
+    Player restartShip(nullptr, Difficulty::Normal);
     prepare(restartShip);
     restartShip.restart();
     expectStart(restartShip);
@@ -452,7 +452,7 @@ TEST_F(PlayerTest, ResetStartsANewShipAndRestartKeepsTheUpgrades) {
     EXPECT_TRUE(restartShip.hasPlasmaCannon());
     EXPECT_TRUE(restartShip.hasAtomic());
 
-    Player easy(nullptr, 0);
+    Player easy(nullptr, Difficulty::Easy);
     EXPECT_EQ(easy.getFireLevel(), 2);
     easy.addFireLevel(5);
     easy.restart();
@@ -501,7 +501,7 @@ TEST_F(PlayerTest, SoundsPlayOnlyWhenTheyExist) {
     TestMixer mixer;
     ASSERT_TRUE(mixer.isOpen());
     {
-        Player heard(nullptr, kNormal);
+        Player heard(nullptr, Difficulty::Normal);
         heard.changeArmor(-1);
         EXPECT_EQ(TestMixer::playingChannels(), 1);
         TestMixer::silence();
@@ -514,7 +514,7 @@ TEST_F(PlayerTest, SoundsPlayOnlyWhenTheyExist) {
     const std::string baseFolder = UserPaths::getInstance()->getBaseFolder();
     UserPaths::getInstance()->setBaseFolder("/nonexistent/");
     {
-        Player silent(nullptr, kNormal);
+        Player silent(nullptr, Difficulty::Normal);
         silent.changeArmor(-1);
         silent.onKeyDown(' ');
         silent.setHeatseeking(true);

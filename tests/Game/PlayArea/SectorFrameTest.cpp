@@ -233,7 +233,7 @@ public:
 
 private:
     void start() {
-        running = new Sector(nullptr, this, player, 1, 2);
+        running = new Sector(nullptr, this, player, Difficulty::Normal, 2);
         running->setObjectiveKind(ObjectiveKind::DestroyEnemies);
         running->getShips().push_back(
             new TestShip(player, running, ShipType::AlienScoutShip, Ship::kAlienSide, 400, 400));

@@ -168,7 +168,7 @@ TEST_F(SectorMapTest, NewIconShowsTheWholePlayAreaUntilTheNextUpdate) {
 }
 
 TEST_F(SectorMapTest, ChapterOnePlayAreaIsScaledToFit) {
-    Sector first(nullptr, nullptr, player.get(), kNormal, 1);
+    Sector first(nullptr, nullptr, player.get(), Difficulty::Normal, 1);
     SectorMap icons(&first);
     icons.setPlayer(player.get());
     TestShip ship(player.get(), &first, ShipType::AlienScoutShip, Ship::kAlienSide, 1500 + 300,
@@ -226,7 +226,7 @@ protected:
 TEST_F(SceneryMapTest, RocksAreEnemiesInTheFirstChapterAndBasesAlways) {
     for (int chapter : {1, 2}) {
         SCOPED_TRACE(chapter);
-        Sector built(nullptr, nullptr, player.get(), kNormal, chapter);
+        Sector built(nullptr, nullptr, player.get(), Difficulty::Normal, chapter);
         SectorMap icons(&built);
         icons.setPlayer(player.get());
         TestShip enemy(player.get(), &built, ShipType::AlienScoutShip, Ship::kAlienSide, 0, 0);
@@ -249,7 +249,7 @@ TEST_F(SceneryMapTest, RocksAreEnemiesInTheFirstChapterAndBasesAlways) {
 }
 
 TEST_F(SceneryMapTest, PlanetsAreAsBigAsTheyAreAndTheCometIsMarked) {
-    Sector first(nullptr, nullptr, player.get(), kNormal, 1);
+    Sector first(nullptr, nullptr, player.get(), Difficulty::Normal, 1);
     SectorMap icons(&first);
     icons.setPlayer(player.get());
     Planet planet(player.get(), 1500 + 600, 1500, 150, 0, 0, 0, 1, 0, 0, "earth.png");

@@ -43,7 +43,7 @@ TEST_F(SectorTest, SizeTableForEveryChapter) {
         } else if (chapter == 12 || chapter == 14) {
             size = 10000;
         }
-        Sector built(nullptr, nullptr, player.get(), kNormal, chapter);
+        Sector built(nullptr, nullptr, player.get(), Difficulty::Normal, chapter);
         EXPECT_EQ(built.getChapter(), chapter);
         EXPECT_EQ(built.getWidth(), size);
         EXPECT_EQ(built.getHeight(), size);
@@ -74,7 +74,7 @@ private:
 TEST_F(SectorTest, DeletesItsShipsWavesAndProjectilesButNotThePlayer) {
     int deletions = 0;
     {
-        Sector built(nullptr, nullptr, player.get(), kNormal, 3);
+        Sector built(nullptr, nullptr, player.get(), Difficulty::Normal, 3);
         built.getShips().push_back(new CountedShip(player.get(), &built, &deletions));
         built.getWaves()[2].push_back(new CountedShip(player.get(), &built, &deletions));
         built.getWaves()[1].push_back(new CountedShip(player.get(), &built, &deletions));
@@ -102,7 +102,7 @@ private:
 TEST_F(SectorTest, DeletesItsSceneryAndWhatASetterReplaces) {
     int deletions = 0;
     {
-        Sector built(nullptr, nullptr, player.get(), kNormal, 3);
+        Sector built(nullptr, nullptr, player.get(), Difficulty::Normal, 3);
         const Player* ship = player.get();
         built.getClouds().push_back(new Counted<Cloud>(&deletions, ship, 10.0, 10.0, 25.0));
         built.getCrystals().push_back(new Counted<Crystal>(&deletions, ship, 0, 10.0, 10.0));
@@ -238,7 +238,7 @@ TEST_F(SectorTest, DistancesUseTheNearestImageAndTiesGoToTheEarlierShip) {
 
 // In the widest play area a ship can lie beyond the search bound.
 TEST_F(SectorTest, TheSearchBoundIsKeptAsItIs) {
-    Sector widest(nullptr, nullptr, player.get(), kNormal, 12);
+    Sector widest(nullptr, nullptr, player.get(), Difficulty::Normal, 12);
     auto add = [&](ShipType type, bool side, double x, double y) {
         auto* ship = new TestShip(player.get(), &widest, type, side, x, y);
         widest.getShips().push_back(ship);
@@ -322,7 +322,7 @@ TEST_F(SectorStatusTest, RefreshShowsTheGivenScoreOrTheChapterPoints) {
 
 TEST_F(SectorStatusTest, PauseHoldsOnlyTheAlarm) {
     TestMixer mixer;
-    Sector sounding(nullptr, &ends, player.get(), kNormal, kChapter);
+    Sector sounding(nullptr, &ends, player.get(), Difficulty::Normal, kChapter);
     player->setArmor(1);
     sounding.update(16, 0.016);
     ASSERT_TRUE(sounding.getStatusPanel().isAlarmSounding());
@@ -354,7 +354,7 @@ TEST_F(SectorStatusTest, CountsAliensWavesAndBossesForTheMusic) {
     EXPECT_EQ(counted.large, 3);
     EXPECT_EQ(counted.waves, 2);
     EXPECT_FALSE(counted.boss);  // chapter 2 has no boss
-    Sector bossChapter(nullptr, nullptr, player.get(), kNormal, 24);
+    Sector bossChapter(nullptr, nullptr, player.get(), Difficulty::Normal, 24);
     bossChapter.getShips().push_back(new TestShip(
         player.get(), &bossChapter, ShipType::AlienCapitalShip1, Ship::kAlienSide, 0, 0));
     Status boss;
@@ -407,7 +407,7 @@ TEST_F(SectorStatusTest, NearlyWonByTheKindOfObjective) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        sector = std::make_unique<Sector>(nullptr, nullptr, player.get(), kNormal, kChapter);
+        sector = std::make_unique<Sector>(nullptr, nullptr, player.get(), Difficulty::Normal, kChapter);
         sector->setObjectiveKind(c.kind);
         c.setUp(*this);
         EXPECT_EQ(status().nearlyWon, c.nearlyWon);
@@ -418,7 +418,7 @@ TEST_F(SectorStatusTest, ChapterOutsideTheCampaignHasNothingToWin) {
     for (int chapter : {0, 49, -3}) {
         SCOPED_TRACE(chapter);
         ChapterEndRecorder heard;
-        Sector outside(nullptr, &heard, player.get(), kNormal, chapter);
+        Sector outside(nullptr, &heard, player.get(), Difficulty::Normal, chapter);
         for (int count = 0; count < 200; ++count) {
             outside.update(16, 0.016);
         }

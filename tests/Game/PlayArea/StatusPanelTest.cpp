@@ -18,13 +18,11 @@
 
 namespace {
 
-const int kNormal = 1;
-
 class StatusPanelTest : public DrawingTest {
 protected:
     void SetUp() override {
         DrawingTest::SetUp();
-        player = std::make_unique<Player>(nullptr, kNormal);
+        player = std::make_unique<Player>(nullptr, Difficulty::Normal);
         player->setShield(0);
         panel = std::make_unique<StatusPanel>(nullptr, player.get());
     }

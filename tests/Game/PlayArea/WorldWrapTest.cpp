@@ -75,8 +75,8 @@ TEST_F(WorldWrapTest, PointsComeBackIntoTheAreaWithBothEdgesKept) {
 }
 
 TEST_F(WorldWrapTest, TheFirstChapterPublishesItsSmallerArea) {
-    Player player(nullptr, 1);
-    Sector sector(nullptr, nullptr, &player, 1, 1);
+    Player player(nullptr, Difficulty::Normal);
+    Sector sector(nullptr, nullptr, &player, Difficulty::Normal, 1);
     EXPECT_EQ(getPlayAreaExtent().width, 3000);
     EXPECT_EQ(getPlayAreaExtent().halfWidth, 1500);
     EXPECT_EQ(getPlayAreaExtent().halfHeight, 1500);

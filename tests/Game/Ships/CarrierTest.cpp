@@ -108,7 +108,7 @@ TEST_F(CarrierTest, AmongFightersAMotherShipLaunchesWhenHitAndAStunHoldsItsTimer
 }
 
 TEST_F(CarrierTest, AnEasyMotherShipKeepsItsStartSpeedAndComesBackOnlyToItsTopSpeed) {
-    player->setDifficulty(0);
+    player->setDifficulty(Difficulty::Easy);
     AlienMotherShip* mother = carrier<AlienMotherShip>(1000, 1000);
     mother->update(kFrameMs, kFrameS);
     EXPECT_EQ(mother->getSpeed(), 100);
@@ -230,7 +230,7 @@ TEST_F(CarrierTest, CommandShipsTakeTopSpeedsFromTheOffsetThatRunsOn) {
     }
     EarthCommandShip(player.get(), sector.get(), 0, 0, false, false);
     EarthCommandShip(player.get(), sector.get(), 0, 0, false, false);
-    player->setDifficulty(0);
+    player->setDifficulty(Difficulty::Easy);
     EarthCommandShip easy(player.get(), sector.get(), 0, 0, false, false);
     EXPECT_EQ(easy.getMaxSpeed(), 81);  // 75 + 6
     EXPECT_EQ(EarthCommandShip::getSpeedOffset(), 7);

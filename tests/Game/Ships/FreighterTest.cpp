@@ -97,7 +97,7 @@ TEST_F(FreighterTest, ItCruisesAlongItsHeadingAndRecoversItsSpeed) {
     run(*ship, 25, 10);
     EXPECT_DOUBLE_EQ(ship->getSpeed(), 100);
 
-    Player easy(nullptr, 0);
+    Player easy(nullptr, Difficulty::Easy);
     std::unique_ptr<AlienFreighter> slow = freighter(&easy);
     run(*slow, 50, 20);
     EXPECT_EQ(slow->getSpeed(), 100);

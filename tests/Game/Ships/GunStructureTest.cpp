@@ -52,12 +52,12 @@ TEST_F(GunStructureTest, ArcsHoldBothEndsAndMayPassThroughNorth) {
 TEST_F(GunStructureTest, AStructureAimsItsGunsNotItsPicture) {
     const struct {
         const char* what;
-        int difficulty;
+        Difficulty difficulty;
         double size;
         int damage;
-    } cases[] = {{"easy: light lasers", 0, 8, 1},
-                 {"normal: heavy lasers", 1, 16, 2},
-                 {"hard: heavy lasers", 2, 16, 2}};
+    } cases[] = {{"easy: light lasers", Difficulty::Easy, 8, 1},
+                 {"normal: heavy lasers", Difficulty::Normal, 16, 2},
+                 {"hard: heavy lasers", Difficulty::Hard, 16, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Player owner(nullptr, c.difficulty);

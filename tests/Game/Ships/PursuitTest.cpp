@@ -184,19 +184,20 @@ TEST_F(PursuitTest, BombersAndTheSecondAceGoForLargeShipsFirstExceptOnEasy) {
     (void)large;
     const struct {
         ShipType type;
-        int difficulty;
+        Difficulty difficulty;
         double headingAfter;
     } cases[] = {
-        {ShipType::AlienBomberShip, 1, 11},  // toward the large ship at bearing 90
-        {ShipType::AlienBomberShip, 2, 11},
-        {ShipType::AlienBomberShip, 0, 0},  // the player dead ahead
-        {ShipType::AlienAce2, 1, 13},
-        {ShipType::AlienAce2, 0, 0},
-        {ShipType::AlienScoutShip, 1, 0},
-        {ShipType::AlienAce1, 2, 0},
+        {ShipType::AlienBomberShip, Difficulty::Normal, 11},  // toward the large ship at bearing 90
+        {ShipType::AlienBomberShip, Difficulty::Hard, 11},
+        {ShipType::AlienBomberShip, Difficulty::Easy, 0},  // the player dead ahead
+        {ShipType::AlienAce2, Difficulty::Normal, 13},
+        {ShipType::AlienAce2, Difficulty::Easy, 0},
+        {ShipType::AlienScoutShip, Difficulty::Normal, 0},
+        {ShipType::AlienAce1, Difficulty::Hard, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " on " << c.difficulty);
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(c.type) << " on " << difficultyNumber(c.difficulty));
         player->setDifficulty(c.difficulty);
         Ship* ship = place(c.type, 2300, 2500, 0, 100);
         ship->update(kFrameMs, kFrameS);

@@ -110,7 +110,7 @@ protected:
 TEST_F(RosterBattleTest, EveryClassFightsAndFallsInAHandBuiltSector) {
     for (const ClassRow& row : everyClass()) {
         SCOPED_TRACE(row.what);
-        sector = std::make_unique<Sector>(nullptr, nullptr, player.get(), kNormal, kChapter);
+        sector = std::make_unique<Sector>(nullptr, nullptr, player.get(), Difficulty::Normal, kChapter);
         const double x = kCentre + 250;
         const double y = kCentre + 100;
         Ship* alien = addAlien(row.make, x, y);

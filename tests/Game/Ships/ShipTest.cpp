@@ -158,24 +158,25 @@ struct ShotCase {
     const char* what;
     ShipType type;
     bool earthSide;
-    int difficulty;
+    Difficulty difficulty;
     double size;
     int damage;
 };
 
 TEST_F(ShipTest, AVolleyMakesOneShotPerGunOfTheSidesKind) {
     const ShotCase cases[] = {
-        {"earth ship", ShipType::EarthShip, Ship::kEarthSide, 1, 8, 1},
-        {"earth side of any type", ShipType::AlienCentipede, Ship::kEarthSide, 1, 8, 1},
-        {"alien fighter", ShipType::AlienFighterShip, Ship::kAlienSide, 1, 8, 1},
-        {"centipede", ShipType::AlienCentipede, Ship::kAlienSide, 1, 16, 2},
-        {"millipede", ShipType::AlienMillipede, Ship::kAlienSide, 1, 16, 2},
-        {"space station", ShipType::AlienSpaceStation, Ship::kAlienSide, 1, 16, 2},
-        {"com tower", ShipType::AlienComTower, Ship::kAlienSide, 1, 16, 2},
-        {"base on normal", ShipType::AlienBase, Ship::kAlienSide, 1, 16, 2},
-        {"base on hard", ShipType::AlienBase, Ship::kAlienSide, 2, 16, 2},
-        {"base on easy", ShipType::AlienBase, Ship::kAlienSide, 0, 8, 1},
-        {"spider fires its own way", ShipType::Spider, Ship::kAlienSide, 1, 8, 1},
+        {"earth ship", ShipType::EarthShip, Ship::kEarthSide, Difficulty::Normal, 8, 1},
+        {"earth side of any type", ShipType::AlienCentipede, Ship::kEarthSide, Difficulty::Normal,
+         8, 1},
+        {"alien fighter", ShipType::AlienFighterShip, Ship::kAlienSide, Difficulty::Normal, 8, 1},
+        {"centipede", ShipType::AlienCentipede, Ship::kAlienSide, Difficulty::Normal, 16, 2},
+        {"millipede", ShipType::AlienMillipede, Ship::kAlienSide, Difficulty::Normal, 16, 2},
+        {"space station", ShipType::AlienSpaceStation, Ship::kAlienSide, Difficulty::Normal, 16, 2},
+        {"com tower", ShipType::AlienComTower, Ship::kAlienSide, Difficulty::Normal, 16, 2},
+        {"base on normal", ShipType::AlienBase, Ship::kAlienSide, Difficulty::Normal, 16, 2},
+        {"base on hard", ShipType::AlienBase, Ship::kAlienSide, Difficulty::Hard, 16, 2},
+        {"base on easy", ShipType::AlienBase, Ship::kAlienSide, Difficulty::Easy, 8, 1},
+        {"spider fires its own way", ShipType::Spider, Ship::kAlienSide, Difficulty::Normal, 8, 1},
     };
     for (const ShotCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -342,14 +343,14 @@ TEST_F(ShipTest, SpeedChangesStopAtTheirLimitsAndLeaveSpeedsBeyondThem) {
 
 TEST_F(ShipTest, DifficultyChangesTheTopSpeedOrTheFireInterval) {
     const struct {
-        int difficulty;
+        Difficulty difficulty;
         double maxSpeed;
         int fireInterval;
-    } cases[] = {{0, TestShip::kEasyMaxSpeed, TestShip::kFireIntervalMs},
-                 {1, TestShip::kMaxSpeed, TestShip::kFireIntervalMs},
-                 {2, TestShip::kMaxSpeed, TestShip::kHardFireIntervalMs}};
+    } cases[] = {{Difficulty::Easy, TestShip::kEasyMaxSpeed, TestShip::kFireIntervalMs},
+                 {Difficulty::Normal, TestShip::kMaxSpeed, TestShip::kFireIntervalMs},
+                 {Difficulty::Hard, TestShip::kMaxSpeed, TestShip::kHardFireIntervalMs}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.difficulty);
+        SCOPED_TRACE(difficultyNumber(c.difficulty));
         Player owner(nullptr, c.difficulty);
         std::unique_ptr<TestShip> made =
             ship(ShipType::AlienScoutShip, Ship::kAlienSide, 0, 0, &owner);

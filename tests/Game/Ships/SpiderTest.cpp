@@ -73,16 +73,16 @@ TEST_F(SpiderTest, ShotsHitOnlyInsideTheBodyOrHeadCircle) {
 // second for the lower one on easy).
 TEST_F(SpiderTest, ItStartsAtRestAndSpeedsUpToItsTop) {
     placePlayer(2500, 2500);
-    for (int difficulty : {1, 0}) {
-        SCOPED_TRACE(difficulty);
+    for (Difficulty difficulty : {Difficulty::Normal, Difficulty::Easy}) {
+        SCOPED_TRACE(difficultyNumber(difficulty));
         player->setDifficulty(difficulty);
         Spider* spider = make<Spider>(500, 2500);
         EXPECT_EQ(spider->getSpeed(), 0);
-        const int frames = difficulty == 0 ? 5 : 10;
+        const int frames = difficulty == Difficulty::Easy ? 5 : 10;
         for (int frame = 0; frame < frames; ++frame) {
             spider->update(kFrameMs, kFrameS);
         }
-        EXPECT_DOUBLE_EQ(spider->getSpeed(), difficulty == 0 ? 100 : 200);
+        EXPECT_DOUBLE_EQ(spider->getSpeed(), difficulty == Difficulty::Easy ? 100 : 200);
     }
 }
 

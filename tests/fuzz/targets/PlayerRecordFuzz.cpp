@@ -21,8 +21,6 @@
 
 namespace {
 
-const int kNormal = 1;
-const int kHard = 2;
 const int kMinFireLevel = 1;
 const int kMaxFireLevel = 3;
 
@@ -37,12 +35,12 @@ void enterEmptyFolder() {
 }
 
 std::unique_ptr<Player> freshShip() {
-    return std::make_unique<Player>(nullptr, kNormal);
+    return std::make_unique<Player>(nullptr, Difficulty::Normal);
 }
 
 // A ship whose every saved value differs from a fresh one's.
 std::unique_ptr<Player> changedShip() {
-    auto ship = std::make_unique<Player>(nullptr, kHard);
+    auto ship = std::make_unique<Player>(nullptr, Difficulty::Hard);
     ship->setScore(4321);
     ship->setMaxArmor(9);
     ship->setArmor(2);
@@ -57,7 +55,7 @@ std::unique_ptr<Player> changedShip() {
     ship->setStarburst(true);
     ship->setHeading(123.5);
     ship->accelerate(0.25);
-    ship->setBinding(ControlAction::ToggleArrow, 'Q', -1, -1);
+    ship->setBinding(ControlAction::ToggleArrow, {'Q', -1, -1});
     ship->onKeyDown('Q');
     ship->setShipImage(3);
     ship->setPosition(-75.5, 1e6, -3);
@@ -134,7 +132,7 @@ std::vector<FuzzSeed> fuzzSeeds() {
     enterEmptyFolder();
     std::unique_ptr<Player> fresh = freshShip();
     std::unique_ptr<Player> changed = changedShip();
-    std::unique_ptr<Player> easy = std::make_unique<Player>(nullptr, 0);
+    std::unique_ptr<Player> easy = std::make_unique<Player>(nullptr, Difficulty::Easy);
     easy->setScore(2147483647);
     easy->setShield(0);
     easy->setHeading(-0.000123456789);

@@ -20,8 +20,6 @@
 namespace {
 
 const char* const kPath = "/fuzz/profiles.dat";
-const int kEasiest = 0;
-const int kHardest = 2;
 
 // Decoded contents, with the profiles deleted with the object.
 struct Decoded {
@@ -43,7 +41,7 @@ std::vector<ProfileValues> valuesOf(const ProfileFile::Contents& contents) {
     std::vector<ProfileValues> values;
     for (const Profile* profile : contents.profiles) {
         values.emplace_back(profile->getName(), profile->getIndex(), profile->getSaveNumber(),
-                            profile->getDifficulty());
+                            difficultyNumber(profile->getDifficulty()));
     }
     return values;
 }
@@ -57,8 +55,9 @@ void checkUsable(const ProfileFile::Contents& contents) {
     int row = 1;
     for (const Profile* profile : contents.profiles) {
         FUZZ_CHECK(profile->getIndex() == row++, "the rows are not numbered in order");
-        FUZZ_CHECK(profile->getDifficulty() >= kEasiest && profile->getDifficulty() <= kHardest,
-                   "unknown difficulty " + std::to_string(profile->getDifficulty()));
+        const int difficulty = difficultyNumber(profile->getDifficulty());
+        FUZZ_CHECK(difficultyFromNumber(difficulty).has_value(),
+                   "unknown difficulty " + std::to_string(difficulty));
         FUZZ_CHECK(profile->getName().size() <= static_cast<size_t>(HighScoreFile::kMaxNameLength),
                    "a name too long for the high scores");
         FUZZ_CHECK(profile->getName().find('\n') == std::string::npos,
@@ -131,7 +130,7 @@ std::vector<FuzzSeed> fuzzSeeds() {
             profile->setName(name);
             profile->setIndex(row);
             profile->setSaveNumber(saveNumber);
-            profile->setDifficulty(difficulty);
+            profile->setDifficulty(difficultyFromNumber(difficulty).value());
             made.contents.profiles.push_back(profile);
         }
         written.push_back({seed.name, ProfileFile::encode(made.contents)});

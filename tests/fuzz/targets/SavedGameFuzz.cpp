@@ -28,10 +28,6 @@
 
 namespace {
 
-const int kEasy = 0;
-const int kNormal = 1;
-const int kHard = 2;
-
 // The user data folder and the base folder, private to this process, made on
 // the first call.
 void enterPrivateFolders() {
@@ -52,10 +48,10 @@ struct Screens {
     Screens() : a(&app, &host), b(&app, &host) {
         aProfile.setName("Ann");
         aProfile.setSaveNumber(1);
-        aProfile.setDifficulty(kNormal);
+        aProfile.setDifficulty(Difficulty::Normal);
         bProfile.setName("Bo");
         bProfile.setSaveNumber(2);
-        bProfile.setDifficulty(kHard);
+        bProfile.setDifficulty(Difficulty::Hard);
     }
 
     AppBase app;
@@ -205,7 +201,7 @@ std::vector<FuzzSeed> fuzzSeeds() {
     // The last page with every chapter won on an easy game.
     Profile easy;
     easy.setSaveNumber(5);
-    easy.setDifficulty(kEasy);
+    easy.setDifficulty(Difficulty::Easy);
     s.a.newGame(&easy);
     for (int page = 1; page <= GameWindow::kPageCount; ++page) {
         s.a.getPageWindow(page)->applyRecord(wonPage(page));
