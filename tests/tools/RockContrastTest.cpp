@@ -34,7 +34,6 @@
 namespace {
 
 const int kLastChapter = 48;
-const int kNormal = 1;
 // The square read round a rock (the largest picture is 80 units wide), in
 // the part of the window where the chapter's backdrop is brightest.
 const int kProbeSide = 96;
@@ -74,7 +73,7 @@ protected:
         DrawingTest::SetUp();
         std::srand(1);
         Explosion::initPools();
-        player = std::make_unique<Player>(nullptr, kNormal);
+        player = std::make_unique<Player>(nullptr, Difficulty::Normal);
     }
 
     void TearDown() override {
@@ -86,7 +85,7 @@ protected:
 
     void build(int chapter) {
         sector.reset();
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), kNormal, chapter);
+        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), Difficulty::Normal, chapter);
     }
 
     // The window square where the chapter's backdrop is brightest: the
