@@ -19,8 +19,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -34,6 +34,7 @@
 #include "BenchWindow.h"
 #include "Game/Chapters/ChapterBuilder.h"
 #include "Game/PlayArea/ChapterListener.h"
+#include "Game/PlayArea/ChapterNumbers.h"
 #include "Game/PlayArea/Explosion.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
@@ -41,8 +42,6 @@
 
 namespace {
 
-const int kFirstChapter = 1;
-const int kLastChapter = 48;
 const int kFrameMs = 16;
 // Five minutes of play at most.
 const int kPlayFrames = 5 * 60 * 1000 / kFrameMs;
@@ -89,7 +88,8 @@ struct Run {
     Run(int chapter, unsigned seed) {
         std::srand(seed);
         player = std::make_unique<Player>(nullptr, Difficulty::Normal);
-        sector = std::make_unique<Sector>(nullptr, &listener, player.get(), Difficulty::Normal, chapter);
+        sector =
+            std::make_unique<Sector>(nullptr, &listener, player.get(), Difficulty::Normal, chapter);
         buildChapter(*sector);
         pilot = std::make_unique<ScriptedPilot>(*player);
     }

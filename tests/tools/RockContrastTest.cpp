@@ -24,6 +24,7 @@
 #include "Game/Chapters/ChapterPlan.h"
 #include "Game/Chapters/ChapterPlans.h"
 #include "Game/PlayArea/Asteroid.h"
+#include "Game/PlayArea/ChapterNumbers.h"
 #include "Game/PlayArea/Explosion.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
@@ -33,7 +34,6 @@
 
 namespace {
 
-const int kLastChapter = 48;
 // The square read round a rock (the largest picture is 80 units wide), in
 // the part of the window where the chapter's backdrop is brightest.
 const int kProbeSide = 96;
@@ -85,7 +85,8 @@ protected:
 
     void build(int chapter) {
         sector.reset();
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), Difficulty::Normal, chapter);
+        sector =
+            std::make_unique<Sector>(nullptr, &ends, player.get(), Difficulty::Normal, chapter);
     }
 
     // The window square where the chapter's backdrop is brightest: the

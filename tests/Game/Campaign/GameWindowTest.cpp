@@ -17,6 +17,7 @@
 #include "Game/Campaign/MissionWindow.h"
 #include "Game/Campaign/PageWindow.h"
 #include "Game/Campaign/ScoreWindow.h"
+#include "Game/PlayArea/ChapterNumbers.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Powerup.h"
 #include "Game/PlayArea/Sector.h"
@@ -27,7 +28,6 @@ namespace {
 // Chapter 1 tells a failure story; chapter 5 has none.
 const int kWithFailureStory = 1;
 const int kWithoutFailureStory = 5;
-const int kLastChapter = 48;
 
 bool hasFailureStory(int chapter) {
     return !ChapterTexts::messages(chapter, Difficulty::Normal, ChapterTexts::Dialogue::Failure)

@@ -1,6 +1,7 @@
 // The play area's shell: its size by chapter, the start of every chapter,
 // what it deletes, and the target queries ships and missiles ask.
 
+#include "Game/PlayArea/ChapterNumbers.h"
 #include "Game/PlayArea/Sector.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ const double kNothingFound = std::sqrt(25000001.0);
 class SectorTest : public PlayAreaTest {};
 
 TEST_F(SectorTest, SizeTableForEveryChapter) {
-    for (int chapter = 1; chapter <= 48; ++chapter) {
+    for (int chapter = kFirstChapter; chapter <= kLastChapter; ++chapter) {
         SCOPED_TRACE(chapter);
         int size = 5000;
         if (chapter == 1) {
@@ -407,7 +408,8 @@ TEST_F(SectorStatusTest, NearlyWonByTheKindOfObjective) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        sector = std::make_unique<Sector>(nullptr, nullptr, player.get(), Difficulty::Normal, kChapter);
+        sector =
+            std::make_unique<Sector>(nullptr, nullptr, player.get(), Difficulty::Normal, kChapter);
         sector->setObjectiveKind(c.kind);
         c.setUp(*this);
         EXPECT_EQ(status().nearlyWon, c.nearlyWon);
