@@ -21,6 +21,7 @@
 #include "Base/Gph/GphLight.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphWindow.h"
+#include "Game/Chapters/ChapterBuilder.h"
 #include "Game/Chapters/ChapterPlan.h"
 #include "Game/Chapters/ChapterPlans.h"
 #include "Game/PlayArea/Asteroid.h"
@@ -87,6 +88,7 @@ protected:
         sector.reset();
         sector =
             std::make_unique<Sector>(nullptr, &ends, player.get(), Difficulty::Normal, chapter);
+        buildChapter(*sector);
     }
 
     // The window square where the chapter's backdrop is brightest: the
