@@ -277,14 +277,7 @@ TEST_F(GphImageTest, UnreadableHeadersAreRefusedAndSaidSo) {
 }
 
 TEST_F(GphImageTest, PixelsCutShortAreRefusedAndSaidSo) {
-    const std::string path = pictures.write("cut.png", 4, 4, 24, GphTestPictures::solid(1, 2, 3));
-    std::ifstream in(path, std::ios::binary);
-    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // The header stays whole; the end of the pixel data and its check sum go.
-    const size_t cutBytes = 16;
-    ASSERT_GT(whole.size(), cutBytes);
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        << whole.substr(0, whole.size() - cutBytes);
+    const std::string path = pictures.writePixelsCutShort("cut.png");
     EXPECT_EQ(GphImage::load("cut.png", false), nullptr);
     EXPECT_TRUE(refusedWith(path, "Its pixels cannot be decoded."));
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -38,6 +40,20 @@ std::string GphTestPictures::write(const std::string& name, int width, int heigh
     const int flags = format == FIF_JPEG ? JPEG_QUALITYSUPERB : 0;
     FreeImage_Save(format, bitmap, path.c_str(), flags);
     FreeImage_Unload(bitmap);
+    return path;
+}
+
+std::string GphTestPictures::writePixelsCutShort(const std::string& name) const {
+    const std::string path = write(name, 4, 4, 24, solid(1, 2, 3));
+    std::ifstream in(path, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The end of the pixel data and the check sum after it.
+    const size_t cutBytes = 16;
+    if (whole.size() <= cutBytes) {
+        throw std::runtime_error("The test picture is too small to cut: " + path);
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        << whole.substr(0, whole.size() - cutBytes);
     return path;
 }
 

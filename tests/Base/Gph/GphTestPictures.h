@@ -25,6 +25,9 @@ public:
     // FreeImage reads but does not write; returns its path.
     std::string writePcx(const std::string& name, int width, int height,
                          const PixelAt& pixelAt) const;
+    // Writes "Textures/<name>" as a 4 by 4 PNG whose header is whole but
+    // whose pixel data and check sum are cut short; returns its path.
+    std::string writePixelsCutShort(const std::string& name) const;
     // A picture of one colour.
     static PixelAt solid(unsigned char red, unsigned char green, unsigned char blue,
                          unsigned char alpha = 255);

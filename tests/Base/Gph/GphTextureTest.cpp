@@ -3,8 +3,6 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -264,13 +262,7 @@ TEST_F(GphTextureTest, TexturesMadeWhileUploadsWaitUploadTheirPictureAtTheFirstB
 // A picture whose header reads but whose pixels do not decode leaves its
 // texture empty at the first bind, with a log line.
 TEST_F(GphTextureTest, APictureThatCannotBeDecodedAtTheFirstBindLeavesTheTextureEmpty) {
-    const std::string path = pictures.write("cut.png", 4, 4, 24, GphTestPictures::solid(1, 2, 3));
-    std::ifstream in(path, std::ios::binary);
-    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t cutBytes = 16;
-    ASSERT_GT(whole.size(), cutBytes);
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        << whole.substr(0, whole.size() - cutBytes);
+    pictures.writePixelsCutShort("cut.png");
     const GphTexture::UploadsAtFirstBind later;
     GphTexture texture("cut.png", false, false);
     ASSERT_NE(texture.getImage(), nullptr);
