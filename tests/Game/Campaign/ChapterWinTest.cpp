@@ -69,7 +69,7 @@ protected:
         game.reset();
         host.calls.clear();
         host.finalScore.reset();
-        for (const auto& entry : std::filesystem::directory_iterator(dataHome)) {
+        for (const auto& entry : std::filesystem::directory_iterator(userData.path())) {
             std::filesystem::remove_all(entry.path());
         }
         std::srand(1);

@@ -68,7 +68,6 @@ protected:
 
     LogCapture log;
     ScratchDataHome userData;
-    const std::string& dataHome = userData.path();  // XDG_DATA_HOME
     RecordingHost host;
     Profile profile;
     std::unique_ptr<GameWindow> game;

@@ -22,7 +22,7 @@ class GameWindowKillTest : public GameWindowTest {
 protected:
     void SetUp() override {
         GameWindowTest::SetUp();
-        writer = KillDuringWrite("savegame", dataHome);
+        writer = KillDuringWrite("savegame", userData.path());
         ASSERT_TRUE(writer.write("new"));
         newFile = FileBytes::read(savePath());
         ASSERT_TRUE(writer.write("old"));

@@ -6,7 +6,6 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -278,11 +277,6 @@ void ignoreTheDisplaysPointer() {
 
 void FrontEndTest::SetUp() {
     SDL_Quit();
-    char name[] = "/tmp/jjfrontend-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    dataHome = name;
-    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-    UserPaths::getInstance()->setAppFolderName("JaxJetley");
     UserPaths::getInstance()->setBaseFolder("./");
     VideoModes::refuseFullScreen(false);
     ShownFrames::reset();
@@ -293,8 +287,6 @@ void FrontEndTest::TearDown() {
     stop();
     VideoModes::refuseFullScreen(false);
     SDL_Quit();
-    UserPaths::destroyInstance();
-    std::filesystem::remove_all(dataHome);
 }
 
 void FrontEndTest::start(GameScreenKind kind) {

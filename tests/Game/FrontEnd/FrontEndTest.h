@@ -10,6 +10,7 @@
 #include "Game/Campaign/GameScreen.h"
 #include "Game/FrontEnd/Application.h"
 #include "support/LogCapture.h"
+#include "support/ScratchDataHome.h"
 
 // Shared scaffolding of the front-end tests: the whole application started
 // on the test display with a throw-away user data folder, a stand-in for the
@@ -150,6 +151,6 @@ protected:
     std::string logText() const;
 
     LogCapture log;
+    ScratchDataHome userData;
     std::unique_ptr<TestApplication> app;
-    std::string dataHome;
 };
