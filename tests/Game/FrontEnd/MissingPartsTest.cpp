@@ -21,7 +21,9 @@ namespace fs = std::filesystem;
 const char* const kProgram = "./jaxjetley";
 const char* const kPictures = "Textures";
 const char* const kSounds = "Audio";
-const int kStepTimeoutMs = 60000;
+// Generous: on a loaded machine, with other tests drawing on the same display,
+// a start has taken more than a minute.
+const int kStepTimeoutMs = 240000;
 const char* const kLogFile = "jjlog.txt";
 
 // Where the screens have the controls the tests use, in view units.

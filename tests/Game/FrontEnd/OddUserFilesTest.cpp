@@ -28,7 +28,9 @@ namespace fs = std::filesystem;
 
 // The tests run in the build's run folder, beside the program and its parts.
 const char* const kProgram = "./jaxjetley";
-const int kStepTimeoutMs = 60000;
+// Generous: on a loaded machine, with other tests drawing on the same display,
+// a start has taken more than a minute.
+const int kStepTimeoutMs = 240000;
 const char* const kLogFile = "jjlog.txt";
 
 // Where the screens have the controls the tests use, in view units.

@@ -18,7 +18,9 @@ namespace {
 
 // The program lies in the run folder, the tests' working folder.
 const char* const kProgram = "./jaxjetley";
-const int kStartTimeoutMs = 60000;
+// Generous: on a loaded machine, with other tests drawing on the same display,
+// a start has taken more than a minute.
+const int kStartTimeoutMs = 240000;
 const int kExitTimeoutMs = 30000;
 
 // Runs the real program with a throw-away user data folder and no sound card.
