@@ -91,6 +91,7 @@ ChapterBuilder::ChapterBuilder(Sector& sector)
 
 void ChapterBuilder::build(const ChapterPlan* plan) {
     if (plan != nullptr) {
+        applyRules(*plan);
         addBackdrop(plan->backdrop);
     }
     sector.setStarfield(new Starfield(&sector, GphWindow::getInstance(), player));
@@ -100,6 +101,17 @@ void ChapterBuilder::build(const ChapterPlan* plan) {
         return;
     }
     buildPlan(*plan);
+}
+
+void ChapterBuilder::applyRules(const ChapterPlan& plan) {
+    if (plan.areaSide) {
+        sector.setPlayAreaSize(*plan.areaSide);
+    }
+    sector.setBossFight(plan.bossFight);
+    sector.setNearlyWonWithOneRescueLeft(plan.nearlyWonWithOneRescueLeft);
+    sector.setLastBaseLeavesItem(plan.lastBaseLeavesItem);
+    sector.setFirstFireUpgradeOnly(plan.firstFireUpgradeOnly);
+    map.showDriftingRocksAsEnemies(plan.rocksAsEnemies);
 }
 
 void ChapterBuilder::addBackdrop(const std::string& picture) {

@@ -10,24 +10,30 @@ class Sector;
 class SectorMap;
 class Ship;
 
-// Fills a new play area with its chapter's content from the chapter's plan.
+// Gives a new play area its chapter's rules and fills it with the chapter's
+// content, both from the chapter's plan.
 void buildChapter(Sector& sector);
 
-// Builds a chapter into a new play area from its plan: the backdrop, the
-// starfield and the light that every chapter has, then the plan's
-// settings, ground and rows, then its objective. Every object is made with
-// new, handed to the sector, which owns it from then on, and marked on the
-// minimap; the ships of a reinforcement wave are marked only when the
-// sector releases them.
+// Builds a chapter into a new play area from its plan: the plan's rules for
+// the play area, the backdrop, the starfield and the light that every
+// chapter has, then the plan's settings, ground and rows, then its
+// objective. Every object is made with new, handed to the sector, which
+// owns it from then on, and marked on the minimap; the ships of a
+// reinforcement wave are marked only when the sector releases them.
 class ChapterBuilder {
 public:
     // Builds into the sector, whose player already stands at the centre of
     // the play area with the camera on him.
     explicit ChapterBuilder(Sector& sector);
 
-    // The backdrop, starfield and light, then the chapter; without a plan
-    // (a chapter outside the campaign) nothing more, with a log line.
+    // The rules, the backdrop, starfield and light, then the chapter;
+    // without a plan (a chapter outside the campaign) only the starfield and
+    // the light, with a log line.
     void build(const ChapterPlan* plan);
+    // The plan's rules for the play area: its size, its boss fight, when a
+    // rescue is nearly won, the item of the last base, the rocks on the
+    // minimap and the fire upgrades it drops.
+    void applyRules(const ChapterPlan& plan);
     // One row of a plan.
     void buildStep(const PlanStep& step);
 

@@ -181,12 +181,27 @@ using PlanStep =
     std::variant<PlanetRow, AsteroidRow, AsteroidBaseRow, OrbitingAsteroids, AsteroidField,
                  DriftingClouds, CometRow, CrystalRow, WormholeRow, PowerupRow, ShipRow, WaveRun>;
 
-// One chapter: its backdrop picture (none when empty), objective, the
-// settings made before anything is built, and its steps.
+// One chapter: its backdrop picture (none when empty), objective, the rules
+// its play area is given before anything is built, the settings made before
+// its rows, and its steps.
 struct ChapterPlan {
     int chapter;
     std::string backdrop;
     ObjectiveKind objective;
+    // The side of the square play area, in units; the standard one when none.
+    std::optional<int> areaSide = std::nullopt;
+    // A boss of the chapter in play brings in the boss music.
+    bool bossFight = false;
+    // The music hears the chapter nearly won once one disabled ship is left
+    // to rescue.
+    bool nearlyWonWithOneRescueLeft = false;
+    // The last alien base destroyed leaves the item the objective asks for.
+    bool lastBaseLeavesItem = false;
+    // The minimap marks the drifting rocks as enemies.
+    bool rocksAsEnemies = false;
+    // Destroyed ships and rocks offer only the first fire upgrade, and only
+    // while none is floating.
+    bool firstFireUpgradeOnly = false;
     // Where the chapter moves the light; a ground chapter has none.
     std::optional<ShpCoord> light;
     std::optional<double> playerHeadingDeg = std::nullopt;
@@ -198,6 +213,30 @@ struct ChapterPlan {
     ChapterPlan(int chapter, std::string backdrop, ObjectiveKind objective)
         : chapter(chapter), backdrop(std::move(backdrop)), objective(objective) {}
 
+    ChapterPlan& playAreaSide(int units) {
+        areaSide = units;
+        return *this;
+    }
+    ChapterPlan& withBossFight() {
+        bossFight = true;
+        return *this;
+    }
+    ChapterPlan& nearlyWonAtTheLastRescue() {
+        nearlyWonWithOneRescueLeft = true;
+        return *this;
+    }
+    ChapterPlan& lastBaseLeavesTheItem() {
+        lastBaseLeavesItem = true;
+        return *this;
+    }
+    ChapterPlan& rocksShownAsEnemies() {
+        rocksAsEnemies = true;
+        return *this;
+    }
+    ChapterPlan& dropsOnlyTheFirstFireUpgrade() {
+        firstFireUpgradeOnly = true;
+        return *this;
+    }
     ChapterPlan& lightAt(double x, double y, double z) {
         light = ShpCoord(x, y, z);
         return *this;

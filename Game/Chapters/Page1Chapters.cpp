@@ -10,6 +10,9 @@ const char* const kBackdrop = "nebula_faint1.png";
 
 ChapterPlan chapter1() {
     return ChapterPlan(1, kBackdrop, ObjectiveKind::DestroyAsteroids)
+        .playAreaSide(3000)
+        .rocksShownAsEnemies()
+        .dropsOnlyTheFirstFireUpgrade()
         .waveInterval(40000)
         .add(planet({1000, 1250}, 500, 70, 1, "earth_cartoony2.png"))
         .add(planet({2500, 2400}, 200, 350, 0, "moon_cartoony.png"))
@@ -46,6 +49,8 @@ ChapterPlan chapter3() {
 
 ChapterPlan chapter4() {
     return ChapterPlan(4, kBackdrop, ObjectiveKind::RescueDisabledShips)
+        .playAreaSide(7500)
+        .nearlyWonAtTheLastRescue()
         .add(OrbitingAsteroids{200})
         .add(ships(ShipType::DisabledShip, {{500, 500}, {7000, 1800}, {6700, 6700}, {1200, 6000}})
                  .disabled(true, false)
@@ -94,6 +99,7 @@ ChapterPlan chapter6() {
 
 ChapterPlan chapter7() {
     return ChapterPlan(7, kBackdrop, ObjectiveKind::DestroyEnemies)
+        .withBossFight()
         .lightAt(100000, -25000, 50000)
         .add(planet({3200, 3250}, 500, 70, 1, "neptune_cartoony.png"))
         .add(ships(ShipType::AlienScoutShip, {{2700, 3000}}).age(800).heading(200))

@@ -31,6 +31,7 @@ ShipRow gridCapitalShips() {
 
 ChapterPlan chapter9() {
     return ChapterPlan(9, "nebula_green4.png", ObjectiveKind::TouchCometAfterEnemies)
+        .playAreaSide(7500)
         .add(waves(1, 4, aceQuartet()))
         .add(CometRow{{5000, 500}});
 }
@@ -62,6 +63,7 @@ ChapterPlan chapter11() {
 
 ChapterPlan chapter12() {
     return ChapterPlan(12, "nebula_green7.png", ObjectiveKind::ReachPlanet)
+        .playAreaSide(10000)
         .add(OrbitingAsteroids{500})
         .add(planet({400, 400}, 400, 20, 1, "earthlikeplanet1_cartoony.png"))
         .add(ships(ShipType::AlienFreighter, {{5000, 5100}}).startSpeed(50))
@@ -76,6 +78,7 @@ ChapterPlan chapter12() {
 
 ChapterPlan chapter13() {
     return ChapterPlan(13, "", ObjectiveKind::DestroyBasesCollectItem)
+        .lastBaseLeavesTheItem()
         .over(chapter13Ground())
         .add(ships(ShipType::AlienBase, gridWalk(kCoarseGrid, centreMovedLeft)))
         .add(DriftingClouds{30})
@@ -87,6 +90,7 @@ ChapterPlan chapter13() {
 
 ChapterPlan chapter14() {
     return ChapterPlan(14, "nebula_green7.png", ObjectiveKind::DestroyEnemies)
+        .playAreaSide(10000)
         .add(OrbitingAsteroids{500})
         .add(planet({5000, 5500}, 400, 20, 1, "earthlikeplanet1_cartoony.png"))
         .add(PowerupRow{PowerupKind::PlasmaCannon, {5200, 4800}})

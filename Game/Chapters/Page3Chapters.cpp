@@ -126,6 +126,7 @@ ChapterPlan chapter23() {
 
 ChapterPlan chapter24() {
     return lowLitFacingLeft(24, ObjectiveKind::DestroyEnemies)
+        .withBossFight()
         .add(planet({3100, 3100}, 700, 20, 1, kEarthlikePlanet))
         .add(planet({200, 200}, 200, 20, 1, kRockPlanet))
         .add(PowerupRow{PowerupKind::Concussion, {2200, 2500}})

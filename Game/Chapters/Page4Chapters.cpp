@@ -98,6 +98,7 @@ ChapterPlan chapter31() {
 
 ChapterPlan chapter32() {
     return litFromLowerLeft(32, kPurple, ObjectiveKind::DestroyEnemies)
+        .withBossFight()
         .add(planet({400, 3100}, 600, 20, 1, kDeadPlanet))
         .add(planet({3200, 800}, 200, 20, 1, kDeadPlanet))
         .add(planet({3500, 3000}, 200, 20, 1, kDeadPlanet))

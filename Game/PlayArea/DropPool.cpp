@@ -38,7 +38,7 @@ void add(std::vector<PowerupKind>& pool, std::initializer_list<PowerupKind> kind
 
 }  // namespace
 
-std::vector<PowerupKind> makeDropPool(int chapter, int scoreMultiplier,
+std::vector<PowerupKind> makeDropPool(int chapter, bool firstFireUpgradeOnly, int scoreMultiplier,
                                       const std::list<Powerup*>& floating, const Player& player) {
     using K = PowerupKind;
     std::vector<PowerupKind> pool = {K::Repair, K::Repair, K::Repair, K::Repair,
@@ -49,10 +49,11 @@ std::vector<PowerupKind> makeDropPool(int chapter, int scoreMultiplier,
         add(pool, {K::Multiplier3});
     }
     const int fireLevel = player.getFireLevel();
-    if (chapter == 1 && fireLevel == 1 && !isFloating(floating, K::DoubleFire)) {
-        add(pool, {K::DoubleFire});
-    }
-    if (chapter >= 2 && fireLevel < kMaxFireLevel) {
+    if (firstFireUpgradeOnly) {
+        if (fireLevel == 1 && !isFloating(floating, K::DoubleFire)) {
+            add(pool, {K::DoubleFire});
+        }
+    } else if (chapter >= 2 && fireLevel < kMaxFireLevel) {
         add(pool, {K::DoubleFire});
     }
     if (chapter >= 3 && !player.hasSpray()) {

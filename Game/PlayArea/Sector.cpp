@@ -42,9 +42,6 @@
 namespace {
 
 const int kStandardSize = 5000;
-const int kFirstChapterSize = 3000;
-const int kWideSize = 7500;
-const int kWidestSize = 10000;
 // A chapter outside the campaign has nothing to win.
 const ObjectiveKind kNoObjective = static_cast<ObjectiveKind>(-1);
 
@@ -70,7 +67,6 @@ const std::size_t kNearlyDoneCrystals = 3;
 const int kNearlyDoneSatellites = 3;
 const int kNearlyDoneBases = 3;
 const int kNearlyDoneDisabledShips = 4;
-const int kLoneRescueChapter = 4;
 
 // Drops: the chance, out of 100, that a destroyed asteroid or alien ship
 // (by difficulty) leaves a power-up; scattering.
@@ -122,10 +118,6 @@ void drawOne(Object* object) {
     }
 }
 
-bool isBossChapter(int chapter) {
-    return chapter == 7 || chapter == 24 || chapter == 32;
-}
-
 bool isInactiveStation(const Ship* ship) {
     return ship->getType() == ShipType::AlienSpaceStation && !ship->isActive();
 }
@@ -150,7 +142,6 @@ Sector::Sector(AppBase* application, ChapterListener* listener, Player* player,
       halfWidth(kStandardSize / 2),
       halfHeight(kStandardSize / 2),
       player(player) {
-    sizeByChapter();
     setPlayAreaExtent({width, height, halfWidth, halfHeight});
     arrow = new ObjectiveArrow();
     sectorMap = new SectorMap(this);
@@ -222,17 +213,11 @@ void Sector::setWormhole(Wormhole* gate) {
     replaceOwned(wormhole, gate);
 }
 
-void Sector::sizeByChapter() {
-    int size = kStandardSize;
-    if (chapter == 1) {
-        size = kFirstChapterSize;
-    } else if (chapter == 4 || chapter == 9) {
-        size = kWideSize;
-    } else if (chapter == 12 || chapter == 14) {
-        size = kWidestSize;
-    }
-    width = height = size;
-    halfWidth = halfHeight = size / 2;
+void Sector::setPlayAreaSize(int side) {
+    width = height = side;
+    halfWidth = halfHeight = side / 2;
+    setPlayAreaExtent({width, height, halfWidth, halfHeight});
+    centrePlayer();
 }
 
 // ---- Target queries ----
@@ -527,7 +512,7 @@ void Sector::getBattleStatus(int& smallAliens, int& largeAliens, int& pendingWav
         } else if (kind.isLargeAlien()) {
             ++largeAliens;
         }
-        if (kind.boss && isBossChapter(chapter)) {
+        if (kind.boss && bossFight) {
             bossPresent = true;
         }
         disabledShips += type == ShipType::DisabledShip;
@@ -555,7 +540,7 @@ bool Sector::isNearlyWon(const ShipCounts& counts) const {
             return waves.empty() && counts.largeAliens == 0 &&
                    counts.smallAliens <= kNearlyDoneSmallAliens;
         case K::RescueDisabledShips:
-            return chapter == kLoneRescueChapter && counts.disabledShips == 1;
+            return nearlyWonWithOneRescueLeft && counts.disabledShips == 1;
         case K::CaptureSatellites:
             return counts.satellites < kNearlyDoneSatellites;
         case K::DestroyBasesCollectItem:
@@ -586,7 +571,8 @@ void Sector::dropPowerup(const ShpCoord& point, bool fromAsteroid) {
     if (std::rand() % kPercent > threshold) {
         return;
     }
-    const std::vector<PowerupKind> pool = makeDropPool(chapter, scoreMultiplier, powerups, *player);
+    const std::vector<PowerupKind> pool =
+        makeDropPool(chapter, firstFireUpgradeOnly, scoreMultiplier, powerups, *player);
     const PowerupKind kind = pool[std::rand() % pool.size()];
     addPowerup(new Powerup(player, kind, point.getX(), point.getY()));
 }

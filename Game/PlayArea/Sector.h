@@ -47,8 +47,8 @@ enum class ShipCategory;
 // of it, resolves hits and collisions, brings in waves, checks the
 // objective and tells its listener when the chapter is won, lost or
 // failed; it draws itself in a fixed order. Ships ask it for their targets.
-// The chapter builder fills it as the constructor's last step. The player's
-// ship belongs to the screen that runs the chapter.
+// The chapter builder gives it its chapter's rules and fills it once it is
+// made. The player's ship belongs to the screen that runs the chapter.
 class Sector : public PlayAreaView {
 public:
     // The win countdown ends once it passes this.
@@ -58,11 +58,11 @@ public:
     // A win countdown set here ends on the next frame.
     static constexpr int kImmediateWinMs = 10000;
 
-    // Sizes the play area by chapter and publishes it, makes the arrow, the
-    // minimap and the status panel, and puts the player at the centre with
-    // the camera on him; the chapter's content is built into it from above
-    // (buildChapter), a scene by hand. The listener is told how the chapter
-    // ends; the application owns the score's text box.
+    // Publishes the standard size of play area, makes the arrow, the minimap
+    // and the status panel, and puts the player at the centre with the
+    // camera on him; the chapter's rules and content are built into it from
+    // above (buildChapter), a scene by hand. The listener is told how the
+    // chapter ends; the application owns the score's text box.
     Sector(AppBase* application, ChapterListener* listener, Player* player, Difficulty difficulty,
            int chapter);
     // Deletes everything it owns, in a fixed order, and gives its running
@@ -92,6 +92,8 @@ public:
     void dropPowerup(const ShpCoord& point, bool fromAsteroid);
     void scatterPowerups(const std::list<PowerupKind>& kinds, double x, double y);
 
+    // The chapter's number: where it stands in the campaign, which the
+    // drops grow with.
     int getChapter() const { return chapter; }
     Difficulty getDifficulty() const { return difficulty; }
     int getWidth() const { return width; }
@@ -136,6 +138,23 @@ public:
     Comet* getComet() const { return comet; }
     void setWormhole(Wormhole* gate);
     Wormhole* getWormhole() const { return wormhole; }
+
+    // The chapter's rules, given before anything is built into the play
+    // area. A new side (in units, of a square) is published and the player
+    // and the camera go to its centre.
+    void setPlayAreaSize(int side);
+    // A boss in play counts for the music.
+    void setBossFight(bool on) { bossFight = on; }
+    bool isBossFight() const { return bossFight; }
+    // A rescue is nearly won with one disabled ship left.
+    void setNearlyWonWithOneRescueLeft(bool on) { nearlyWonWithOneRescueLeft = on; }
+    bool isNearlyWonWithOneRescueLeft() const { return nearlyWonWithOneRescueLeft; }
+    // The last alien base of a bases-and-item objective leaves the item.
+    void setLastBaseLeavesItem(bool on) { lastBaseLeavesItem = on; }
+    bool doesLastBaseLeaveItem() const { return lastBaseLeavesItem; }
+    // Drops offer only the first fire upgrade, one at a time.
+    void setFirstFireUpgradeOnly(bool on) { firstFireUpgradeOnly = on; }
+    bool isFirstFireUpgradeOnly() const { return firstFireUpgradeOnly; }
 
     void setObjectiveKind(ObjectiveKind kind) { objectiveKind = kind; }
     ObjectiveKind getObjectiveKind() const { return objectiveKind; }
@@ -199,7 +218,6 @@ public:
 private:
     // The player at the centre of the play area and the camera on him.
     void centrePlayer();
-    void sizeByChapter();
     // The ships that decide whether the chapter is nearly won.
     struct ShipCounts {
         int smallAliens;
@@ -453,6 +471,10 @@ private:
     int winTimer = 0;
     Powerup* objectiveItem = nullptr;  // not owned: it stands in the power-up list
     bool aliensTargetPlayerOnly = false;
+    bool bossFight = false;
+    bool nearlyWonWithOneRescueLeft = false;
+    bool lastBaseLeavesItem = false;
+    bool firstFireUpgradeOnly = false;
     int scoreMultiplier = 1;
     int chapterPoints = 0;
     int shotsFired = 0;

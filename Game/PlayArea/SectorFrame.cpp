@@ -60,9 +60,6 @@ const int kRamDamage = 1;
 const int kMineRamArmorDamage = 2;
 const int kMineRamHullDamage = 10;
 
-// The chapter whose last base leaves the item the objective asks for.
-const int kItemChapter = 13;
-
 // Points of the bonus power-ups.
 const int kBonus50 = 50;
 const int kBonus100 = 100;
@@ -785,7 +782,7 @@ void Sector::leaveRemains(const Ship* ship) {
 
 void Sector::leaveObjectiveItem(const Ship* base) {
     if (base->getType() != ShipType::AlienBase ||
-        objectiveKind != ObjectiveKind::DestroyBasesCollectItem || chapter != kItemChapter) {
+        objectiveKind != ObjectiveKind::DestroyBasesCollectItem || !lastBaseLeavesItem) {
         return;
     }
     for (const Ship* ship : ships) {

@@ -50,8 +50,6 @@ const double kPowerupIconSide = 3;
 const double kPlayerIconSide = 4;
 const double kAsteroidIconSide = 2;
 const double kCometIconSide = 6;
-// In the first chapter every rock is shown as an enemy.
-const int kRocksAsEnemiesChapter = 1;
 
 const bool kTransparent = true;
 const bool kOpaque = false;
@@ -95,8 +93,7 @@ double iconSide(const Sprite* ship, IconLayer layer) {
 }  // namespace
 
 SectorMap::SectorMap(const Sector* sector)
-    : scale(kMappedSize / sector->getWidth()),
-      background(makeBillboard(kBackgroundPicture, kOpaque, kMapX, kMapY, kMapSize, kOverlayDepth)),
+    : background(makeBillboard(kBackgroundPicture, kOpaque, kMapX, kMapY, kMapSize, kOverlayDepth)),
       frame(makeBillboard(kFramePicture, kTransparent, kMapX, kMapY, kMapSize, kOverlayDepth)),
       sector(sector) {}
 
@@ -113,9 +110,13 @@ void SectorMap::setPlayer(const Player* newPlayer) {
                                kPlayerDistance);
 }
 
+double SectorMap::scale() const {
+    return kMappedSize / sector->getWidth();
+}
+
 GphBillboard* SectorMap::makeIcon(const char* picture, double side, const Sprite* object) const {
-    return makeBillboard(picture, kTransparent, kWholeMapLeft + object->getX() * scale,
-                         kWholeMapBottom + object->getY() * scale, side, kOverlayDepth);
+    return makeBillboard(picture, kTransparent, kWholeMapLeft + object->getX() * scale(),
+                         kWholeMapBottom + object->getY() * scale(), side, kOverlayDepth);
 }
 
 GphBillboard* SectorMap::makePlacedIcon(const char* picture, double side, double x,
@@ -128,13 +129,12 @@ GphBillboard* SectorMap::makePlacedIcon(const char* picture, double side, double
 void SectorMap::addPlanet(const Planet* planet) {
     GphBillboard*& icon = planetIcons[planet];
     delete icon;
-    icon = makePlacedIcon(kPlanetPicture, 2 * planet->getRadius() * scale, planet->getX(),
+    icon = makePlacedIcon(kPlanetPicture, 2 * planet->getRadius() * scale(), planet->getX(),
                           planet->getY());
 }
 
 void SectorMap::addAsteroid(const Asteroid* asteroid) {
-    const bool enemy = asteroid->isBase() ||
-                       (!asteroid->isOrbiting() && sector->getChapter() == kRocksAsEnemiesChapter);
+    const bool enemy = asteroid->isBase() || (!asteroid->isOrbiting() && driftingRocksAsEnemies);
     GphBillboard*& icon = asteroidIcons[asteroid];
     delete icon;
     icon = makePlacedIcon(enemy ? kEnemyPicture : kPlanetPicture, kAsteroidIconSide,
@@ -145,8 +145,8 @@ void SectorMap::setComet(const Comet* newComet) {
     comet = newComet;
     delete cometIcon;
     cometIcon =
-        makeBillboard(kPlanetPicture, kTransparent, kWholeMapLeft + comet->getX() * scale,
-                      kWholeMapBottom + comet->getY() * scale, kCometIconSide, kOverlayDepth);
+        makeBillboard(kPlanetPicture, kTransparent, kWholeMapLeft + comet->getX() * scale(),
+                      kWholeMapBottom + comet->getY() * scale(), kCometIconSide, kOverlayDepth);
 }
 
 void SectorMap::addShip(SpriteIcons& icons, const char* picture, const Sprite* ship, double side) {
@@ -216,8 +216,9 @@ void SectorMap::place(GphBillboard* icon, double x, double y) const {
     ShpCoord image;
     const ShpCoord& centre = player->getGraphicCoord();
     wrapOffset(centre, ShpCoord(x, y, 0), image);
-    icon->setOffset(kCentreX - (player->getX() - image.getX()) * scale,
-                    kCentreY - (player->getY() - image.getY()) * scale);
+    const double perUnit = scale();
+    icon->setOffset(kCentreX - (player->getX() - image.getX()) * perUnit,
+                    kCentreY - (player->getY() - image.getY()) * perUnit);
 }
 
 void SectorMap::draw() {

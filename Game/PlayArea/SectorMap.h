@@ -29,11 +29,16 @@ public:
 
     // The player's icon, fixed at the middle of the map, in front.
     void setPlayer(const Player* player);
-    // A planet as big as it is; a rock (an asteroid base, and every rock of
-    // the first chapter, as an enemy); the comet. Placed at once.
+    // A planet as big as it is; a rock (an asteroid base, and a drifting
+    // rock while those are shown as enemies, as an enemy); the comet.
+    // Placed at once.
     void addPlanet(const Planet* planet);
     void addAsteroid(const Asteroid* asteroid);
     void setComet(const Comet* newComet);
+    // Whether rocks added from now on that neither orbit nor are bases are
+    // marked as enemies; they are not at first.
+    void showDriftingRocksAsEnemies(bool on) { driftingRocksAsEnemies = on; }
+    bool showsDriftingRocksAsEnemies() const { return driftingRocksAsEnemies; }
     // An alien ship, an earth-side ship, a jovian ship: bigger for the big
     // ships. The new icon shows the object on a map of the whole play area
     // until the next update.
@@ -68,6 +73,8 @@ private:
     using PlanetIcons = IconList<Planet>;
     using AsteroidIcons = IconList<Asteroid>;
 
+    // Map units per unit of the play area, as wide as it is now.
+    double scale() const;
     // A new icon of the picture and size where the object stands on a map
     // of the whole play area.
     GphBillboard* makeIcon(const char* picture, double side, const Sprite* object) const;
@@ -100,7 +107,6 @@ private:
     template <typename Icons>
     static const GphBillboard* findIn(const Icons& icons, const typename Icons::key_type object);
 
-    double scale;
     GphBillboard* background;            // owned
     GphBillboard* frame;                 // owned
     const Sector* sector;                // not owned
@@ -114,6 +120,7 @@ private:
     SpriteIcons powerupIcons;            // owned icons
     const Player* player = nullptr;      // not owned
     GphBillboard* playerIcon = nullptr;  // owned
+    bool driftingRocksAsEnemies = false;
     // The corners of the icons of one picture waiting to be drawn together.
     std::vector<float> batch;
 };

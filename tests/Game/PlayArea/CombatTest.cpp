@@ -1,6 +1,6 @@
 // The combat rules of the frame: rams by type and side, which shots pass
 // through what, the EMP's reach, kills and their points, and the item the
-// last base of chapter 13 leaves.
+// last base leaves where its chapter says so.
 
 #include <gtest/gtest.h>
 
@@ -227,12 +227,14 @@ TEST_F(CombatTest, WreckScoresOnceStaysInPlayAndUsesUpLaterShots) {
     EXPECT_EQ(sector->getHits(), 2);
 }
 
-TEST_F(CombatTest, LastBaseOfChapterThirteenLeavesThePlasmaCannonItemAndNothingElse) {
-    for (int chapter : {13, 29}) {
-        SCOPED_TRACE(chapter);
+TEST_F(CombatTest, LastBaseLeavesThePlasmaCannonItemWhereTheChapterSaysAndNothingElse) {
+    for (bool leavesItem : {true, false}) {
+        SCOPED_TRACE(leavesItem);
         sector.reset();
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), Difficulty::Normal, chapter);
+        sector =
+            std::make_unique<Sector>(nullptr, &ends, player.get(), Difficulty::Normal, kChapter);
         sector->setObjectiveKind(ObjectiveKind::DestroyBasesCollectItem);
+        sector->setLastBaseLeavesItem(leavesItem);
         TestShip* first = addShip(ShipType::AlienBase, Ship::kAlienSide, 2700, 2600);
         TestShip* last = addShip(ShipType::AlienBase, Ship::kAlienSide, 2300, 2600);
         first->setHull(1);
@@ -246,7 +248,7 @@ TEST_F(CombatTest, LastBaseOfChapterThirteenLeavesThePlasmaCannonItemAndNothingE
         frame(kFrameMs);
         ASSERT_FALSE(isInPlay(last));
         Powerup* item = sector->getObjectiveItem();
-        if (chapter == 13) {
+        if (leavesItem) {
             ASSERT_NE(item, nullptr);
             EXPECT_EQ(item->getKind(), PowerupKind::PlasmaCannon);
             EXPECT_TRUE(item->isPersistent());

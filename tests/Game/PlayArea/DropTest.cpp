@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -17,6 +19,11 @@
 namespace {
 
 using K = PowerupKind;
+
+// The fire upgrades a chapter drops: only the first (the first chapter's
+// rule), or every one up to the top level.
+const bool kFirstFireUpgradeOnly = true;
+const bool kEveryFireUpgrade = false;
 
 class DropTest : public PlayAreaTest {
 protected:
@@ -30,8 +37,8 @@ protected:
         }
     }
     std::vector<K> pool() const {
-        return makeDropPool(sector->getChapter(), sector->getScoreMultiplier(),
-                            sector->getPowerups(), *player);
+        return makeDropPool(sector->getChapter(), sector->isFirstFireUpgradeOnly(),
+                            sector->getScoreMultiplier(), sector->getPowerups(), *player);
     }
 };
 
@@ -62,7 +69,7 @@ TEST_F(DropTest, DrawAtTheThresholdStillDropsOneAboveDropsNothing) {
 
 TEST_F(DropTest, FirstChapterPoolForANewShip) {
     ASSERT_EQ(player->getFireLevel(), 1);
-    EXPECT_EQ(makeDropPool(1, 1, {}, *player),
+    EXPECT_EQ(makeDropPool(1, kFirstFireUpgradeOnly, 1, {}, *player),
               (std::vector<K>{K::Repair, K::Repair, K::Repair, K::Repair, K::Shield, K::Shield,
                               K::Bonus50, K::Multiplier2, K::DoubleFire}));
 }
@@ -73,12 +80,45 @@ TEST_F(DropTest, FloatingMultipliersAndDoubleFireAreNotDroppedAgain) {
     Powerup fire(player.get(), K::DoubleFire, 0, 0);
     const std::vector<K> base = {K::Repair, K::Repair, K::Repair, K::Repair,
                                  K::Shield, K::Shield, K::Bonus50};
-    EXPECT_EQ(makeDropPool(1, 1, {&twice, &fire}, *player), base);
+    EXPECT_EQ(makeDropPool(1, kFirstFireUpgradeOnly, 1, {&twice, &fire}, *player), base);
     std::vector<K> withThree = base;
     withThree.push_back(K::Multiplier3);
-    EXPECT_EQ(makeDropPool(1, 2, {&twice, &fire}, *player), withThree);
-    EXPECT_EQ(makeDropPool(1, 2, {&thrice, &fire}, *player), base);
-    EXPECT_EQ(makeDropPool(1, 3, {&fire}, *player), base);
+    EXPECT_EQ(makeDropPool(1, kFirstFireUpgradeOnly, 2, {&twice, &fire}, *player), withThree);
+    EXPECT_EQ(makeDropPool(1, kFirstFireUpgradeOnly, 2, {&thrice, &fire}, *player), base);
+    EXPECT_EQ(makeDropPool(1, kFirstFireUpgradeOnly, 3, {&fire}, *player), base);
+}
+
+TEST_F(DropTest, FireUpgradeIsOfferedByTheChaptersRuleAndTheShipsFireLevel) {
+    struct Case {
+        const char* what;
+        bool firstOnly;
+        int fireLevel;
+        bool oneFloating;
+        int offered;
+    };
+    const Case cases[] = {
+        {"first only, to a new ship", kFirstFireUpgradeOnly, 1, false, 1},
+        {"first only, while one floats", kFirstFireUpgradeOnly, 1, true, 0},
+        {"first only, once it is taken", kFirstFireUpgradeOnly, 2, false, 0},
+        {"every one, while one floats", kEveryFireUpgrade, 1, true, 1},
+        {"every one, to the second level", kEveryFireUpgrade, 2, false, 1},
+        {"every one, none past the top level", kEveryFireUpgrade, 3, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player ship(nullptr, Difficulty::Normal);
+        ship.addFireLevel(c.fireLevel - 1);
+        ASSERT_EQ(ship.getFireLevel(), c.fireLevel);
+        Powerup fire(&ship, K::DoubleFire, 0, 0);
+        std::list<Powerup*> floating;
+        if (c.oneFloating) {
+            floating.push_back(&fire);
+        }
+        // The first chapter has the first-only rule, the second every one.
+        const int chapter = c.firstOnly ? 1 : 2;
+        const std::vector<K> kinds = makeDropPool(chapter, c.firstOnly, 1, floating, ship);
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), K::DoubleFire), c.offered);
+    }
 }
 
 TEST_F(DropTest, PoolGrowsWithTheChapter) {
@@ -99,7 +139,7 @@ TEST_F(DropTest, PoolGrowsWithTheChapter) {
         std::vector<K> expected = {K::Repair, K::Repair,  K::Repair,      K::Repair,    K::Shield,
                                    K::Shield, K::Bonus50, K::Multiplier2, K::DoubleFire};
         expected.insert(expected.end(), c.added.begin(), c.added.end());
-        EXPECT_EQ(makeDropPool(c.chapter, 1, {}, *player), expected);
+        EXPECT_EQ(makeDropPool(c.chapter, kEveryFireUpgrade, 1, {}, *player), expected);
     }
 }
 
@@ -115,7 +155,7 @@ TEST_F(DropTest, ArmourDropsStopAtTheChaptersCap) {
         SCOPED_TRACE(c.chapter);
         for (int capacity = 5; capacity <= 14; ++capacity) {
             player->setMaxArmor(capacity);
-            const std::vector<K> kinds = makeDropPool(c.chapter, 1, {}, *player);
+            const std::vector<K> kinds = makeDropPool(c.chapter, kEveryFireUpgrade, 1, {}, *player);
             const bool hasArmor = std::find(kinds.begin(), kinds.end(), K::Armor) != kinds.end();
             EXPECT_EQ(hasArmor, capacity < c.cap) << capacity;
         }
@@ -129,7 +169,7 @@ TEST_F(DropTest, FullyArmedShipLateInTheCampaignDrawsRepairsShieldsBonusesAndEmp
     }
     player->addFireLevel(2);
     player->setMaxArmor(13);
-    const std::vector<K> kinds = makeDropPool(40, 3, {}, *player);
+    const std::vector<K> kinds = makeDropPool(40, kEveryFireUpgrade, 3, {}, *player);
     EXPECT_EQ(kinds, (std::vector<K>{K::Repair,   K::Repair,   K::Repair,   K::Repair, K::Shield,
                                      K::Shield,   K::Bonus50,  K::Emp,      K::Repair, K::Shield,
                                      K::Repair,   K::Bonus50,  K::Bonus100, K::Repair, K::Shield,
@@ -157,7 +197,8 @@ TEST_F(DropTest, ScatteredKindsLieOnACircleOfFortyUnits) {
     ASSERT_EQ(sector->getPowerups().size(), 1u);
     EXPECT_EQ(sector->getPowerups().front()->getGraphicCoord(), ShpCoord(1000, 1000, -20));
 
-    auto fresh = std::make_unique<Sector>(nullptr, nullptr, player.get(), Difficulty::Normal, kChapter);
+    auto fresh =
+        std::make_unique<Sector>(nullptr, nullptr, player.get(), Difficulty::Normal, kChapter);
     fresh->scatterPowerups({K::Armor, K::Spray, K::Atomic, K::DoubleFire}, 1000, 1000);
     const std::vector<Powerup*> laid(fresh->getPowerups().begin(), fresh->getPowerups().end());
     ASSERT_EQ(laid.size(), 4u);

@@ -81,7 +81,8 @@ public:
         sector->setWaveInterval(1000000);
     }
     void item(double dx, double dy) {
-        // Left by the last base of chapter 13: here put down by hand.
+        // Left by the last base where the chapter says so: here a base shot
+        // down by hand.
         TestShip* base = ship(ShipType::AlienBase, dx, dy);
         base->setHull(1);
         sector->getSectorMap().addEnemy(base);
@@ -93,11 +94,7 @@ public:
         sector->getProjectiles().push_back(shot);
     }
     void putPlayerAt(double x, double y) { player->setPosition(x, y, -10); }
-    void thirteenthChapter() {
-        sector.reset();
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), Difficulty::Normal, 13);
-        ends.watch(sector.get());
-    }
+    void lastBaseLeavesItem() { sector->setLastBaseLeavesItem(true); }
 };
 
 struct Row {
@@ -182,7 +179,7 @@ TEST_F(ObjectiveTest, EveryKindFailsIsMetAndPointsTheArrowAsItShould) {
          [](T& t) { t.ship(ShipType::AlienBase, kFar, 0); }, Outcome::Open, 0},
         {"bases: the item waits", K::DestroyBasesCollectItem,
          [](T& t) {
-             t.thirteenthChapter();
+             t.lastBaseLeavesItem();
              t.item(-kFar, 0);
          },
          Outcome::Open, 180},

@@ -167,11 +167,13 @@ TEST_F(SectorMapTest, NewIconShowsTheWholePlayAreaUntilTheNextUpdate) {
     icons.removePowerup(&pickup);
 }
 
-TEST_F(SectorMapTest, ChapterOnePlayAreaIsScaledToFit) {
-    Sector first(nullptr, nullptr, player.get(), Difficulty::Normal, 1);
-    SectorMap icons(&first);
+TEST_F(SectorMapTest, SmallerPlayAreaSizedAfterItsMapWasMadeIsScaledToFit) {
+    Sector small(nullptr, nullptr, player.get(), Difficulty::Normal, kChapter);
+    SectorMap icons(&small);
     icons.setPlayer(player.get());
-    TestShip ship(player.get(), &first, ShipType::AlienScoutShip, Ship::kAlienSide, 1500 + 300,
+    // Sized after its map was made, as the chapter builder sizes it.
+    small.setPlayAreaSize(3000);
+    TestShip ship(player.get(), &small, ShipType::AlienScoutShip, Ship::kAlienSide, 1500 + 300,
                   1500);
     icons.addEnemy(&ship);
     icons.update();
@@ -223,12 +225,13 @@ protected:
     }
 };
 
-TEST_F(SceneryMapTest, RocksAreEnemiesInTheFirstChapterAndBasesAlways) {
-    for (int chapter : {1, 2}) {
-        SCOPED_TRACE(chapter);
-        Sector built(nullptr, nullptr, player.get(), Difficulty::Normal, chapter);
+TEST_F(SceneryMapTest, DriftingRocksAreEnemiesWhereTheChapterSaysAndBasesAlways) {
+    for (bool rocksAsEnemies : {true, false}) {
+        SCOPED_TRACE(rocksAsEnemies);
+        Sector built(nullptr, nullptr, player.get(), Difficulty::Normal, kChapter);
         SectorMap icons(&built);
         icons.setPlayer(player.get());
+        icons.showDriftingRocksAsEnemies(rocksAsEnemies);
         TestShip enemy(player.get(), &built, ShipType::AlienScoutShip, Ship::kAlienSide, 0, 0);
         icons.addEnemy(&enemy);
         std::unique_ptr<Asteroid> drifting(
@@ -240,7 +243,7 @@ TEST_F(SceneryMapTest, RocksAreEnemiesInTheFirstChapterAndBasesAlways) {
             EXPECT_DOUBLE_EQ(icons.findIcon(rock)->getLength(), 2);
         }
         const GphImage* enemyPicture = pictureOf(icons.findIcon(&enemy));
-        EXPECT_EQ(pictureOf(icons.findIcon(drifting.get())) == enemyPicture, chapter == 1);
+        EXPECT_EQ(pictureOf(icons.findIcon(drifting.get())) == enemyPicture, rocksAsEnemies);
         EXPECT_NE(pictureOf(icons.findIcon(orbiting.get())), enemyPicture);
         EXPECT_EQ(pictureOf(icons.findIcon(base.get())), enemyPicture);
         icons.removeShip(&enemy);
@@ -249,7 +252,7 @@ TEST_F(SceneryMapTest, RocksAreEnemiesInTheFirstChapterAndBasesAlways) {
 }
 
 TEST_F(SceneryMapTest, PlanetsAreAsBigAsTheyAreAndTheCometIsMarked) {
-    Sector first(nullptr, nullptr, player.get(), Difficulty::Normal, 1);
+    Sector first(nullptr, nullptr, player.get(), Difficulty::Normal, kChapter);
     SectorMap icons(&first);
     icons.setPlayer(player.get());
     Planet planet(player.get(), 1500 + 600, 1500, 150, 0, 0, 0, 1, 0, 0, "earth.png");

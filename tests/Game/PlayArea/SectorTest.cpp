@@ -1,7 +1,6 @@
-// The play area's shell: its size by chapter, the start of every chapter,
-// what it deletes, and the target queries ships and missiles ask.
+// The play area's shell: its size, the start of every chapter, what it
+// deletes, and the target queries ships and missiles ask.
 
-#include "Game/PlayArea/ChapterNumbers.h"
 #include "Game/PlayArea/Sector.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +18,7 @@
 #include "Game/PlayArea/Planet.h"
 #include "Game/PlayArea/Powerup.h"
 #include "Game/PlayArea/Projectile.h"
+#include "Game/PlayArea/SectorMap.h"
 #include "Game/PlayArea/Starfield.h"
 #include "Game/PlayArea/StatusPanel.h"
 #include "Game/PlayArea/TileMap.h"
@@ -33,24 +33,33 @@ const double kNothingFound = std::sqrt(25000001.0);
 
 class SectorTest : public PlayAreaTest {};
 
-TEST_F(SectorTest, SizeTableForEveryChapter) {
-    for (int chapter = kFirstChapter; chapter <= kLastChapter; ++chapter) {
-        SCOPED_TRACE(chapter);
-        int size = 5000;
-        if (chapter == 1) {
-            size = 3000;
-        } else if (chapter == 4 || chapter == 9) {
-            size = 7500;
-        } else if (chapter == 12 || chapter == 14) {
-            size = 10000;
-        }
-        Sector built(nullptr, nullptr, player.get(), Difficulty::Normal, chapter);
-        EXPECT_EQ(built.getChapter(), chapter);
+// The chapter's own size comes from its plan (the chapters' tests pin it);
+// the play area itself starts at the standard size, whatever the chapter.
+TEST_F(SectorTest, StartsAtTheStandardSizeAndTakesTheSizeItIsGiven) {
+    const int kWidestChapter = 12;
+    for (int size : {3000, 5000, 7500, 10000}) {
+        SCOPED_TRACE(size);
+        Sector built(nullptr, nullptr, player.get(), Difficulty::Normal, kWidestChapter);
+        EXPECT_EQ(built.getChapter(), kWidestChapter);
+        EXPECT_EQ(built.getWidth(), 5000);
+        EXPECT_EQ(getPlayAreaExtent().width, 5000);
+        EXPECT_EQ(player->getGraphicCoord(), ShpCoord(2500, 2500, -10));
+        EXPECT_FALSE(built.isBossFight());
+        EXPECT_FALSE(built.isNearlyWonWithOneRescueLeft());
+        EXPECT_FALSE(built.doesLastBaseLeaveItem());
+        EXPECT_FALSE(built.isFirstFireUpgradeOnly());
+        EXPECT_FALSE(built.getSectorMap().showsDriftingRocksAsEnemies());
+
+        built.setPlayAreaSize(size);
         EXPECT_EQ(built.getWidth(), size);
         EXPECT_EQ(built.getHeight(), size);
         EXPECT_EQ(built.getHalfWidth(), size / 2);
         EXPECT_EQ(built.getHalfHeight(), size / 2);
-        EXPECT_EQ(getPlayAreaExtent().width, size);
+        const PlayAreaExtent& published = getPlayAreaExtent();
+        EXPECT_EQ(published.width, size);
+        EXPECT_EQ(published.height, size);
+        EXPECT_EQ(published.halfWidth, size / 2);
+        EXPECT_EQ(published.halfHeight, size / 2);
         // Every chapter starts with the player at its centre and the camera on him.
         EXPECT_EQ(player->getGraphicCoord(), ShpCoord(size / 2, size / 2, -10));
         EXPECT_EQ(*window->getCamera()->getPosition(), ShpCoord(size / 2, size / 2, 0));
@@ -291,6 +300,12 @@ public:
             sector->getCrystals().push_back(new Crystal(player.get(), 0, 100, 100));
         }
     }
+    void addDisabledShips(int count) {
+        for (int i = 0; i < count; ++i) {
+            addShip(ShipType::DisabledShip, Ship::kEarthSide, 1, 1);
+        }
+    }
+    void nearlyWinWithOneRescueLeft() { sector->setNearlyWonWithOneRescueLeft(true); }
 
 protected:
     struct Status {
@@ -354,8 +369,9 @@ TEST_F(SectorStatusTest, CountsAliensWavesAndBossesForTheMusic) {
     EXPECT_EQ(counted.small, 14);
     EXPECT_EQ(counted.large, 3);
     EXPECT_EQ(counted.waves, 2);
-    EXPECT_FALSE(counted.boss);  // chapter 2 has no boss
+    EXPECT_FALSE(counted.boss);  // a chapter without a boss fight
     Sector bossChapter(nullptr, nullptr, player.get(), Difficulty::Normal, 24);
+    bossChapter.setBossFight(true);
     bossChapter.getShips().push_back(new TestShip(
         player.get(), &bossChapter, ShipType::AlienCapitalShip1, Ship::kAlienSide, 0, 0));
     Status boss;
@@ -400,8 +416,19 @@ TEST_F(SectorStatusTest, NearlyWonByTheKindOfObjective) {
              t.addShip(ShipType::AlienSatellite2, Ship::kAlienSide, 100, 100);
          },
          true},
-        {"rescue: chapter 2 never", ObjectiveKind::RescueDisabledShips,
-         [](SectorStatusTest& t) { t.addShip(ShipType::DisabledShip, Ship::kEarthSide, 1, 1); },
+        {"rescue: one left, never by default", ObjectiveKind::RescueDisabledShips,
+         [](SectorStatusTest& t) { t.addDisabledShips(1); }, false},
+        {"rescue: one left where that is nearly won", ObjectiveKind::RescueDisabledShips,
+         [](SectorStatusTest& t) {
+             t.nearlyWinWithOneRescueLeft();
+             t.addDisabledShips(1);
+         },
+         true},
+        {"rescue: two left where one is nearly won", ObjectiveKind::RescueDisabledShips,
+         [](SectorStatusTest& t) {
+             t.nearlyWinWithOneRescueLeft();
+             t.addDisabledShips(2);
+         },
          false},
         {"planet: never", ObjectiveKind::ReachPlanet, [](SectorStatusTest&) {}, false},
         {"rocks: none left", ObjectiveKind::DestroyAsteroids, [](SectorStatusTest&) {}, true},

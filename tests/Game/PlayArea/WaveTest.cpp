@@ -137,7 +137,8 @@ TEST_F(WaveTest, ShipsEnterHalfThePlayAreaAwayFiveHundredApartAlongTheirSide) {
 
 TEST_F(WaveTest, ShipsEnterInsideTheSmallestPlayAreaHoweverManyThereAre) {
     sector.reset();
-    sector = std::make_unique<Sector>(nullptr, &ends, player.get(), Difficulty::Normal, 1);  // 3000 wide
+    sector = std::make_unique<Sector>(nullptr, &ends, player.get(), Difficulty::Normal, 1);
+    sector->setPlayAreaSize(3000);
     sector->setObjectiveKind(ObjectiveKind::DestroyEnemies);
     player->setPosition(2900, 100, -10);
     std::vector<TestShip*> wave;
@@ -193,7 +194,8 @@ TEST_F(WaveTest, CentipedesEnterAcrossTheMiddleWithTheirChains) {
 
 TEST_F(WaveTest, MillipedeEntersWithFortySegmentsInsideTheSmallestPlayArea) {
     sector.reset();
-    sector = std::make_unique<Sector>(nullptr, &ends, player.get(), Difficulty::Normal, 1);  // 3000 wide
+    sector = std::make_unique<Sector>(nullptr, &ends, player.get(), Difficulty::Normal, 1);
+    sector->setPlayAreaSize(3000);
     sector->setObjectiveKind(ObjectiveKind::DestroyEnemies);
     player->setPosition(1500, 2000, -10);
     sector->getWaves()[1].push_back(

@@ -77,6 +77,7 @@ TEST_F(WorldWrapTest, PointsComeBackIntoTheAreaWithBothEdgesKept) {
 TEST_F(WorldWrapTest, TheFirstChapterPublishesItsSmallerArea) {
     Player player(nullptr, Difficulty::Normal);
     Sector sector(nullptr, nullptr, &player, Difficulty::Normal, 1);
+    sector.setPlayAreaSize(3000);  // as its plan sizes it
     EXPECT_EQ(getPlayAreaExtent().width, 3000);
     EXPECT_EQ(getPlayAreaExtent().halfWidth, 1500);
     EXPECT_EQ(getPlayAreaExtent().halfHeight, 1500);
