@@ -1,8 +1,8 @@
 // The rules each chapter's plan gives its play area, for every chapter of
-// the campaign: its size (the player and the camera at its centre), the boss
-// fight, the rescue nearly won with one ship left, the item of the last
-// base, the drifting rocks the minimap marks as enemies and the first fire
-// upgrade only.
+// the campaign, and a few chapters built with them: its size (the player,
+// the camera and the backdrop at its centre), the boss fight, the rescue
+// nearly won with one ship left, the item of the last base, the drifting
+// rocks the minimap marks as enemies and the first fire upgrade only.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,9 @@
 #include <iterator>
 
 #include "Base/Gph/GphCamera.h"
+#include "Base/Gph/GphRect.h"
 #include "ChapterTest.h"
+#include "Game/Chapters/ChapterPlans.h"
 #include "Game/PlayArea/ChapterNumbers.h"
 #include "Game/PlayArea/SectorMap.h"
 
@@ -56,10 +58,29 @@ Rules rulesOf(int chapter) {
     return {"no rules of its own", chapter, kStandardSide, kNo, kNo, kNo, kNo, kNo};
 }
 
-class ChapterRulesTest : public ChapterTest {};
-
-TEST_F(ChapterRulesTest, EveryChapterGivesItsPlayAreaTheRulesOfItsPlan) {
+// Every chapter's plan, read as the builder reads it; a plan that gives no
+// side leaves the play area at its standard side.
+TEST(ChapterRulesTest, EveryChaptersPlanCarriesTheRulesThatSetItsPlayAreaApart) {
     for (int chapter = kFirstChapter; chapter <= kLastChapter; ++chapter) {
+        const Rules expected = rulesOf(chapter);
+        SCOPED_TRACE(testing::Message() << "chapter " << chapter << ", " << expected.name);
+        const ChapterPlan* plan = findChapterPlan(chapter);
+        ASSERT_NE(plan, nullptr);
+        EXPECT_EQ(plan->areaSide.value_or(kStandardSide), expected.side);
+        EXPECT_EQ(plan->bossFight, expected.bossFight);
+        EXPECT_EQ(plan->nearlyWonWithOneRescueLeft, expected.nearlyWonWithOneRescueLeft);
+        EXPECT_EQ(plan->lastBaseLeavesItem, expected.lastBaseLeavesItem);
+        EXPECT_EQ(plan->rocksAsEnemies, expected.rocksAsEnemies);
+        EXPECT_EQ(plan->firstFireUpgradeOnly, expected.firstFireUpgradeOnly);
+    }
+}
+
+class ChapterRulesBuiltTest : public ChapterTest {};
+
+// Chapters that between them have every rule and both a given and the
+// standard side, built as the in-game screen builds them.
+TEST_F(ChapterRulesBuiltTest, BuildingAChapterGivesItsPlayAreaTheRulesFirst) {
+    for (int chapter : {1, 4, 13, 24}) {
         const Rules expected = rulesOf(chapter);
         SCOPED_TRACE(testing::Message() << "chapter " << chapter << ", " << expected.name);
         build(chapter, Difficulty::Normal);
@@ -67,9 +88,14 @@ TEST_F(ChapterRulesTest, EveryChapterGivesItsPlayAreaTheRulesOfItsPlan) {
         EXPECT_EQ(sector->getHeight(), expected.side);
         EXPECT_EQ(sector->getHalfWidth(), expected.side / 2);
         EXPECT_EQ(sector->getHalfHeight(), expected.side / 2);
+        // The player, the camera and the backdrop at the centre of the
+        // chapter's own play area.
         const double centre = expected.side / 2;
         EXPECT_EQ(player->getGraphicCoord(), ShpCoord(centre, centre, -10));
         EXPECT_EQ(*window->getCamera()->getPosition(), ShpCoord(centre, centre, 0));
+        if (const GphRect* backdrop = sector->getBackdrop()) {
+            EXPECT_EQ(*backdrop->getCoord(), ShpCoord(centre, centre, -20));
+        }
         EXPECT_EQ(sector->isBossFight(), expected.bossFight);
         EXPECT_EQ(sector->isNearlyWonWithOneRescueLeft(), expected.nearlyWonWithOneRescueLeft);
         EXPECT_EQ(sector->doesLastBaseLeaveItem(), expected.lastBaseLeavesItem);

@@ -252,7 +252,8 @@ TEST_F(SceneryMapTest, DriftingRocksAreEnemiesWhereTheChapterSaysAndBasesAlways)
 }
 
 TEST_F(SceneryMapTest, PlanetsAreAsBigAsTheyAreAndTheCometIsMarked) {
-    Sector first(nullptr, nullptr, player.get(), Difficulty::Normal, kChapter);
+    Sector first(nullptr, nullptr, player.get(), Difficulty::Normal, 1);
+    first.setPlayAreaSize(3000);  // as the first chapter's plan sizes it
     SectorMap icons(&first);
     icons.setPlayer(player.get());
     Planet planet(player.get(), 1500 + 600, 1500, 150, 0, 0, 0, 1, 0, 0, "earth.png");

@@ -249,6 +249,7 @@ TEST_F(SectorTest, DistancesUseTheNearestImageAndTiesGoToTheEarlierShip) {
 // In the widest play area a ship can lie beyond the search bound.
 TEST_F(SectorTest, TheSearchBoundIsKeptAsItIs) {
     Sector widest(nullptr, nullptr, player.get(), Difficulty::Normal, 12);
+    widest.setPlayAreaSize(10000);  // as the chapter's plan sizes it
     auto add = [&](ShipType type, bool side, double x, double y) {
         auto* ship = new TestShip(player.get(), &widest, type, side, x, y);
         widest.getShips().push_back(ship);
