@@ -92,8 +92,9 @@ public:
     void dropPowerup(const ShpCoord& point, bool fromAsteroid);
     void scatterPowerups(const std::list<PowerupKind>& kinds, double x, double y);
 
-    // The chapter's number: where it stands in the campaign, which the
-    // drops grow with.
+    // The chapter's number: which plan it is built from, and where it stands
+    // in the campaign (outside it there is nothing to win; the drops grow
+    // with it).
     int getChapter() const { return chapter; }
     Difficulty getDifficulty() const { return difficulty; }
     int getWidth() const { return width; }

@@ -29,8 +29,8 @@ public:
 
     // The player's icon, fixed at the middle of the map, in front.
     void setPlayer(const Player* player);
-    // A planet as big as it is; a rock (an asteroid base, and a drifting
-    // rock while those are shown as enemies, as an enemy); the comet.
+    // A planet as big as it is; a rock (as an enemy when it is an asteroid
+    // base, or a drifting rock while those are shown as enemies); the comet.
     // Placed at once.
     void addPlanet(const Planet* planet);
     void addAsteroid(const Asteroid* asteroid);
