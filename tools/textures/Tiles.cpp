@@ -230,6 +230,46 @@ double ease(double s) {
     return s * s * (3 - 2 * s);
 }
 
+// One side of a tile: its two corners (true = B) from where the side
+// starts, and how far a point lies along it and in from it.
+struct Side {
+    bool start, end;
+    double along, in;
+};
+
+// Where a side's corners differ, the border between the terrains meets it
+// near its middle. The maps lay such a side against plain basin as well as
+// against its match, and against the basin the highland half would end in
+// a right-angled step. So the basin spreads a soft round bay from the
+// middle of the side over the start of its highland half: against plain
+// basin the step's corner is rounded off, and against its match, which
+// spreads the same bay, the two make one broad round inlet, never a narrow
+// wedge up the seam.
+double sideBay(Side side) {
+    if (side.start == side.end) {
+        return 0;
+    }
+    constexpr double kLength = 60;   // pixels past the middle the bay reaches
+    constexpr double kDepth = 55;    // pixels in from the side it reaches
+    constexpr double kShare = 0.95;  // basin share at its heart
+    const double past = (side.start ? side.along : kTile - side.along) - kTile / 2;
+    const double reach = std::hypot(std::max(past, 0.0) / kLength, side.in / kDepth);
+    return kShare * (1 - smoothstep(0, 1, reach));
+}
+
+// The share of terrain B the bays of all four sides give a point of a tile.
+double sideBays(Corners corners, double u, double v) {
+    const Side sides[] = {{corners.nw, corners.ne, u, v},
+                          {corners.sw, corners.se, u, kTile - v},
+                          {corners.nw, corners.sw, v, u},
+                          {corners.ne, corners.se, v, kTile - u}};
+    double bay = 0;
+    for (const Side& side : sides) {
+        bay = std::max(bay, sideBay(side));
+    }
+    return bay;
+}
+
 // The share of terrain B at a point of a tile whose corners are given: a
 // blend eased flat across every edge, pushed about by noise at two scales
 // so the border between the terrains wanders instead of running straight.
@@ -238,7 +278,7 @@ double basinShare(Corners corners, double u, double v) {
     const double t = ease(std::clamp(v / kTile, 0.0, 1.0));
     const double top = corners.nw * (1 - s) + corners.ne * s;
     const double bottom = corners.sw * (1 - s) + corners.se * s;
-    const double weight = top * (1 - t) + bottom * t;
+    const double weight = std::max(top * (1 - t) + bottom * t, sideBays(corners, u, v));
     const double wobble =
         (tileNoise(kEdge, u, v, 4, 3) - 0.5) * 0.75 + (tileNoise(kFine, u, v, 3, 12) - 0.5) * 0.2;
     // The wandering fades out toward pure corners, so tile edges where both
