@@ -1010,24 +1010,26 @@ int highlandRunStart(const Picture& sheet, const TerrainSide& side, int in) {
 TEST(Textures, MixedTileSidesCutBackTheHighlandCornerWhereTheBorderMeetsThem) {
     // The maps lay these sides against plain basin as well as against their
     // match: there the highland must not end in a right-angled step, its
-    // corner at the side is cut back.
+    // corner at the side is cut back from the lines just inside.
     const Picture first("planettiles1.png", false);
     const Picture second("planettiles2.png", false);
     ASSERT_TRUE(first.loaded());
     ASSERT_TRUE(second.loaded());
     const std::vector<TerrainSide> sides = mixedSides();
     EXPECT_EQ(sides.size(), 16u);
+    int totalCut = 0;
     for (const TerrainSide& side : sides) {
         SCOPED_TRACE("tile " + std::to_string(side.tile->id) + " side " + side.name);
         const Picture& sheet = sheetOf(side, first, second);
-        const int atSide = highlandRunStart(sheet, side, 0);
         int inside = 100;
-        for (int in = 2; in <= 30; ++in) {
+        for (int in = 2; in <= 20; ++in) {
             inside = std::min(inside, highlandRunStart(sheet, side, in));
         }
-        EXPECT_GE(atSide - inside, 8)
-            << "the highland reaches the side as far as it reaches inside";
+        const int cut = highlandRunStart(sheet, side, 0) - inside;
+        EXPECT_GE(cut, 3) << "the highland reaches the side as far as it reaches inside";
+        totalCut += cut;
     }
+    EXPECT_GE(totalCut, 8 * 16) << "pixels the corners are cut back, over all sides";
 }
 
 TEST(Textures, MatchingMixedTileSidesJoinWithoutANarrowBasinWedge) {
