@@ -948,6 +948,135 @@ TEST(Textures, TerrainTilesThatMeetJoinWithoutSeams) {
     EXPECT_GT(pairs, 100);
 }
 
+// One side of a terrain tile, and its corners from where it starts (true =
+// B): the north and south sides start in the west, the west and east sides
+// in the north.
+struct TerrainSide {
+    const TerrainTile* tile;
+    char name;
+    bool start, end;
+};
+
+// The sides whose corners differ: every tile's border between the terrains
+// meets two of them.
+std::vector<TerrainSide> mixedSides() {
+    std::vector<TerrainSide> sides;
+    for (const TerrainTile& t : kTerrainTiles) {
+        const TerrainSide all[] = {{&t, 'N', t.nw, t.ne},
+                                   {&t, 'S', t.sw, t.se},
+                                   {&t, 'W', t.nw, t.sw},
+                                   {&t, 'E', t.ne, t.se}};
+        for (const TerrainSide& side : all) {
+            if (side.start != side.end) {
+                sides.push_back(side);
+            }
+        }
+    }
+    return sides;
+}
+
+// Whether a tile shows the pale highland at a point `past` pixels from the
+// middle of a mixed side toward its highland corner and `in` pixels in
+// from the side.
+bool isHighland(const Picture& sheet, const TerrainSide& side, int past, int in) {
+    const TerrainTile& t = *side.tile;
+    const int along = side.start ? 100 + past : 99 - past;
+    switch (side.name) {
+        case 'N':
+            return brightness(sheet, t.x + along, t.y + 199 - in) > 100;
+        case 'S':
+            return brightness(sheet, t.x + along, t.y + in) > 100;
+        case 'W':
+            return brightness(sheet, t.x + in, t.y + 199 - along) > 100;
+        default:
+            return brightness(sheet, t.x + 199 - in, t.y + 199 - along) > 100;
+    }
+}
+
+const Picture& sheetOf(const TerrainSide& side, const Picture& first, const Picture& second) {
+    return std::string(side.tile->sheet) == "planettiles1.png" ? first : second;
+}
+
+// Where the unbroken highland that runs to a mixed side's highland corner
+// begins, as `past`, on the line `in` pixels in from the side.
+int highlandRunStart(const Picture& sheet, const TerrainSide& side, int in) {
+    int past = 99;
+    while (past > -60 && isHighland(sheet, side, past - 1, in)) {
+        --past;
+    }
+    return past;
+}
+
+TEST(Textures, MixedTileSidesCutBackTheHighlandCornerWhereTheBorderMeetsThem) {
+    // The maps lay these sides against plain basin as well as against their
+    // match: there the highland must not end in a right-angled step, its
+    // corner at the side is cut back from the lines just inside.
+    const Picture first("planettiles1.png", false);
+    const Picture second("planettiles2.png", false);
+    ASSERT_TRUE(first.loaded());
+    ASSERT_TRUE(second.loaded());
+    const std::vector<TerrainSide> sides = mixedSides();
+    EXPECT_EQ(sides.size(), 16u);
+    int totalCut = 0;
+    for (const TerrainSide& side : sides) {
+        SCOPED_TRACE("tile " + std::to_string(side.tile->id) + " side " + side.name);
+        const Picture& sheet = sheetOf(side, first, second);
+        int inside = 100;
+        for (int in = 2; in <= 20; ++in) {
+            inside = std::min(inside, highlandRunStart(sheet, side, in));
+        }
+        const int cut = highlandRunStart(sheet, side, 0) - inside;
+        EXPECT_GE(cut, 3) << "the highland reaches the side as far as it reaches inside";
+        totalCut += cut;
+    }
+    EXPECT_GE(totalCut, 8 * 16) << "pixels the corners are cut back, over all sides";
+}
+
+TEST(Textures, MatchingMixedTileSidesJoinWithoutANarrowBasinWedge) {
+    // Where a mixed side meets its match, whatever each tile draws at the
+    // side meets its mirror image: the basin must not reach up the seam
+    // into the highland as a narrow wedge.
+    const Picture first("planettiles1.png", false);
+    const Picture second("planettiles2.png", false);
+    ASSERT_TRUE(first.loaded());
+    ASSERT_TRUE(second.loaded());
+    auto sheet = [&](const TerrainSide& side) -> const Picture& {
+        return sheetOf(side, first, second);
+    };
+    constexpr int kNarrow = 24;  // pixels across the seam
+    constexpr int kReach = 40;   // pixels either side of the seam looked at
+    const std::vector<TerrainSide> sides = mixedSides();
+    int pairs = 0;
+    for (const TerrainSide& a : sides) {
+        for (const TerrainSide& b : sides) {
+            const bool facing =
+                (a.name == 'E' && b.name == 'W') || (a.name == 'S' && b.name == 'N');
+            if (!facing || a.start != b.start) {
+                continue;
+            }
+            SCOPED_TRACE("tile " + std::to_string(a.tile->id) + " side " + a.name +
+                         " against tile " + std::to_string(b.tile->id));
+            ++pairs;
+            int narrowRows = 0;
+            for (int past = 0; past < 100; ++past) {
+                if (isHighland(sheet(a), a, past, 0) || isHighland(sheet(b), b, past, 0)) {
+                    continue;
+                }
+                int inA = 0, inB = 0;
+                while (inA < kReach && !isHighland(sheet(a), a, past, inA)) {
+                    ++inA;
+                }
+                while (inB < kReach && !isHighland(sheet(b), b, past, inB)) {
+                    ++inB;
+                }
+                narrowRows += inA < kReach && inB < kReach && inA + inB < kNarrow;
+            }
+            EXPECT_LE(narrowRows, 6) << "pixels along the seam where the basin is a narrow wedge";
+        }
+    }
+    EXPECT_EQ(pairs, 16);
+}
+
 TEST(Textures, CheckerboardTilesJoinEachOtherOnEverySide) {
     // Chapter 47's two field tiles and the two floating-crust tiles of
     // chapters 29 and 30 alternate in their maps.

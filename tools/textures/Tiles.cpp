@@ -230,21 +230,116 @@ double ease(double s) {
     return s * s * (3 - 2 * s);
 }
 
-// The share of terrain B at a point of a tile whose corners are given: a
-// blend eased flat across every edge, pushed about by noise at two scales
-// so the border between the terrains wanders instead of running straight.
-double basinShare(Corners corners, double u, double v) {
+// The share of terrain B the corners give a point of a tile: a blend eased
+// flat across every edge.
+double cornerWeight(Corners corners, double u, double v) {
     const double s = ease(std::clamp(u / kTile, 0.0, 1.0));
     const double t = ease(std::clamp(v / kTile, 0.0, 1.0));
     const double top = corners.nw * (1 - s) + corners.ne * s;
     const double bottom = corners.sw * (1 - s) + corners.se * s;
-    const double weight = top * (1 - t) + bottom * t;
+    return top * (1 - t) + bottom * t;
+}
+
+// The share of terrain B at a point given its blend weight: pushed about by
+// noise at two scales so the border between the terrains wanders instead of
+// running straight.
+double wanderingShare(double weight, double u, double v) {
     const double wobble =
         (tileNoise(kEdge, u, v, 4, 3) - 0.5) * 0.75 + (tileNoise(kFine, u, v, 3, 12) - 0.5) * 0.2;
     // The wandering fades out toward pure corners, so tile edges where both
     // corners agree stay plain.
     const double ragged = std::min(1.0, 4 * weight * (1 - weight));
     return smoothstep(0.35, 0.65, weight + wobble * ragged);
+}
+
+// One side of a tile: its two corners (true = B) from where the side starts
+// (north and south sides start in the west, west and east sides in the
+// north), and where the wandering border meets it, in pixels past its
+// middle toward its highland corner.
+struct Side {
+    bool start, end;
+    double crossing = 0;
+};
+
+enum class Edge { North, South, West, East };
+
+// The point of a tile `along` pixels along an edge from its start.
+Point onEdge(Edge edge, double along) {
+    switch (edge) {
+        case Edge::North:
+            return Point{along, 0};
+        case Edge::South:
+            return Point{along, kTile};
+        case Edge::West:
+            return Point{0, along};
+        case Edge::East:
+            return Point{kTile, along};
+    }
+    return Point{};
+}
+
+// The sides of a tile and where its border meets those whose corners
+// differ. Worked out on the edge itself, where a tile and its match agree.
+struct TileSides {
+    Side north, south, west, east;
+
+    explicit TileSides(Corners corners)
+        : north{corners.nw, corners.ne},
+          south{corners.sw, corners.se},
+          west{corners.nw, corners.sw},
+          east{corners.ne, corners.se} {
+        findCrossing(north, Edge::North, corners);
+        findCrossing(south, Edge::South, corners);
+        findCrossing(west, Edge::West, corners);
+        findCrossing(east, Edge::East, corners);
+    }
+
+private:
+    // Walks from the highland corner toward the middle and beyond until the
+    // ground turns to basin.
+    static void findCrossing(Side& side, Edge edge, Corners corners) {
+        if (side.start == side.end) {
+            return;
+        }
+        double past = kTile / 2;
+        while (past > -kTile / 2) {
+            const Point p = onEdge(edge, side.start ? kTile / 2 + past : kTile / 2 - past);
+            if (wanderingShare(cornerWeight(corners, p.x, p.y), p.x, p.y) >= 0.5) {
+                break;
+            }
+            past -= 1;
+        }
+        side.crossing = past;
+    }
+};
+
+// Where a side's corners differ, the border between the terrains meets it.
+// The maps lay such a side against plain basin as well as against its
+// match, and against the basin the highland would end there in a
+// right-angled step. So the basin spreads a soft round bay from where the
+// border meets the side a little way over the highland: against plain
+// basin the step's corner is rounded off, and against its match, which
+// spreads the same bay, the two make one low round swell of the border,
+// never a wedge up the seam.
+double sideBay(const Side& side, double along, double in) {
+    if (side.start == side.end) {
+        return 0;
+    }
+    constexpr double kLength = 45;   // pixels past the crossing the bay reaches
+    constexpr double kDepth = 45;    // pixels in from the side it reaches
+    constexpr double kShare = 0.85;  // basin share at its heart
+    const double past = (side.start ? along : kTile - along) - kTile / 2 - side.crossing;
+    const double reach = std::hypot(std::max(past, 0.0) / kLength, in / kDepth);
+    return kShare * (1 - smoothstep(0, 1, reach));
+}
+
+// The share of terrain B at a point of a tile: its corners' blend, widened
+// by the bays of its sides, wandering.
+double basinShare(Corners corners, const TileSides& sides, double u, double v) {
+    const double bays =
+        std::max(std::max(sideBay(sides.north, u, v), sideBay(sides.south, u, kTile - v)),
+                 std::max(sideBay(sides.west, v, u), sideBay(sides.east, v, kTile - u)));
+    return wanderingShare(std::max(cornerWeight(corners, u, v), bays), u, v);
 }
 
 // A tile of one or two terrains; `details` landmarks (craters, boulders,
@@ -254,8 +349,9 @@ void paintTransitionTile(Canvas& canvas, const Box& tile, Corners corners, int d
     const std::vector<Feature> spots =
         scatter(seed, details, 12 * landmarkScale, 24 * landmarkScale, 45);
     const std::vector<Feature> rocks = scatter(seed + 50, details * 3, 3, 6, 30);
+    const TileSides sides(corners);
     paintGround(canvas, tile, [&](double u, double v) {
-        const double b = basinShare(corners, u, v);
+        const double b = basinShare(corners, sides, u, v);
         // Each terrain is worked out only where it shows.
         auto highland = [&] {
             const Ground a = terrainA(u, v);
