@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <list>
+#include <utility>
 
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphLight.h"
@@ -70,6 +71,11 @@ int drawFieldCoordinate() {
         value = std::rand() % kFieldSize;
     }
     return value;
+}
+
+// The command ships a gate brings in attack and launch escorts.
+ShipRow arrivingCommandShip() {
+    return ships(ShipType::EarthCommandShip, {}).attacking().launching();
 }
 
 double cloudSpeed(int index) {
@@ -238,8 +244,14 @@ void ChapterBuilder::place(const CrystalRow& row) {
 }
 
 void ChapterBuilder::place(const WormholeRow& row) {
-    sector.setWormhole(new Wormhole(&sector, player, static_cast<int>(row.at.x),
-                                    static_cast<int>(row.at.y), row.bringsCommandShips));
+    Wormhole::ArrivalMaker makeArrival;
+    if (row.bringsCommandShips) {
+        makeArrival = [player = player, playArea = &sector](double x, double y) {
+            return makeShip(arrivingCommandShip(), {x, y}, player, playArea);
+        };
+    }
+    sector.setWormhole(new Wormhole(player, static_cast<int>(row.at.x), static_cast<int>(row.at.y),
+                                    std::move(makeArrival)));
 }
 
 void ChapterBuilder::place(const PowerupRow& row) {

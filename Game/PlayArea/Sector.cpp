@@ -34,10 +34,10 @@
 #include "Game/PlayArea/Web.h"
 #include "Game/PlayArea/WorldWrap.h"
 #include "Game/PlayArea/Wormhole.h"
-#include "Game/Ships/AlienSatellite2.h"
-#include "Game/Ships/DisabledShip.h"
+#include "Game/Ships/Capturable.h"
 #include "Game/Ships/Ship.h"
 #include "Game/Ships/ShipKind.h"
+#include "Game/Ships/Towable.h"
 
 namespace {
 
@@ -433,13 +433,11 @@ Ship* Sector::findNearestCommandShip(double& bearing) const {
 Ship* Sector::findNearestRescueTarget(double& bearing) const {
     NearestSearch<Ship> search(player->getGraphicCoord());
     for (Ship* ship : ships) {
-        const auto* disabled = ship->getType() == ShipType::DisabledShip
-                                   ? dynamic_cast<const DisabledShip*>(ship)
-                                   : nullptr;
-        if (disabled == nullptr || disabled->hasCarrier()) {
+        const Towable* towable = ship->getTowable();
+        if (towable == nullptr || towable->hasCarrier()) {
             continue;
         }
-        if (disabled->isInTow()) {
+        if (towable->isInTow()) {
             return findNearestCommandShip(bearing);  // where the towed ship goes
         }
         search.consider(ship);
@@ -449,10 +447,8 @@ Ship* Sector::findNearestRescueTarget(double& bearing) const {
 
 Ship* Sector::findNearestUncapturedSatellite(double& bearing) const {
     return findNearestShipFromPlayer(bearing, [](const Ship* ship) {
-        const auto* satellite = ship->getType() == ShipType::AlienSatellite2
-                                    ? dynamic_cast<const AlienSatellite2*>(ship)
-                                    : nullptr;
-        return satellite != nullptr && !satellite->isCaptured();
+        const Capturable* capturable = ship->getCapturable();
+        return capturable != nullptr && !capturable->isCaptured();
     });
 }
 

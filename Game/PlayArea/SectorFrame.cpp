@@ -28,10 +28,10 @@
 #include "Game/PlayArea/StatusPanel.h"
 #include "Game/PlayArea/WorldWrap.h"
 #include "Game/PlayArea/Wormhole.h"
-#include "Game/Ships/AlienSatellite2.h"
-#include "Game/Ships/DisabledShip.h"
+#include "Game/Ships/Capturable.h"
 #include "Game/Ships/Ship.h"
 #include "Game/Ships/ShipKind.h"
+#include "Game/Ships/Towable.h"
 #include "Game/Ships/WreckSequence.h"
 
 namespace {
@@ -88,16 +88,6 @@ bool isFightingAlien(const Ship* ship) {
 double wrappedGap(double a, double b, double size) {
     const double gap = std::fabs(a - b);
     return std::min(gap, size - gap);
-}
-
-// The ship as a disabled ship, when it is one.
-DisabledShip* asDisabledShip(Ship* ship) {
-    return ship->getType() == ShipType::DisabledShip ? dynamic_cast<DisabledShip*>(ship) : nullptr;
-}
-
-AlienSatellite2* asCapturableSatellite(Ship* ship) {
-    return ship->getType() == ShipType::AlienSatellite2 ? dynamic_cast<AlienSatellite2*>(ship)
-                                                        : nullptr;
 }
 
 // Brings a coordinate back into [0, size], both ends kept, by whole steps.
@@ -385,8 +375,8 @@ bool Sector::burnOut(std::list<Ship*>::iterator& at, int hullAtStart) {
 
 bool Sector::meetPlayer(Ship* ship) {
     const bool touched = touchPlayer(ship);
-    if (const AlienSatellite2* satellite = asCapturableSatellite(ship)) {
-        return satellite->isGone();
+    if (const Capturable* capturable = ship->getCapturable()) {
+        return capturable->isGone();
     }
     if (!touched && player->isEmpActive()) {
         applyEmp(ship);
@@ -472,12 +462,12 @@ bool Sector::touchPlayer(Ship* ship) {
     }
     if (!isUnrammable(ship)) {
         ram(ship);
-    } else if (DisabledShip* disabled = asDisabledShip(ship)) {
+    } else if (Towable* towable = ship->getTowable()) {
         if (!isAnyShipInTow()) {
-            disabled->engageTractorBeam();
+            towable->engageTractorBeam();
         }
-    } else if (AlienSatellite2* satellite = asCapturableSatellite(ship)) {
-        satellite->capture();
+    } else if (Capturable* capturable = ship->getCapturable()) {
+        capturable->capture();
     } else if (ship->getType() == ShipType::AlienFreighter &&
                objectiveKind == ObjectiveKind::BoardFreighter && ships.size() == 1) {
         winAtOnce();
@@ -486,9 +476,9 @@ bool Sector::touchPlayer(Ship* ship) {
 }
 
 bool Sector::isAnyShipInTow() const {
-    return std::any_of(ships.begin(), ships.end(), [](Ship* ship) {
-        const DisabledShip* disabled = asDisabledShip(ship);
-        return disabled != nullptr && disabled->isInTow();
+    return std::any_of(ships.begin(), ships.end(), [](const Ship* ship) {
+        const Towable* towable = ship->getTowable();
+        return towable != nullptr && towable->isInTow();
     });
 }
 
@@ -550,19 +540,19 @@ void Sector::launchFrom(Ship* ship) {
 }
 
 bool Sector::hasDocked(Ship* ship) {
-    DisabledShip* disabled = asDisabledShip(ship);
-    if (disabled == nullptr) {
+    Towable* towable = ship->getTowable();
+    if (towable == nullptr) {
         return false;
     }
-    if (disabled->isInTow() && !disabled->hasCarrier()) {
+    if (towable->isInTow() && !towable->hasCarrier()) {
         for (Ship* carrier : ships) {
-            if (isCarrier(carrier) && carrier->collidesWith(disabled)) {
-                disabled->dockWith(carrier);
+            if (isCarrier(carrier) && carrier->collidesWith(ship)) {
+                towable->dockWith(carrier);
             }
         }
         return false;
     }
-    return disabled->isDocked();
+    return towable->isDocked();
 }
 
 void Sector::removeShipIcon(const Ship* ship) {
@@ -574,8 +564,8 @@ void Sector::eraseShip(std::list<Ship*>::iterator& at) {
     forgetShipPlace(leaving);
     at = ships.erase(at);
     for (Ship* ship : ships) {
-        if (DisabledShip* disabled = asDisabledShip(ship)) {
-            disabled->forgetCarrier(leaving);
+        if (Towable* towable = ship->getTowable()) {
+            towable->forgetCarrier(leaving);
         }
     }
     delete leaving;

@@ -1,5 +1,7 @@
 #include "Game/PlayArea/Wormhole.h"
 
+#include <utility>
+
 #include "Base/FatalError.h"
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphRect.h"
@@ -7,20 +9,18 @@
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Touching.h"
 #include "Game/PlayArea/WorldWrap.h"
-#include "Game/Ships/EarthCommandShip.h"
+#include "Game/Ships/Ship.h"
 
 namespace {
 const char* const kBackPictureFile = "wormhole_a.png";
 const char* const kFrontPictureFile = "wormhole_b.png";
 const double kTurnDegPerS = 30;
 const double kFullTurnDeg = 360;
-// A command ship comes through at 1.25 by 1 and grows to 200 by 160.
+// A ship comes through at 1.25 by 1 and grows to its full size.
 const double kArrivalStartLength = 1.25;
 const double kArrivalStartWidth = 1;
 const double kArrivalWidthGrowthPerS = 25;
 const double kArrivalLengthGrowthPerS = kArrivalWidthGrowthPerS * 1.25;
-const bool kAttacks = true;
-const bool kLaunchesEscorts = true;
 const bool kNotSquare = false;
 // Only the gate's heart, the box shrunk by this on every side, takes the
 // player in.
@@ -34,13 +34,12 @@ GphRect* makePicture(const char* file, const ShpCoord& centre) {
 }
 }  // namespace
 
-Wormhole::Wormhole(PlayAreaView* playArea, Player* player, int x, int y, bool spawnsShips)
-    : playArea(playArea),
-      player(player),
+Wormhole::Wormhole(Player* player, int x, int y, ArrivalMaker makeArrival)
+    : player(player),
       backPicture(makePicture(kBackPictureFile, ShpCoord(x, y, kOverlayDepth))),
       frontPicture(makePicture(kFrontPictureFile, ShpCoord(x, y, kOverlayDepth))),
-      spawning(spawnsShips),
-      spawnTimerS(spawnsShips ? kSpawnIntervalS : 0) {
+      makeArrival(std::move(makeArrival)),
+      spawnTimerS(spawnsShips() ? kSpawnIntervalS : 0) {
     setAnchor(SpriteAnchor::Center);
     setGraphic(backPicture);
     setSize(kSide, kSide, kNotSquare);
@@ -60,7 +59,7 @@ Wormhole::~Wormhole() {
 
 void Wormhole::spawnShip(double seconds) {
     turnPictures(seconds);
-    if (!spawning || arrivalReady) {
+    if (!spawnsShips() || arrivalReady) {
         return;
     }
     if (arrival != nullptr) {
@@ -87,15 +86,20 @@ void Wormhole::turnPictures(double seconds) {
 
 void Wormhole::bringInShip() {
     spawnTimerS = 0;
-    arrival = new EarthCommandShip(player, playArea, getX(), getY(), kAttacks, kLaunchesEscorts);
+    arrival = makeArrival(getX(), getY());
+    if (arrival == nullptr) {
+        return;
+    }
+    arrivalLength = arrival->getLength();
+    arrivalWidth = arrival->getWidth();
     arrival->setSize(kArrivalStartWidth, kArrivalStartLength, kNotSquare);
 }
 
 void Wormhole::growArrival(double seconds) {
     const double length = arrival->getLength() + kArrivalLengthGrowthPerS * seconds;
     const double width = arrival->getWidth() + kArrivalWidthGrowthPerS * seconds;
-    if (length >= EarthCommandShip::kLength) {
-        arrival->setSize(EarthCommandShip::kWidth, EarthCommandShip::kLength, kNotSquare);
+    if (length >= arrivalLength) {
+        arrival->setSize(arrivalWidth, arrivalLength, kNotSquare);
         arrivalReady = true;
     } else {
         arrival->setSize(width, length, kNotSquare);
@@ -107,7 +111,7 @@ Ship* Wormhole::takeArrival() {
         return nullptr;
     }
     arrivalReady = false;
-    EarthCommandShip* ship = arrival;
+    Ship* ship = arrival;
     arrival = nullptr;
     return ship;
 }

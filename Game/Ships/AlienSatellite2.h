@@ -2,6 +2,7 @@
 
 #include <list>
 
+#include "Game/Ships/Capturable.h"
 #include "Game/Ships/SatelliteOutline.h"
 #include "Game/Ships/Ship.h"
 
@@ -10,7 +11,7 @@ class SndSoundEffect;
 // A harmless alien satellite that spins slowly where it is put and cannot
 // be shot. The player captures it by touching it: it plays its capture
 // sound once, swells and fades, and once faded the sector removes it.
-class AlienSatellite2 : public Ship {
+class AlienSatellite2 : public Ship, public Capturable {
 public:
     static constexpr int kPoints = 100;
     static constexpr int kHull = 1;
@@ -36,11 +37,14 @@ public:
     // None.
     void getGunPositions(std::list<ShpCoord>& positions) const override;
 
+    Capturable* getCapturable() override { return this; }
+    const Capturable* getCapturable() const override { return this; }
+
     // The player's touch: the capture sound the first time, then captured.
-    void capture();
-    bool isCaptured() const { return captured; }
+    void capture() override;
+    bool isCaptured() const override { return captured; }
     // Faded out: the sector removes it without an explosion or points.
-    bool isGone() const { return gone; }
+    bool isGone() const override { return gone; }
 
 protected:
     void loadImages() override;

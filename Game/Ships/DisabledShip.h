@@ -3,6 +3,7 @@
 #include <list>
 
 #include "Game/Ships/Ship.h"
+#include "Game/Ships/Towable.h"
 
 class Projectile;
 class SndSoundEffect;
@@ -19,7 +20,7 @@ class SndSoundEffect;
 // carrier no longer in the play area's ship list is forgotten as well. A
 // ship that loses its carrier goes back to trailing the player if it was in
 // tow, else to drifting.
-class DisabledShip : public Ship {
+class DisabledShip : public Ship, public Towable {
 public:
     static constexpr int kPoints = 100;
     static constexpr int kHull = 5;
@@ -50,17 +51,20 @@ public:
     // Unarmed: nothing.
     void getGunPositions(std::list<ShpCoord>& positions) const override;
 
+    Towable* getTowable() override { return this; }
+    const Towable* getTowable() const override { return this; }
+
     // The player's tractor beam; a jovian craft ignores it.
-    void engageTractorBeam();
-    bool isInTow() const { return inTow; }
+    void engageTractorBeam() override;
+    bool isInTow() const override { return inTow; }
     // Handed over to a carrier (kept until docked or forgotten); a jovian
     // base ship taking one in stops attacking.
-    void dockWith(Ship* newCarrier);
+    void dockWith(Ship* newCarrier) override;
     // The play area removes a ship: when it is this ship's carrier, the
     // carrier is forgotten.
-    void forgetCarrier(const Ship* removed);
-    bool isDocked() const { return docked; }
-    bool hasCarrier() const { return carrier != nullptr; }
+    void forgetCarrier(const Ship* removed) override;
+    bool isDocked() const override { return docked; }
+    bool hasCarrier() const override { return carrier != nullptr; }
     bool isJovian() const { return jovian; }
 
 protected:

@@ -45,7 +45,7 @@ const char* const kAlienCannonSound = "alien_cannon.ogg";
 }  // namespace
 
 Ship::Ship(Player* player, PlayAreaView* playArea, int points, int hull, double turnRateDegPerS,
-           double maxSpeed, int fireIntervalMs, bool earthSide, ShipType type)
+           double maxSpeedPerS, int fireIntervalMs, bool earthSide, ShipType type)
     : player(player),
       playArea(playArea),
       type(type),
@@ -54,7 +54,7 @@ Ship::Ship(Player* player, PlayAreaView* playArea, int points, int hull, double 
       maxHull(hull),
       hull(hull),
       turnRateDegPerS(turnRateDegPerS),
-      maxSpeed(maxSpeed),
+      maxSpeedPerS(maxSpeedPerS),
       fireIntervalMs(fireIntervalMs),
       shotSound(SndSoundEffect::create(getShotSoundFile())),
       hullLastShown(hull) {}
@@ -100,11 +100,27 @@ void Ship::spawnSegments(int /*count*/, std::list<Ship*>& /*out*/) {}
 
 void Ship::detachFromChain() {}
 
+Towable* Ship::getTowable() {
+    return nullptr;
+}
+
+const Towable* Ship::getTowable() const {
+    return nullptr;
+}
+
+Capturable* Ship::getCapturable() {
+    return nullptr;
+}
+
+const Capturable* Ship::getCapturable() const {
+    return nullptr;
+}
+
 // ---- Construction ----
 
 void Ship::applyEasyMaxSpeed(double easyMaxSpeed) {
     if (player->getDifficulty() == Difficulty::Easy) {
-        maxSpeed = easyMaxSpeed;
+        maxSpeedPerS = easyMaxSpeed;
     }
 }
 
@@ -331,14 +347,14 @@ void Ship::turnToward(double bearingDeg, double seconds) {
 }
 
 void Ship::accelerate(double seconds) {
-    if (speed < maxSpeed) {
-        speed = std::min(speed + kAccelerationPerS2 * seconds, maxSpeed);
+    if (speedPerS < maxSpeedPerS) {
+        speedPerS = std::min(speedPerS + kAccelerationPerS2 * seconds, maxSpeedPerS);
     }
 }
 
 void Ship::decelerate(double seconds) {
-    if (speed > 0) {
-        speed = std::max(speed - kAccelerationPerS2 * seconds, 0.0);
+    if (speedPerS > 0) {
+        speedPerS = std::max(speedPerS - kAccelerationPerS2 * seconds, 0.0);
     }
 }
 
@@ -354,7 +370,7 @@ double Ship::getHeadingRadians() const {
 }
 
 void Ship::moveAlongHeading(double seconds) {
-    const double distance = seconds * speed;
+    const double distance = seconds * speedPerS;
     move(std::cos(getHeadingRadians()) * distance, std::sin(getHeadingRadians()) * distance, 0);
 }
 
@@ -433,7 +449,7 @@ Projectile* Ship::appendShot(std::list<Projectile*>& projectiles, const ShpCoord
     shot->setDamage(style.damage);
     shot->setPower(style.damage);
     shot->setLifetime(kShotLifetimeMs);
-    shot->setSpeed(speed + kShotSpeedBonus);
+    shot->setSpeed(speedPerS + kShotSpeedBonus);
     shot->setHeading(headingDeg);
     shot->setHoming(kNotHoming);
     projectiles.push_back(shot);

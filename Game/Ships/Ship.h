@@ -11,12 +11,14 @@
 #include "Base/Sprite.h"
 #include "Game/Ships/ShipType.h"
 
+class Capturable;
 class GphAnimatedTexture;
 class GphRect;
 class Player;
 class Projectile;
 class PlayAreaView;
 class SndSoundEffect;
+class Towable;
 class WreckSequence;
 
 // The base of every ship in play other than the player's, of both sides:
@@ -102,6 +104,12 @@ public:
     virtual void spawnSegments(int count, std::list<Ship*>& out);
     // A member of a chain leaves it, which splits there.
     virtual void detachFromChain();
+    // A ship the player tows to a carrier; null for the others.
+    virtual Towable* getTowable();
+    virtual const Towable* getTowable() const;
+    // A ship the player captures by touching it; null for the others.
+    virtual Capturable* getCapturable();
+    virtual const Capturable* getCapturable() const;
 
     ShipType getType() const { return type; }
     // The shot sound file by side and type.
@@ -136,10 +144,10 @@ public:
     void setHeading(double degrees);
     double getHeading() const { return headingDeg; }
     double getHeadingRadians() const;
-    void setMaxSpeed(double value) { maxSpeed = value; }
-    double getMaxSpeed() const { return maxSpeed; }
-    void setSpeed(double value) { speed = value; }
-    double getSpeed() const { return speed; }
+    void setMaxSpeed(double value) { maxSpeedPerS = value; }
+    double getMaxSpeed() const { return maxSpeedPerS; }
+    void setSpeed(double value) { speedPerS = value; }
+    double getSpeed() const { return speedPerS; }
     double getTurnRate() const { return turnRateDegPerS; }
     int getFireInterval() const { return fireIntervalMs; }
 
@@ -171,7 +179,7 @@ protected:
 
     // The ship is placed and sized by finishConstruction.
     Ship(Player* player, PlayAreaView* playArea, int points, int hull, double turnRateDegPerS,
-         double maxSpeed, int fireIntervalMs, bool earthSide, ShipType type);
+         double maxSpeedPerS, int fireIntervalMs, bool earthSide, ShipType type);
 
     // The class's pictures into the map, called by finishConstruction.
     virtual void loadImages();
@@ -262,8 +270,8 @@ private:
     int hull;
     double turnRateDegPerS;
     double headingDeg = 0;
-    double maxSpeed;
-    double speed = 0;
+    double maxSpeedPerS;
+    double speedPerS = 0;
     int fireIntervalMs;
     bool firing = false;
     SndSoundEffect* shotSound;                  // owned through destroy; null without the sample

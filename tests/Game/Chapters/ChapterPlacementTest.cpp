@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -21,7 +22,9 @@
 #include "Game/PlayArea/Asteroid.h"
 #include "Game/PlayArea/Cloud.h"
 #include "Game/PlayArea/SectorMap.h"
+#include "Game/PlayArea/Wormhole.h"
 #include "Game/Ships/AlienAssaultShip.h"
+#include "Game/Ships/EarthCommandShip.h"
 #include "Game/Ships/EscortCarrier.h"
 #include "Game/Ships/SegmentedShip.h"
 
@@ -322,6 +325,26 @@ TEST_F(PlacementTest, CarriersAttackAndLaunchAsTheirTablesSay) {
     const auto& hunter = dynamic_cast<const EscortCarrier&>(*shipAt(6));
     EXPECT_TRUE(hunter.isAttacking());
     EXPECT_FALSE(hunter.launchesEscortShips());
+}
+
+TEST_F(PlacementTest, GatesThatBringShipsBringAttackingLaunchingCommandShips) {
+    // Chapter 39's gate at (2300, 2400): its first ship comes through at
+    // the second step and is whole 6.4 seconds later.
+    build(39, Difficulty::Normal);
+    Wormhole& gate = *sector->getWormhole();
+    gate.spawnShip(0.25);
+    gate.spawnShip(0.25);
+    for (int frame = 0; frame < 64; ++frame) {
+        gate.spawnShip(0.1);
+    }
+    std::unique_ptr<Ship> arrived(gate.takeArrival());
+    const auto* command = dynamic_cast<const EarthCommandShip*>(arrived.get());
+    ASSERT_NE(command, nullptr);
+    EXPECT_TRUE(command->isAttacking());
+    EXPECT_TRUE(command->launchesEscortShips());
+    EXPECT_EQ(command->getGraphicCoord(), ShpCoord(2300, 2400, -10));
+    EXPECT_EQ(command->getLength(), EarthCommandShip::kLength);
+    EXPECT_EQ(command->getWidth(), EarthCommandShip::kWidth);
 }
 
 TEST_F(PlacementTest, ShipsInPlayCarryTheirIconsAndWaveShipsNone) {

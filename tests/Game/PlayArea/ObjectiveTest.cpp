@@ -64,8 +64,8 @@ public:
                                    static_cast<int>(kCentre + dy)));
     }
     void wormhole(double dx, double dy) {
-        sector->setWormhole(new Wormhole(sector.get(), player.get(), static_cast<int>(kCentre + dx),
-                                         static_cast<int>(kCentre + dy), false));
+        sector->setWormhole(new Wormhole(player.get(), static_cast<int>(kCentre + dx),
+                                         static_cast<int>(kCentre + dy), nullptr));
     }
     void crystal(double dx, double dy) {
         sector->getCrystals().push_back(

@@ -103,8 +103,7 @@ protected:
         ground->addTile(1, "planettiles1.png", false, 0, 0, 200, 200, false);
         ground->setRow(24, "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0");
         sector->setTileMap(ground);
-        sector->setWormhole(
-            new Wormhole(sector.get(), player.get(), worldX(120), worldY(470), false));
+        sector->setWormhole(new Wormhole(player.get(), worldX(120), worldY(470), nullptr));
         sector->getPlanets().push_back(new Planet(player.get(), worldX(640), worldY(440), 90, 270,
                                                   1, 0, 0, 20, 5, "saturn_cartoony2.png",
                                                   "saturn_rings.png", 160, 110, 60));

@@ -120,7 +120,7 @@ TEST_F(SectorTest, DeletesItsSceneryAndWhatASetterReplaces) {
         built.setComet(new Counted<Comet>(&deletions, ship, 10, 10));
         built.setComet(new Counted<Comet>(&deletions, ship, 20, 20));
         EXPECT_EQ(deletions, 1);
-        built.setWormhole(new Counted<Wormhole>(&deletions, &built, player.get(), 10, 10, false));
+        built.setWormhole(new Counted<Wormhole>(&deletions, player.get(), 10, 10, nullptr));
         // What cannot count is left to the leak checker.
         built.getPlanets().push_back(
             new Planet(ship, 10, 10, 50, 270, 1, 0, 0, 0, 1, "moon_cartoony.png"));

@@ -1,5 +1,6 @@
-// The wormhole: its turning pictures, the command ships it brings in one at
-// a time, the heart the player can enter, and drawing at the nearest image.
+// The wormhole: its turning pictures, the ships its maker makes that it
+// brings in one at a time, the heart the player can enter, and drawing at
+// the nearest image.
 
 #include "Game/PlayArea/Wormhole.h"
 
@@ -10,13 +11,28 @@
 #include "Base/Gph/GphRect.h"
 #include "Game/Ships/EarthCommandShip.h"
 #include "support/PlayAreaTest.h"
+#include "support/TestShip.h"
 
 namespace {
 
 class WormholeTest : public PlayAreaTest {
 protected:
+    // Command ships (200 by 160), made where the gate asks.
+    Wormhole::ArrivalMaker commandShips() {
+        return [this](double x, double y) -> Ship* {
+            return new EarthCommandShip(player.get(), sector.get(), x, y, false, false);
+        };
+    }
+    // Small test ships (40 by 30).
+    Wormhole::ArrivalMaker testShips() {
+        return [this](double x, double y) -> Ship* {
+            return new TestShip(player.get(), sector.get(), ShipType::EarthShip, Ship::kEarthSide,
+                                x, y);
+        };
+    }
     std::unique_ptr<Wormhole> gate(bool spawnsShips, int x = 2500, int y = 2500) {
-        return std::make_unique<Wormhole>(sector.get(), player.get(), x, y, spawnsShips);
+        return std::make_unique<Wormhole>(player.get(), x, y,
+                                          spawnsShips ? commandShips() : Wormhole::ArrivalMaker{});
     }
     // Steps the gate; true when a ship is coming through afterwards.
     static void step(Wormhole& wormhole, int frames, double seconds) {
@@ -54,11 +70,8 @@ TEST_F(WormholeTest, CommandShipsGrowOutOfTheGateOneAtATime) {
     step(*wormhole, 1, 0.25);
     EXPECT_EQ(wormhole->getArrival(), nullptr);
     step(*wormhole, 1, 0.25);
-    const EarthCommandShip* coming = wormhole->getArrival();
+    const Ship* coming = wormhole->getArrival();
     ASSERT_NE(coming, nullptr);
-    EXPECT_EQ(coming->getType(), ShipType::EarthCommandShip);
-    EXPECT_TRUE(coming->isAttacking());
-    EXPECT_TRUE(coming->launchesEscortShips());
     EXPECT_EQ(coming->getGraphicCoord(), ShpCoord(1200, 800, -10));
     EXPECT_DOUBLE_EQ(coming->getLength(), 1.25);
     EXPECT_DOUBLE_EQ(coming->getWidth(), 1);
@@ -90,6 +103,48 @@ TEST_F(WormholeTest, CommandShipsGrowOutOfTheGateOneAtATime) {
     EXPECT_NE(wormhole->getArrival(), coming);
     // The gate is deleted with this ship still coming through; it goes
     // with the gate (the leak checker would report it otherwise).
+}
+
+TEST_F(WormholeTest, ShipsGrowToTheSizeTheyWereMadeAtOrNoneComesWhenNoneIsMade) {
+    const struct {
+        const char* name;
+        Wormhole::ArrivalMaker maker;
+        int framesToGrow;  // of 0.1 s, from 1.25 long at 31.25 a second
+        double length;
+        double width;
+    } cases[] = {
+        {"command ship", commandShips(), 64, 200, 160},
+        {"test ship", testShips(), 13, TestShip::kLength, TestShip::kWidth},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Wormhole wormhole(player.get(), 300, 400, c.maker);
+        step(wormhole, 2, 0.25);
+        step(wormhole, c.framesToGrow - 1, 0.1);
+        EXPECT_EQ(wormhole.takeArrival(), nullptr);
+        step(wormhole, 1, 0.1);
+        std::unique_ptr<Ship> arrived(wormhole.takeArrival());
+        ASSERT_NE(arrived, nullptr);
+        EXPECT_EQ(arrived->getLength(), c.length);
+        EXPECT_EQ(arrived->getWidth(), c.width);
+        EXPECT_EQ(arrived->getGraphicCoord(), ShpCoord(300, 400, -10));
+    }
+
+    // A maker that makes nothing: nothing comes through, and it is asked
+    // again 20 seconds later.
+    int asked = 0;
+    Wormhole empty(player.get(), 300, 400, [&asked](double, double) -> Ship* {
+        ++asked;
+        return nullptr;
+    });
+    step(empty, 2, 0.25);
+    EXPECT_EQ(asked, 1);
+    step(empty, 81, 0.25);
+    EXPECT_EQ(empty.getArrival(), nullptr);
+    EXPECT_EQ(empty.takeArrival(), nullptr);
+    EXPECT_EQ(asked, 1);
+    step(empty, 1, 0.25);
+    EXPECT_EQ(asked, 2);
 }
 
 TEST_F(WormholeTest, ThePlayerEntersOnlyTheGatesHeart) {
@@ -124,7 +179,7 @@ TEST_F(WormholeTest, TheGateAndTheShipComingThroughAreDrawnNearThePlayer) {
     // The ship alone, through the gate's drawing.
     TestWindow::clear();
     lookAt(4800, 2500);
-    Wormhole without(sector.get(), player.get(), 100, 2500, false);
+    Wormhole without(player.get(), 100, 2500, nullptr);
     without.draw();
     const int gateOnly = TestWindow::countLitPixels(x - 100, y - 100, 200, 200);
     TestWindow::clear();
