@@ -51,18 +51,6 @@ protected:
     int pageOf(int number) const { return (number - 1) / kChaptersPerPage + 1; }
     int placeOf(int number) const { return (number - 1) % kChaptersPerPage; }
 
-    // The pages let go of their pictures once built and take them back
-    // when drawn: each page of the fixture's screen is drawn once so that
-    // the keeper holds its pictures for the screens made after it.
-    void keepEveryPagesPictures(PictureKeeper& pictures) {
-        for (int page = 1; page <= GameWindow::kPageCount; ++page) {
-            PageWindow* window = game->getPageWindow(page);
-            window->show();
-            window->draw();
-        }
-        pictures.keepLoaded();
-    }
-
     // A new screen over an empty user data folder, as the game starts
     // after installation, with no call from it written down yet.
     void startAfresh() {
@@ -195,9 +183,10 @@ protected:
 
 TEST_P(ChapterWinTest, IsWonOnEveryDifficultyAndItsMedalOpensWhatFollows) {
     // The difficulties share most pictures: each is decoded once, the
-    // screen's own from the screen that the fixture made.
+    // screen's own from the screen that the fixture made. The pages'
+    // pictures are never read, as nothing is drawn.
     PictureKeeper pictures;
-    keepEveryPagesPictures(pictures);
+    pictures.keepLoaded();
     for (const auto& [difficulty, name] : kDifficulties) {
         if (HasFatalFailure()) {
             break;

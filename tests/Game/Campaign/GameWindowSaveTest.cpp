@@ -10,6 +10,7 @@
 #include "Game/PlayArea/Player.h"
 #include "GameWindowBench.h"
 #include "support/FileBytes.h"
+#include "support/PictureKeeper.h"
 
 namespace {
 
@@ -213,6 +214,10 @@ TEST_F(GameWindowSaveTest, DamagedFileIsRefusedAndTheScreenStaysAsItWas) {
     }
     ASSERT_EQ(count, 124);
 
+    // Each load builds a ship before it reads the file: its pictures are
+    // decoded once, from the ship of the game in progress.
+    PictureKeeper pictures;
+    pictures.keepLoaded();
     // Once on a screen with the game in progress, once on a fresh screen.
     for (bool fresh : {false, true}) {
         if (fresh) {

@@ -44,6 +44,7 @@ int pixelY(double y) {
 ShownFrames::Frame firstFrame;
 ShownFrames::Frame lastFrame;
 int frameCount = 0;
+bool readingPixels = false;
 bool fullScreenRefused = false;
 
 void readBackBuffer(ShownFrames::Frame* frame) {
@@ -62,9 +63,11 @@ extern "C" void SDL_GL_SwapBuffers(void) {
     using SwapFunction = void (*)(void);
     static const auto realSwap =
         reinterpret_cast<SwapFunction>(dlsym(RTLD_NEXT, "SDL_GL_SwapBuffers"));
-    readBackBuffer(&lastFrame);
-    if (firstFrame.empty()) {
-        firstFrame = lastFrame;
+    if (readingPixels) {
+        readBackBuffer(&lastFrame);
+        if (firstFrame.empty()) {
+            firstFrame = lastFrame;
+        }
     }
     ++frameCount;
     realSwap();
@@ -95,6 +98,11 @@ void reset() {
     firstFrame = Frame();
     lastFrame = Frame();
     frameCount = 0;
+    readingPixels = false;
+}
+
+void readPixels() {
+    readingPixels = true;
 }
 
 int count() {
@@ -102,10 +110,12 @@ int count() {
 }
 
 const Frame& first() {
+    EXPECT_TRUE(readingPixels) << "the frames' pixels were not asked for";
     return firstFrame;
 }
 
 const Frame& last() {
+    EXPECT_TRUE(readingPixels) << "the frames' pixels were not asked for";
     return lastFrame;
 }
 

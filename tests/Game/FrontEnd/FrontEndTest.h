@@ -77,8 +77,8 @@ private:
     GameScreenKind kind;
 };
 
-// The frames the program shows: each is read back just before it goes to
-// the screen.
+// The frames the program shows: counted, and, while a test asks for their
+// pixels, each read back just before it goes to the screen.
 namespace ShownFrames {
 using Rgb = std::array<unsigned char, 3>;
 // The 800 by 600 pixels of one frame; black before any frame.
@@ -89,10 +89,14 @@ public:
     bool empty() const { return pixels.empty(); }
     std::vector<unsigned char> pixels;
 };
-// Forgets the frames shown so far.
+// Forgets the frames shown so far and stops reading their pixels.
 void reset();
+// Reads the pixels of each frame shown from now on (a read costs a wait
+// for the drawing and a copy of the whole screen).
+void readPixels();
 int count();
-// The first frame shown since reset, and the last one.
+// The first frame shown since reset, and the last one; a test that did not
+// ask for the pixels fails.
 const Frame& first();
 const Frame& last();
 }  // namespace ShownFrames

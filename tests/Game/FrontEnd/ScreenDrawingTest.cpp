@@ -50,6 +50,10 @@ int heldInstructionPictures() {
 
 class ScreenDrawingTest : public FrontEndTest {
 protected:
+    void SetUp() override {
+        FrontEndTest::SetUp();
+        ShownFrames::readPixels();
+    }
     // Draws a frame with the pointer out of the way of every button.
     ShownFrames::Frame show() {
         moveTo(5, 595);

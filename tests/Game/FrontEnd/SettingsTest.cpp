@@ -31,6 +31,7 @@ class SettingsTest : public FrontEndTest {
 protected:
     void SetUp() override {
         FrontEndTest::SetUp();
+        ShownFrames::readPixels();
         storeWindowedOptions();
         start();
         press(SDLK_SPACE);
