@@ -17,11 +17,13 @@
 #include <fstream>
 #include <numeric>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Base/Gph/GphImage.h"
+#include "Game/Chapters/GroundPlans.h"
 #include "support/FileBytes.h"
 #include "support/ScratchFolder.h"
 
@@ -1075,6 +1077,77 @@ TEST(Textures, MatchingMixedTileSidesJoinWithoutANarrowBasinWedge) {
         }
     }
     EXPECT_EQ(pairs, 16);
+}
+
+// The terrain tile a ground map lays at a row (counted from the top) and
+// column, or none where it lays another kind of tile.
+const TerrainTile* terrainTileAt(const GroundPlan& plan, int rowFromTop, int column) {
+    std::istringstream row(plan.rowsFromTop[rowFromTop]);
+    int id = 0;
+    for (int c = 0; c <= column; ++c) {
+        row >> id;
+    }
+    for (const GroundTile& tile : plan.tiles) {
+        if (tile.id != id) {
+            continue;
+        }
+        for (const TerrainTile& t : kTerrainTiles) {
+            if (t.sheet == std::string(tile.image) && t.x == tile.x && t.y == tile.y) {
+                return &t;
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST(Textures, GroundMapsLayAMixedTileSideOnlyAgainstItsMatchOrPlainBasin) {
+    // The tiles soften a mixed side only where it meets plain basin or its
+    // match; anywhere else a map would show a straight seam or step.
+    struct Map {
+        const char* name;
+        const GroundPlan& plan;
+    };
+    const Map maps[] = {{"chapter 13", chapter13Ground()},
+                        {"chapter 22", chapter22Ground()},
+                        {"chapter 29", chapter29Ground()},
+                        {"chapter 30", chapter30Ground()},
+                        {"chapter 47", chapter47Ground()}};
+    struct Corners {
+        bool start, end;
+        bool operator==(const Corners& o) const { return start == o.start && end == o.end; }
+    };
+    auto joins = [](Corners a, Corners b) {
+        const Corners basin{true, true};
+        return a == b || (a.start != a.end && b == basin) || (b.start != b.end && a == basin);
+    };
+    int seams = 0;
+    for (const Map& map : maps) {
+        for (int row = 0; row < GroundPlan::kRows; ++row) {
+            for (int column = 0; column < GroundPlan::kColumns; ++column) {
+                const TerrainTile* t = terrainTileAt(map.plan, row, column);
+                SCOPED_TRACE(std::string(map.name) + ", row " +
+                             std::to_string(GroundPlan::kRows - 1 - row) + ", column " +
+                             std::to_string(column));
+                const TerrainTile* right = column + 1 < GroundPlan::kColumns
+                                               ? terrainTileAt(map.plan, row, column + 1)
+                                               : nullptr;
+                const TerrainTile* below = row + 1 < GroundPlan::kRows
+                                               ? terrainTileAt(map.plan, row + 1, column)
+                                               : nullptr;
+                if (t != nullptr && right != nullptr) {
+                    EXPECT_TRUE(joins({t->ne, t->se}, {right->nw, right->sw}))
+                        << "tile " << t->id << " beside tile " << right->id;
+                    ++seams;
+                }
+                if (t != nullptr && below != nullptr) {
+                    EXPECT_TRUE(joins({t->sw, t->se}, {below->nw, below->ne}))
+                        << "tile " << t->id << " above tile " << below->id;
+                    ++seams;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(seams, 2 * 2 * 25 * 24) << "seams between terrain tiles in chapters 13 and 22";
 }
 
 TEST(Textures, CheckerboardTilesJoinEachOtherOnEverySide) {
