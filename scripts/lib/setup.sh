@@ -6,7 +6,7 @@
 JJ_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 JJ_PACKAGES=(
-    cmake g++ make pkg-config
+    cmake g++ lld make pkg-config
     libsdl-mixer1.2-dev libfreeimage-dev
     libgl-dev libglu1-mesa-dev libgl1-mesa-dri libgtest-dev
     xvfb xauth xdotool libx11-dev libxdamage-dev

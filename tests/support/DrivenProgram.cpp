@@ -22,7 +22,6 @@ const int kDisplayTimeoutMs = 10000;
 const int kDisplayAttempts = 5;
 const int kFirstDisplay = 1000;
 const int kLastDisplay = 29999;
-const int kStartTimeoutMs = 120000;
 const int kExitTimeoutMs = 60000;
 const int kHelperTimeoutMs = 10000;
 // Far more than a frame of the sanitizer build takes, and within the
@@ -106,7 +105,7 @@ bool DrivenProgram::isDisplayAnswering() {
     return false;
 }
 
-bool DrivenProgram::start() {
+bool DrivenProgram::launch() {
     if (!startDisplay()) {
         return false;
     }
@@ -124,11 +123,12 @@ bool DrivenProgram::start() {
     command.push_back(settings.program);
     program = std::make_unique<ChildProcess>(command, ChildProcess::environmentWith(environment),
                                              settings.runFolder);
-    if (!program->isStarted() || !waitForLog("Initialized.", kStartTimeoutMs)) {
-        return false;
-    }
+    return program->isStarted();
+}
+
+bool DrivenProgram::waitForWindow() {
     const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepTimeoutMs);
     // Input goes in once the window shows and the main loop draws into it.
     while (!findWindow() || !isDrawing()) {
         if (!isRunning() || std::chrono::steady_clock::now() > deadline) {
@@ -160,10 +160,11 @@ bool DrivenProgram::isRunning() {
     return program != nullptr && !ended;
 }
 
-bool DrivenProgram::waitForLog(const std::string& text, int timeoutMs) {
+bool DrivenProgram::waitFor(const std::string& text, std::string (DrivenProgram::*read)() const,
+                            int timeoutMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        if (logText().find(text) != std::string::npos) {
+        if ((this->*read)().find(text) != std::string::npos) {
             return true;
         }
         if (!isRunning() || std::chrono::steady_clock::now() > deadline) {
@@ -218,6 +219,17 @@ int DrivenProgram::close() {
                  ChildProcess::environmentWith({"DISPLAY=" + displayName}),
                  settings.errorsPath + ".window");
     }
+    return waitForExitCode();
+}
+
+int DrivenProgram::terminate() {
+    if (isRunning()) {
+        program->sendSignal(SIGTERM);
+    }
+    return waitForExitCode();
+}
+
+int DrivenProgram::waitForExitCode() {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(kExitTimeoutMs);
     while (isRunning() && std::chrono::steady_clock::now() < deadline) {

@@ -26,6 +26,12 @@ public:
         bool asNobody = false;
     };
 
+    // The longest a test waits for the program to reach a step (started,
+    // a log line, a screen): no result depends on it unless the program
+    // hangs, and it is generous, as a start of the sanitizer build has taken
+    // more than a minute on a loaded machine.
+    static constexpr int kStepTimeoutMs = 240000;
+
     explicit DrivenProgram(const Settings& settings);
     DrivenProgram(const DrivenProgram&) = delete;
     DrivenProgram& operator=(const DrivenProgram&) = delete;
@@ -34,10 +40,22 @@ public:
     // Starts the display and the program, and waits until the program has
     // logged "Initialized.", shows its window and draws into it; false
     // otherwise.
-    bool start();
-    // Waits until the log holds the text, at most timeoutMs; false when it
-    // does not, or when the program has ended.
-    bool waitForLog(const std::string& text, int timeoutMs);
+    bool start() {
+        return launch() && waitForLog("Initialized.", kStepTimeoutMs) && waitForWindow();
+    }
+    // Starts the display and the program without waiting for either step.
+    bool launch();
+    // Waits until the program shows its window and draws into it: its main
+    // loop runs.
+    bool waitForWindow();
+    // Wait until the log, or the error output, holds the text, at most
+    // timeoutMs; false when it does not, or when the program has ended.
+    bool waitForLog(const std::string& text, int timeoutMs) {
+        return waitFor(text, &DrivenProgram::logText, timeoutMs);
+    }
+    bool waitForErrors(const std::string& text, int timeoutMs) {
+        return waitFor(text, &DrivenProgram::errorText, timeoutMs);
+    }
     // Input, in the game's view coordinates (800 by 600, y upwards).
     void pressKey(const std::string& key) const { pressKeys(key, 1); }
     // The key pressed count times, a tenth of a second apart.
@@ -48,6 +66,8 @@ public:
     // to end; its exit code, or -1 when it did not end by itself or was
     // killed by a signal.
     int close();
+    // Asks the program to end with SIGTERM and waits for it, as close() does.
+    int terminate();
     bool isRunning();
     // Whether the program still draws into its window within a few seconds:
     // it draws every frame, so one that does not no longer answers.
@@ -64,6 +84,12 @@ private:
     std::string displayErrorsPath() const { return settings.errorsPath + ".display"; }
     std::string programPid() const;
     bool findWindow();
+    // Waits until what the reader gives holds the text.
+    bool waitFor(const std::string& text, std::string (DrivenProgram::*read)() const,
+                 int timeoutMs);
+    // Waits for the program to end; its exit code, or -1 when it did not
+    // end or was killed by a signal.
+    int waitForExitCode();
     void runXdotool(const std::vector<std::string>& arguments) const;
 
     Settings settings;

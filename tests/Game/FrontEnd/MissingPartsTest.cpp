@@ -21,9 +21,7 @@ namespace fs = std::filesystem;
 const char* const kProgram = "./jaxjetley";
 const char* const kPictures = "Textures";
 const char* const kSounds = "Audio";
-// Generous: on a loaded machine, with other tests drawing on the same display,
-// a start has taken more than a minute.
-const int kStepTimeoutMs = 240000;
+const int kStepTimeoutMs = DrivenProgram::kStepTimeoutMs;
 const char* const kLogFile = "jjlog.txt";
 
 // Where the screens have the controls the tests use, in view units.

@@ -28,9 +28,7 @@ namespace fs = std::filesystem;
 
 // The tests run in the build's run folder, beside the program and its parts.
 const char* const kProgram = "./jaxjetley";
-// Generous: on a loaded machine, with other tests drawing on the same display,
-// a start has taken more than a minute.
-const int kStepTimeoutMs = 240000;
+const int kStepTimeoutMs = DrivenProgram::kStepTimeoutMs;
 const char* const kLogFile = "jjlog.txt";
 
 // Where the screens have the controls the tests use, in view units.

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "support/ChildProcess.h"
+#include "support/DrivenProgram.h"
 #include "support/FileBytes.h"
 #include "support/GraphicsDriver.h"
 #include "support/ScratchDataHome.h"
@@ -18,63 +17,33 @@ namespace {
 
 // The program lies in the run folder, the tests' working folder.
 const char* const kProgram = "./jaxjetley";
-// Generous: on a loaded machine, with other tests drawing on the same display,
-// a start has taken more than a minute.
-const int kStartTimeoutMs = 240000;
-const int kExitTimeoutMs = 30000;
 
-// Runs the real program with a throw-away user data folder and no sound card.
+// Runs the real program on a display of its own, with a throw-away user
+// data folder and no sound card.
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::exists(kProgram)) << "build the jaxjetley target first";
+        settings.program = std::filesystem::absolute(kProgram).string();
+        settings.runFolder = std::filesystem::current_path().string();
+        settings.dataHome = dataHome.path();
+        settings.errorsPath = dataHome.scratch() + "/errors.txt";
     }
 
-    std::vector<std::string> environment(const std::vector<std::string>& extra) const {
-        std::vector<std::string> entries = GraphicsDriver::childEnvironment();
-        entries.push_back("SDL_AUDIODRIVER=dummy");
-        entries.push_back("XDG_DATA_HOME=" + dataHome.path());
-        entries.insert(entries.end(), extra.begin(), extra.end());
-        return ChildProcess::environmentWith(entries);
-    }
     std::string logText() const { return FileBytes::read(dataHome.userFolder() + "/jjlog.txt"); }
 
-    // Waits until the log holds the text or the program has ended.
-    bool waitForLog(ChildProcess* program, const std::string& text, int* status) {
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (logText().find(text) != std::string::npos) {
-                return true;
-            }
-            if (program->waitForExit(0, status)) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-
-    // Starts the program, waits for it to finish starting, lets the main loop
-    // run a moment, then closes it; it must end by itself with exit code 0.
+    // Starts the program and waits until its main loop draws into its
+    // window, then asks it to end; it must end by itself with exit code 0.
     void runUntilClosed() {
-        ChildProcess program({kProgram}, environment({}));
-        ASSERT_TRUE(program.isStarted());
-        int status = 0;
-        ASSERT_TRUE(waitForLog(&program, "Initialized.", &status))
-            << "exited early with status " << status << "; log:\n"
-            << logText();
-
+        DrivenProgram program(settings);
+        ASSERT_TRUE(program.start()) << "log:\n" << logText() << program.errorText();
         // The main loop keeps the window open until the platform asks to close.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        ASSERT_FALSE(program.waitForExit(0, &status)) << "ended by itself; log:\n" << logText();
-        program.sendSignal(SIGTERM);
-        ASSERT_TRUE(program.waitForExit(kExitTimeoutMs, &status)) << "did not close";
-        ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        ASSERT_TRUE(program.isRunning()) << "ended by itself; log:\n" << logText();
+        EXPECT_EQ(program.terminate(), 0) << logText() << program.errorText();
     }
 
     ScratchDataHome dataHome;
+    DrivenProgram::Settings settings;
 };
 
 TEST_F(ProgramTest, StartsRunsUntilClosedAndExitsWithZero) {
@@ -97,18 +66,11 @@ TEST_F(ProgramTest, StartsRunsUntilClosedAndExitsWithZero) {
 
 TEST_F(ProgramTest, MissingPicturesAndSoundsDoNotStopStartUp) {
     // A working folder without Textures/ and Audio/.
-    const std::string emptyFolder = dataHome.scratch() + "/empty";
-    std::filesystem::create_directory(emptyFolder);
-    const std::string program = std::filesystem::absolute(kProgram).string();
-    ChildProcess running({program}, environment({}), emptyFolder);
-    int status = 0;
-    ASSERT_TRUE(waitForLog(&running, "Initialized.", &status))
-        << "exited early with status " << status << "; log:\n"
-        << logText();
-    running.sendSignal(SIGTERM);
-    ASSERT_TRUE(running.waitForExit(kExitTimeoutMs, &status));
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    settings.runFolder = dataHome.scratch() + "/empty";
+    std::filesystem::create_directory(settings.runFolder);
+
+    runUntilClosed();
+
     EXPECT_NE(logText().find("Window icon not found, the window has none: ./Textures/iconwin.bmp"),
               std::string::npos)
         << logText();
@@ -117,38 +79,28 @@ TEST_F(ProgramTest, MissingPicturesAndSoundsDoNotStopStartUp) {
 TEST_F(ProgramTest, LogThatCannotBeOpenedIsReportedAndTheGameRunsOn) {
     // A folder stands where the log file would be.
     std::filesystem::create_directories(dataHome.userFolder() + "/jjlog.txt");
-    const std::string errors = dataHome.scratch() + "/stderr.txt";
-    ChildProcess program({"/bin/sh", "-c", std::string("exec ") + kProgram + " 2>" + errors},
-                         environment({}));
-    ASSERT_TRUE(program.isStarted());
+    DrivenProgram program(settings);
+    ASSERT_TRUE(program.launch());
     const std::string expected =
         "Could not open the log file, running without it: " + dataHome.userFolder() + "/jjlog.txt";
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
-    int status = 0;
-    while (FileBytes::read(errors).find(expected) == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline) {
-        ASSERT_FALSE(program.waitForExit(0, &status)) << "ended early:\n"
-                                                      << FileBytes::read(errors);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    EXPECT_NE(FileBytes::read(errors).find(expected), std::string::npos) << FileBytes::read(errors);
+    EXPECT_TRUE(program.waitForErrors(expected, DrivenProgram::kStepTimeoutMs))
+        << program.errorText();
 
     // It goes on starting up and runs until closed.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    ASSERT_FALSE(program.waitForExit(0, &status)) << FileBytes::read(errors);
-    program.sendSignal(SIGTERM);
-    ASSERT_TRUE(program.waitForExit(kExitTimeoutMs, &status));
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(program.waitForWindow()) << program.errorText();
+    EXPECT_EQ(program.terminate(), 0) << program.errorText();
 }
 
 TEST_F(ProgramTest, FailedStartUpExitsWithOne) {
     // No X server answers on this display.
-    ChildProcess program({kProgram}, environment({"SDL_VIDEODRIVER=x11", "DISPLAY=:65000"}));
+    std::vector<std::string> environment = GraphicsDriver::childEnvironment();
+    environment.insert(environment.end(),
+                       {"SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dataHome.path(),
+                        "SDL_VIDEODRIVER=x11", "DISPLAY=:65000"});
+    ChildProcess program({kProgram}, ChildProcess::environmentWith(environment));
     ASSERT_TRUE(program.isStarted());
     int status = 0;
-    ASSERT_TRUE(program.waitForExit(kStartTimeoutMs, &status));
+    ASSERT_TRUE(program.waitForExit(DrivenProgram::kStepTimeoutMs, &status));
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
     EXPECT_EQ(WEXITSTATUS(status), 1);
     const std::string log = logText();
