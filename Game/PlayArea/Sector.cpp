@@ -23,6 +23,7 @@
 #include "Game/PlayArea/Explosion.h"
 #include "Game/PlayArea/NearestSearch.h"
 #include "Game/PlayArea/ObjectiveArrow.h"
+#include "Game/PlayArea/ObjectiveCheck.h"
 #include "Game/PlayArea/Planet.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Powerup.h"
@@ -153,6 +154,7 @@ Sector::Sector(AppBase* application, ChapterListener* listener, Player* player,
     sizeByChapter();
     setPlayAreaExtent({width, height, halfWidth, halfHeight});
     arrow = new ObjectiveArrow();
+    objectiveCheck = new ObjectiveCheck(*this, *player, *arrow);
     sectorMap = new SectorMap(this);
     sectorMap->setPlayer(player);
     statusPanel = new StatusPanel(application, player);
@@ -195,6 +197,7 @@ Sector::~Sector() {
     deleteOne(statusPanel);
     deleteOne(sectorMap);
     deleteOne(starfield);
+    deleteOne(objectiveCheck);
     deleteOne(arrow);
 }
 
