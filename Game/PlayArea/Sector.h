@@ -105,7 +105,9 @@ public:
     std::list<Ship*>& getShips() { return ships; }
     const std::list<Ship*>& getShips() const override { return ships; }
     std::list<Projectile*>& getProjectiles() { return projectiles; }
+    const std::list<Projectile*>& getProjectiles() const { return projectiles; }
     std::list<Powerup*>& getPowerups() { return powerups; }
+    const std::list<Powerup*>& getPowerups() const { return powerups; }
     // Reinforcement waves by number, lowest first; their ships are owned.
     std::map<int, std::list<Ship*>>& getWaves() { return waves; }
     const std::map<int, std::list<Ship*>>& getWaves() const override { return waves; }
@@ -114,12 +116,15 @@ public:
     std::list<Asteroid*>& getAsteroids() { return asteroids; }
     const std::list<Asteroid*>& getAsteroids() const override { return asteroids; }
     std::list<Cloud*>& getClouds() { return clouds; }
+    const std::list<Cloud*>& getClouds() const { return clouds; }
     std::list<Crystal*>& getCrystals() { return crystals; }
     const std::list<Crystal*>& getCrystals() const override { return crystals; }
     std::list<Web*>& getWebs() { return webs; }
+    const std::list<Web*>& getWebs() const { return webs; }
     // The explosions running now; they belong to the explosion pools, and
     // each is given back with Explosion::release.
     std::list<Explosion*>& getExplosions() { return explosions; }
+    const std::list<Explosion*>& getExplosions() const { return explosions; }
     // The minimap, for the chapter builder's icons.
     SectorMap& getSectorMap() { return *sectorMap; }
     const SectorMap& getSectorMap() const { return *sectorMap; }
@@ -209,15 +214,6 @@ private:
         int bases;
     };
     bool isNearlyWon(const ShipCounts& counts) const;
-    // Lighting on for the light, the planets and the asteroids, then off.
-    void drawLitScenery();
-    // Ground bases under everything, clouds and webs over them, then every
-    // ship's second layer before any ship's own picture.
-    void drawShips();
-    void drawProjectiles();
-    void drawExplosions();
-    // Seen from both sides while they spin.
-    void drawPowerups();
 
     // Target tests.
     bool isHostileTarget(const Ship* asker, const Ship* candidate) const;
