@@ -1,7 +1,5 @@
 #include "Game/PlayArea/Sector.h"
 
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -23,11 +21,13 @@
 #include "Game/PlayArea/Explosion.h"
 #include "Game/PlayArea/NearestSearch.h"
 #include "Game/PlayArea/ObjectiveArrow.h"
+#include "Game/PlayArea/ObjectiveCheck.h"
 #include "Game/PlayArea/Planet.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Powerup.h"
 #include "Game/PlayArea/Projectile.h"
 #include "Game/PlayArea/SectorMap.h"
+#include "Game/PlayArea/SectorPainter.h"
 #include "Game/PlayArea/Starfield.h"
 #include "Game/PlayArea/StatusPanel.h"
 #include "Game/PlayArea/TileMap.h"
@@ -79,44 +79,8 @@ int shipDropThreshold(Difficulty difficulty) {
 }
 const double kScatterRadius = 40;
 
-// The play area is drawn around the player: no ship, shot or rock a screen
-// or more away from him on either axis can be seen, nor a particle of an
-// explosion that started two screens or more away.
-const double kScreenReachX = 800;
-const double kScreenReachY = 600;
-const double kBlastReachFactor = 2;
-
 // The camera looks on from the plane z = 0.
 const double kCameraDepth = 0;
-
-// The distance along one axis between two coordinates of the play area,
-// across the seam when that is shorter.
-double wrappedDistance(double a, double b, double size) {
-    const double gap = std::fabs(a - b);
-    return std::min(gap, size - gap);
-}
-
-// The point lies within the reach of the player's ship on both axes.
-bool isNearPlayer(const Player& player, const ShpCoord& point, double reachX, double reachY) {
-    const ShpCoord& centre = player.getGraphicCoord();
-    const PlayAreaExtent& extent = getPlayAreaExtent();
-    return wrappedDistance(centre.getX(), point.getX(), extent.width) < reachX &&
-           wrappedDistance(centre.getY(), point.getY(), extent.height) < reachY;
-}
-
-template <typename Object>
-void drawAll(const std::list<Object*>& objects) {
-    for (Object* object : objects) {
-        object->draw();
-    }
-}
-
-template <typename Object>
-void drawOne(Object* object) {
-    if (object != nullptr) {
-        object->draw();
-    }
-}
 
 bool isInactiveStation(const Ship* ship) {
     return ship->getType() == ShipType::AlienSpaceStation && !ship->isActive();
@@ -144,6 +108,7 @@ Sector::Sector(AppBase* application, ChapterListener* listener, Player* player,
       player(player) {
     setPlayAreaExtent({width, height, halfWidth, halfHeight});
     arrow = new ObjectiveArrow();
+    objectiveCheck = new ObjectiveCheck(*this, *player, *arrow);
     sectorMap = new SectorMap(this);
     sectorMap->setPlayer(player);
     statusPanel = new StatusPanel(application, player);
@@ -186,6 +151,7 @@ Sector::~Sector() {
     deleteOne(statusPanel);
     deleteOne(sectorMap);
     deleteOne(starfield);
+    deleteOne(objectiveCheck);
     deleteOne(arrow);
 }
 
@@ -591,86 +557,8 @@ void Sector::scatterPowerups(const std::list<PowerupKind>& kinds, double x, doub
 // ---- Drawing ----
 
 void Sector::draw() {
-    drawOne(backdrop);
-    drawOne(starfield);
-    drawOne(tileMap);
-    drawOne(wormhole);
-    drawLitScenery();
-    drawShips();
-    drawProjectiles();
-    drawAll(crystals);
-    drawPowerups();
-    drawOne(comet);
-    player->draw();
-    drawExplosions();
+    SectorPainter(*this).draw();
     arrow->draw(*player);
     sectorMap->draw();
     statusPanel->draw();
-}
-
-void Sector::drawLitScenery() {
-    GphWindow* window = GphWindow::getInstance();
-    if (light != nullptr || !planets.empty() || !asteroids.empty()) {
-        window->enableLighting();
-    }
-    drawOne(light);
-    drawAll(planets);
-    for (Asteroid* rock : asteroids) {
-        if (isNearPlayer(*player, rock->getCoord(), kScreenReachX, kScreenReachY)) {
-            rock->draw();
-        }
-    }
-    window->disableLighting();
-}
-
-// Ground bases under everything, clouds and webs over them, then every
-// ship's second layer before any ship's own picture.
-void Sector::drawShips() {
-    std::vector<Ship*> near;
-    for (Ship* ship : ships) {
-        if (isNearPlayer(*player, ship->getGraphicCoord(), kScreenReachX, kScreenReachY)) {
-            near.push_back(ship);
-        }
-    }
-    for (Ship* ship : near) {
-        if (ship->getType() == ShipType::AlienBase) {
-            ship->draw();
-        }
-    }
-    drawAll(clouds);
-    drawAll(webs);
-    for (Ship* ship : near) {
-        ship->drawExtra();
-    }
-    for (Ship* ship : near) {
-        if (ship->getType() != ShipType::AlienBase) {
-            ship->draw();
-        }
-    }
-}
-
-void Sector::drawProjectiles() {
-    for (Projectile* shot : projectiles) {
-        if (isNearPlayer(*player, shot->getGraphicCoord(), kScreenReachX, kScreenReachY)) {
-            shot->draw();
-        }
-    }
-}
-
-void Sector::drawExplosions() {
-    for (Explosion* blast : explosions) {
-        if (isNearPlayer(*player, blast->getPosition(), kBlastReachFactor * kScreenReachX,
-                         kBlastReachFactor * kScreenReachY)) {
-            blast->draw();
-        }
-    }
-}
-
-void Sector::drawPowerups() {
-    if (powerups.empty()) {
-        return;
-    }
-    glDisable(GL_CULL_FACE);
-    drawAll(powerups);
-    glEnable(GL_CULL_FACE);
 }

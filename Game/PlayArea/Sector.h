@@ -9,10 +9,10 @@
 #include "Game/PlayArea/Difficulty.h"
 #include "Game/PlayArea/ExplosionSize.h"
 #include "Game/PlayArea/ObjectiveKind.h"
+#include "Game/PlayArea/ObjectiveView.h"
 #include "Game/PlayArea/PlayAreaGrid.h"
 #include "Game/PlayArea/PlayAreaView.h"
 #include "Game/PlayArea/PowerupKind.h"
-#include "Game/Ships/ShipType.h"
 
 class AppBase;
 class Asteroid;
@@ -24,6 +24,7 @@ class Explosion;
 class GphLight;
 class GphRect;
 class ObjectiveArrow;
+class ObjectiveCheck;
 class Planet;
 class Player;
 class Powerup;
@@ -49,7 +50,7 @@ enum class ShipCategory;
 // failed; it draws itself in a fixed order. Ships ask it for their targets.
 // The chapter builder gives it its chapter's rules and fills it once it is
 // made. The player's ship belongs to the screen that runs the chapter.
-class Sector : public PlayAreaView {
+class Sector : public PlayAreaView, public ObjectiveView {
 public:
     // The win countdown ends once it passes this.
     static constexpr int kWinDelayMs = 2000;
@@ -107,17 +108,26 @@ public:
     std::list<Ship*>& getShips() { return ships; }
     const std::list<Ship*>& getShips() const override { return ships; }
     std::list<Projectile*>& getProjectiles() { return projectiles; }
+    const std::list<Projectile*>& getProjectiles() const { return projectiles; }
     std::list<Powerup*>& getPowerups() { return powerups; }
+    const std::list<Powerup*>& getPowerups() const { return powerups; }
     // Reinforcement waves by number, lowest first; their ships are owned.
     std::map<int, std::list<Ship*>>& getWaves() { return waves; }
+    const std::map<int, std::list<Ship*>>& getWaves() const override { return waves; }
     std::list<Planet*>& getPlanets() { return planets; }
+    const std::list<Planet*>& getPlanets() const override { return planets; }
     std::list<Asteroid*>& getAsteroids() { return asteroids; }
+    const std::list<Asteroid*>& getAsteroids() const override { return asteroids; }
     std::list<Cloud*>& getClouds() { return clouds; }
+    const std::list<Cloud*>& getClouds() const { return clouds; }
     std::list<Crystal*>& getCrystals() { return crystals; }
+    const std::list<Crystal*>& getCrystals() const override { return crystals; }
     std::list<Web*>& getWebs() { return webs; }
+    const std::list<Web*>& getWebs() const { return webs; }
     // The explosions running now; they belong to the explosion pools, and
     // each is given back with Explosion::release.
     std::list<Explosion*>& getExplosions() { return explosions; }
+    const std::list<Explosion*>& getExplosions() const { return explosions; }
     // The minimap, for the chapter builder's icons.
     SectorMap& getSectorMap() { return *sectorMap; }
     const SectorMap& getSectorMap() const { return *sectorMap; }
@@ -136,9 +146,9 @@ public:
     void setTileMap(TileMap* map);
     TileMap* getTileMap() const { return tileMap; }
     void setComet(Comet* newComet);
-    Comet* getComet() const { return comet; }
+    Comet* getComet() const override { return comet; }
     void setWormhole(Wormhole* gate);
-    Wormhole* getWormhole() const { return wormhole; }
+    Wormhole* getWormhole() const override { return wormhole; }
 
     // The chapter's rules, given before anything is built into the play
     // area. A new side (in units, of a square) is published and the player
@@ -164,11 +174,11 @@ public:
     void setWaveInterval(int ms) { waveInterval = ms; }
     int getWaveInterval() const { return waveInterval; }
     int getWaveTimer() const { return waveTimer; }
-    int getWinTimer() const { return winTimer; }
+    int getWinTimer() const override { return winTimer; }
     int getLoseTimer() const { return loseTimer; }
     // The power-up the objective asks the player to collect, or null; it
     // stands in the power-up list, which owns it.
-    Powerup* getObjectiveItem() const { return objectiveItem; }
+    Powerup* getObjectiveItem() const override { return objectiveItem; }
     int getScoreMultiplier() const { return scoreMultiplier; }
     int getChapterPoints() const { return chapterPoints; }
     int getShotsFired() const { return shotsFired; }
@@ -198,23 +208,18 @@ public:
     // Earth and jovian escorts of either side.
     int countEscortShips() const override;
 
-    // Objective targets: the nearest candidate by its image nearest the
-    // player; the bearing from the player is written only when one is found.
-    Ship* findNearestAlien(double& bearing) const;
-    Ship* findNearestAlienExceptStation(double& bearing) const;
-    Ship* findNearestAlienExceptFreighter(double& bearing) const;
-    Ship* findNearestFreighter(double& bearing) const;
-    // Bases, space stations, communication towers and geothermal plants.
-    Ship* findNearestStructure(double& bearing) const;
-    // Earth command ships and jovian base ships.
-    Ship* findNearestCommandShip(double& bearing) const;
-    // The disabled ships still to be taken to a carrier; while one is in
-    // tow, the carriers instead.
-    Ship* findNearestRescueTarget(double& bearing) const;
-    Asteroid* findNearestAsteroid(double& bearing) const;
-    Asteroid* findNearestAsteroidBase(double& bearing) const;
-    Crystal* findNearestCrystal(double& bearing) const;
-    Ship* findNearestUncapturedSatellite(double& bearing) const;
+    // The objective check's targets.
+    Ship* findNearestAlien(double& bearing) const override;
+    Ship* findNearestAlienExceptStation(double& bearing) const override;
+    Ship* findNearestAlienExceptFreighter(double& bearing) const override;
+    Ship* findNearestFreighter(double& bearing) const override;
+    Ship* findNearestStructure(double& bearing) const override;
+    Ship* findNearestCommandShip(double& bearing) const override;
+    Ship* findNearestRescueTarget(double& bearing) const override;
+    Asteroid* findNearestAsteroid(double& bearing) const override;
+    Asteroid* findNearestAsteroidBase(double& bearing) const override;
+    Crystal* findNearestCrystal(double& bearing) const override;
+    Ship* findNearestUncapturedSatellite(double& bearing) const override;
 
 private:
     // The player at the centre of the play area and the camera on him.
@@ -228,15 +233,6 @@ private:
         int bases;
     };
     bool isNearlyWon(const ShipCounts& counts) const;
-    // Lighting on for the light, the planets and the asteroids, then off.
-    void drawLitScenery();
-    // Ground bases under everything, clouds and webs over them, then every
-    // ship's second layer before any ship's own picture.
-    void drawShips();
-    void drawProjectiles();
-    void drawExplosions();
-    // Seen from both sides while they spin.
-    void drawPowerups();
 
     // Target tests.
     bool isHostileTarget(const Ship* asker, const Ship* candidate) const;
@@ -381,30 +377,6 @@ private:
     void countDownWin(int ms) { winTimer += ms; }
     void winAtOnce() { winTimer = kImmediateWinMs; }
     void failChapter();
-    // The kinds with scenery of their own.
-    void checkCometObjective();
-    void checkPlanetObjective(int ms);
-    // Inside the square around a planet's image nearest the player.
-    bool isPlayerOverAPlanet() const;
-    void checkWormholeObjective();
-    void checkDockingObjective();
-    // While the player has the arrow switched on: shows it toward what the
-    // query finds when that is out of view, or hides it.
-    template <typename Target>
-    void aimArrowAtNearest(Target* (Sector::*query)(double& bearing) const);
-    // The same whatever the switch.
-    template <typename Target>
-    void pointArrow(const Target* target, double bearing);
-    // The same for a single object, at the bearing of its position's image
-    // nearest the player.
-    template <typename Target>
-    void aimArrowAtObject(const Target* target, const ShpCoord& position);
-    template <typename Target>
-    void pointArrowAt(const Target* target, const ShpCoord& position);
-    bool hasShipOfType(ShipType type) const;
-    bool hasAlienShip() const;
-    bool hasAlienShipOtherThan(ShipType type) const;
-    bool hasCommandShip() const;
 
     // Points, raised by the multiplier.
     void score(int points) { chapterPoints += points * scoreMultiplier; }
@@ -481,4 +453,6 @@ private:
     int shotsFired = 0;
     int hits = 0;
     int timesHit = 0;
+    // Reads the world through its objective view and aims the arrow.
+    ObjectiveCheck* objectiveCheck = nullptr;  // owned
 };

@@ -18,6 +18,7 @@
 #include "Game/PlayArea/Comet.h"
 #include "Game/PlayArea/Crystal.h"
 #include "Game/PlayArea/Explosion.h"
+#include "Game/PlayArea/ObjectiveCheck.h"
 #include "Game/PlayArea/Planet.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Powerup.h"
@@ -927,4 +928,32 @@ bool Sector::endChapter(int ms) {
                                scoreMultiplier);
     }
     return true;
+}
+
+// ---- The objective ----
+
+void Sector::checkObjective(int ms) {
+    switch (objectiveCheck->check(objectiveKind)) {
+        case ObjectiveVerdict::Open:
+            break;
+        case ObjectiveVerdict::CountDownWin:
+            countDownWin(ms);
+            break;
+        case ObjectiveVerdict::WinAtOnce:
+            winAtOnce();
+            break;
+        case ObjectiveVerdict::Failed:
+            failChapter();
+            break;
+        case ObjectiveVerdict::DestroyEnemiesNext:
+            objectiveKind = ObjectiveKind::DestroyEnemies;
+            break;
+    }
+}
+
+void Sector::failChapter() {
+    statusPanel->stopAlarm();
+    if (listener != nullptr) {
+        listener->onChapterFailed();
+    }
 }

@@ -1,39 +1,41 @@
-// The objective check of the play area's frame: for each kind of objective,
-// when the chapter fails, when the objective is met and how (a countdown or
-// a win on the next frame), and where the objective arrow points meanwhile.
+#include "Game/PlayArea/ObjectiveCheck.h"
 
 #include <algorithm>
+#include <list>
 
 #include "Game/PlayArea/Angles.h"
 #include "Game/PlayArea/Asteroid.h"
-#include "Game/PlayArea/ChapterListener.h"
 #include "Game/PlayArea/Comet.h"
 #include "Game/PlayArea/Crystal.h"
 #include "Game/PlayArea/ObjectiveArrow.h"
+#include "Game/PlayArea/ObjectiveView.h"
 #include "Game/PlayArea/Planet.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Powerup.h"
-#include "Game/PlayArea/Sector.h"
-#include "Game/PlayArea/StatusPanel.h"
 #include "Game/PlayArea/WorldWrap.h"
 #include "Game/PlayArea/Wormhole.h"
 #include "Game/Ships/Ship.h"
 
-void Sector::checkObjective(int ms) {
+ObjectiveCheck::ObjectiveCheck(const ObjectiveView& world, const Player& player,
+                               ObjectiveArrow& arrow)
+    : world(world), player(player), arrow(arrow) {}
+
+ObjectiveVerdict ObjectiveCheck::check(ObjectiveKind kind) {
     using K = ObjectiveKind;
-    switch (objectiveKind) {
+    verdict = ObjectiveVerdict::Open;
+    switch (kind) {
         case K::DestroyAsteroids:
-            if (asteroids.empty()) {
-                countDownWin(ms);
+            if (world.getAsteroids().empty()) {
+                countDownWin();
             } else {
-                aimArrowAtNearest(&Sector::findNearestAsteroid);
+                aimArrowAtNearest(&ObjectiveView::findNearestAsteroid);
             }
             break;
         case K::DestroyEnemies:
-            if (waves.empty() && !hasAlienShip()) {
-                countDownWin(ms);
+            if (world.getWaves().empty() && !hasAlienShip()) {
+                countDownWin();
             } else {
-                aimArrowAtNearest(&Sector::findNearestAlien);
+                aimArrowAtNearest(&ObjectiveView::findNearestAlien);
             }
             break;
         case K::RescueDisabledShips:
@@ -43,231 +45,234 @@ void Sector::checkObjective(int ms) {
             } else if (!hasShipOfType(ShipType::DisabledShip)) {
                 winAtOnce();
             } else {
-                aimArrowAtNearest(&Sector::findNearestRescueTarget);
+                aimArrowAtNearest(&ObjectiveView::findNearestRescueTarget);
             }
             break;
         case K::TouchCometAfterEnemies:
             checkCometObjective();
             break;
         case K::BoardFreighter:
-            if (ships.size() == 1 && waves.empty()) {
-                aimArrowAtNearest(&Sector::findNearestFreighter);
+            if (world.getShips().size() == 1 && world.getWaves().empty()) {
+                aimArrowAtNearest(&ObjectiveView::findNearestFreighter);
             } else {
-                aimArrowAtNearest(&Sector::findNearestAlienExceptFreighter);
+                aimArrowAtNearest(&ObjectiveView::findNearestAlienExceptFreighter);
             }
             break;
         case K::ReachPlanet:
-            checkPlanetObjective(ms);
+            checkPlanetObjective();
             break;
         case K::CaptureSatellites:
             if (!hasShipOfType(ShipType::AlienSatellite2)) {
                 winAtOnce();
             } else {
-                aimArrowAtNearest(&Sector::findNearestUncapturedSatellite);
+                aimArrowAtNearest(&ObjectiveView::findNearestUncapturedSatellite);
             }
             break;
-        case K::DestroyBasesCollectItem:
+        case K::DestroyBasesCollectItem: {
+            const Powerup* objectiveItem = world.getObjectiveItem();
             if (!hasShipOfType(ShipType::AlienBase) && objectiveItem == nullptr) {
-                countDownWin(ms);
+                countDownWin();
             } else if (objectiveItem != nullptr) {
                 aimArrowAtObject(objectiveItem, objectiveItem->getGraphicCoord());
             } else {
-                aimArrowAtNearest(&Sector::findNearestStructure);
+                aimArrowAtNearest(&ObjectiveView::findNearestStructure);
             }
             break;
+        }
         case K::DestroyStationThenEnterWormhole:
             checkWormholeObjective();
             break;
         case K::DefendCommandShip:
             if (!hasCommandShip()) {
                 failChapter();
-            } else if (waves.empty() && !hasAlienShip()) {
-                countDownWin(ms);
+            } else if (world.getWaves().empty() && !hasAlienShip()) {
+                countDownWin();
             }
-            aimArrowAtNearest(&Sector::findNearestCommandShip);
+            aimArrowAtNearest(&ObjectiveView::findNearestCommandShip);
             break;
         case K::RescueThenDestroyEnemies:
             if (!hasCommandShip()) {
                 failChapter();
             } else if (!hasShipOfType(ShipType::DisabledShip)) {
-                objectiveKind = K::DestroyEnemies;
+                verdict = ObjectiveVerdict::DestroyEnemiesNext;
             } else {
-                aimArrowAtNearest(&Sector::findNearestCommandShip);
+                aimArrowAtNearest(&ObjectiveView::findNearestCommandShip);
             }
             break;
         case K::DestroyAsteroidBasesThenDock:
             checkDockingObjective();
             break;
         case K::CollectCrystals:
-            if (crystals.empty()) {
+            if (world.getCrystals().empty()) {
                 winAtOnce();
             } else {
-                aimArrowAtNearest(&Sector::findNearestCrystal);
+                aimArrowAtNearest(&ObjectiveView::findNearestCrystal);
             }
             break;
         case K::DestroyEnemiesSpareFreighters:
-            if (waves.empty() && !hasAlienShipOtherThan(ShipType::AlienFreighter)) {
-                countDownWin(ms);
+            if (world.getWaves().empty() && !hasAlienShipOtherThan(ShipType::AlienFreighter)) {
+                countDownWin();
             } else {
-                aimArrowAtNearest(&Sector::findNearestAlienExceptFreighter);
+                aimArrowAtNearest(&ObjectiveView::findNearestAlienExceptFreighter);
             }
             break;
         case K::ProtectSpaceStation:
             if (!hasShipOfType(ShipType::AlienSpaceStation)) {
                 failChapter();
-            } else if (ships.size() == 1) {
-                countDownWin(ms);
+            } else if (world.getShips().size() == 1) {
+                countDownWin();
             } else {
-                aimArrowAtNearest(&Sector::findNearestAlienExceptStation);
+                aimArrowAtNearest(&ObjectiveView::findNearestAlienExceptStation);
             }
             break;
         case K::DestroyEnemiesSpareStation:
             if (!hasAlienShipOtherThan(ShipType::AlienSpaceStation)) {
-                countDownWin(ms);
+                countDownWin();
             } else {
-                aimArrowAtNearest(&Sector::findNearestAlienExceptStation);
+                aimArrowAtNearest(&ObjectiveView::findNearestAlienExceptStation);
             }
             break;
         case K::DestroyComTowersAndPlants:
             if (!hasShipOfType(ShipType::AlienComTower) &&
                 !hasShipOfType(ShipType::AlienGeothermalPlant)) {
-                countDownWin(ms);
+                countDownWin();
             } else {
-                aimArrowAtNearest(&Sector::findNearestStructure);
+                aimArrowAtNearest(&ObjectiveView::findNearestStructure);
             }
             break;
     }
+    return verdict;
 }
 
-void Sector::checkCometObjective() {
+void ObjectiveCheck::checkCometObjective() {
+    const Comet* comet = world.getComet();
     if (comet == nullptr) {
         return;
     }
-    if (comet->touchesPlayer(player) && ships.empty() && waves.empty()) {
+    if (comet->touchesPlayer(&player) && world.getShips().empty() && world.getWaves().empty()) {
         winAtOnce();
         return;
     }
     if (hasAlienShip()) {
-        aimArrowAtNearest(&Sector::findNearestAlien);
+        aimArrowAtNearest(&ObjectiveView::findNearestAlien);
     } else {
         aimArrowAtObject(comet, comet->getGraphicCoord());
     }
 }
 
-void Sector::checkPlanetObjective(int ms) {
+void ObjectiveCheck::checkPlanetObjective() {
     if (isPlayerOverAPlanet()) {
-        countDownWin(ms);
-    } else if (winTimer == 0 && !planets.empty()) {
-        const Planet* first = planets.front();
+        countDownWin();
+    } else if (world.getWinTimer() == 0 && !world.getPlanets().empty()) {
+        const Planet* first = world.getPlanets().front();
         pointArrowAt(first, first->getCoord());
     }
 }
 
-bool Sector::isPlayerOverAPlanet() const {
-    const ShpCoord& centre = player->getGraphicCoord();
+bool ObjectiveCheck::isPlayerOverAPlanet() const {
+    const std::list<Planet*>& planets = world.getPlanets();
+    const ShpCoord& centre = player.getGraphicCoord();
     return std::any_of(planets.begin(), planets.end(), [&](const Planet* planet) {
         ShpCoord image;
         wrapOffset(centre, planet->getCoord(), image);
         const double radius = planet->getRadius();
-        return image.getX() - radius < player->getX() && player->getX() < image.getX() + radius &&
-               image.getY() - radius < player->getY() && player->getY() < image.getY() + radius;
+        return image.getX() - radius < player.getX() && player.getX() < image.getX() + radius &&
+               image.getY() - radius < player.getY() && player.getY() < image.getY() + radius;
     });
 }
 
-void Sector::checkWormholeObjective() {
+void ObjectiveCheck::checkWormholeObjective() {
+    const Wormhole* wormhole = world.getWormhole();
     if (!hasShipOfType(ShipType::AlienSpaceStation) && wormhole != nullptr &&
-        wormhole->containsPlayer(player)) {
+        wormhole->containsPlayer(&player)) {
         winAtOnce();
         return;
     }
     double bearing = 0;
-    if (findNearestStructure(bearing) != nullptr) {
-        aimArrowAtNearest(&Sector::findNearestStructure);
+    if (world.findNearestStructure(bearing) != nullptr) {
+        aimArrowAtNearest(&ObjectiveView::findNearestStructure);
     } else if (wormhole != nullptr) {
         aimArrowAtObject(wormhole, wormhole->getGraphicCoord());
     }
 }
 
-void Sector::checkDockingObjective() {
+void ObjectiveCheck::checkDockingObjective() {
+    const std::list<Asteroid*>& asteroids = world.getAsteroids();
     const bool baseLeft = std::any_of(asteroids.begin(), asteroids.end(),
                                       [](const Asteroid* asteroid) { return asteroid->isBase(); });
     if (baseLeft) {
         double bearing = 0;
-        if (findNearestAsteroidBase(bearing) != nullptr) {
-            aimArrowAtNearest(&Sector::findNearestAsteroidBase);
+        if (world.findNearestAsteroidBase(bearing) != nullptr) {
+            aimArrowAtNearest(&ObjectiveView::findNearestAsteroidBase);
         } else {
-            aimArrowAtNearest(&Sector::findNearestStructure);
+            aimArrowAtNearest(&ObjectiveView::findNearestStructure);
         }
         return;
     }
-    for (Ship* ship : ships) {
+    for (Ship* ship : world.getShips()) {
         if (ship->getType() == ShipType::AlienSpaceStation) {
             ship->setAlpha(1.0f);
-            if (ship->collidesWithPlayer(player)) {
+            if (ship->collidesWithPlayer(&player)) {
                 winAtOnce();
             }
         }
     }
 }
 
-void Sector::failChapter() {
-    statusPanel->stopAlarm();
-    if (listener != nullptr) {
-        listener->onChapterFailed();
-    }
-}
-
-bool Sector::hasShipOfType(ShipType type) const {
+bool ObjectiveCheck::hasShipOfType(ShipType type) const {
+    const std::list<Ship*>& ships = world.getShips();
     return std::any_of(ships.begin(), ships.end(),
                        [type](const Ship* ship) { return ship->getType() == type; });
 }
 
-bool Sector::hasAlienShip() const {
+bool ObjectiveCheck::hasAlienShip() const {
+    const std::list<Ship*>& ships = world.getShips();
     return std::any_of(ships.begin(), ships.end(),
                        [](const Ship* ship) { return !ship->isEarthShip(); });
 }
 
-bool Sector::hasAlienShipOtherThan(ShipType type) const {
+bool ObjectiveCheck::hasAlienShipOtherThan(ShipType type) const {
+    const std::list<Ship*>& ships = world.getShips();
     return std::any_of(ships.begin(), ships.end(), [type](const Ship* ship) {
         return !ship->isEarthShip() && ship->getType() != type;
     });
 }
 
-bool Sector::hasCommandShip() const {
+bool ObjectiveCheck::hasCommandShip() const {
     return hasShipOfType(ShipType::EarthCommandShip) || hasShipOfType(ShipType::JovianBaseShip);
 }
 
 // ---- The objective arrow ----
 
 template <typename Target>
-void Sector::aimArrowAtNearest(Target* (Sector::*query)(double& bearing) const) {
-    if (player->isArrowShown()) {
+void ObjectiveCheck::aimArrowAtNearest(Target* (ObjectiveView::*query)(double& bearing) const) {
+    if (player.isArrowShown()) {
         double bearing = 0;
-        const Target* target = (this->*query)(bearing);
+        const Target* target = (world.*query)(bearing);
         pointArrow(target, bearing);
     }
 }
 
 template <typename Target>
-void Sector::pointArrow(const Target* target, double bearing) {
+void ObjectiveCheck::pointArrow(const Target* target, double bearing) {
     if (target == nullptr || target->isInView()) {
-        arrow->hide();
+        arrow.hide();
     } else {
-        arrow->pointAlong(*player, bearing);
+        arrow.pointAlong(player, bearing);
     }
 }
 
 template <typename Target>
-void Sector::aimArrowAtObject(const Target* target, const ShpCoord& position) {
-    if (player->isArrowShown()) {
+void ObjectiveCheck::aimArrowAtObject(const Target* target, const ShpCoord& position) {
+    if (player.isArrowShown()) {
         pointArrowAt(target, position);
     }
 }
 
 template <typename Target>
-void Sector::pointArrowAt(const Target* target, const ShpCoord& position) {
+void ObjectiveCheck::pointArrowAt(const Target* target, const ShpCoord& position) {
     ShpCoord image;
-    const ShpCoord& from = player->getGraphicCoord();
+    const ShpCoord& from = player.getGraphicCoord();
     wrapOffset(from, position, image);
     pointArrow(target, bearingDeg(image.getX() - from.getX(), image.getY() - from.getY()));
 }
