@@ -83,9 +83,14 @@ public:
     bool ended = false;
 };
 
-// A chapter freshly built with the scripted pilot at the controls.
+// A chapter freshly built with the scripted pilot at the controls. The
+// explosion pools are made afresh for it: a pooled explosion replays its
+// sparks without drawing random numbers, so pools left by the plays before
+// would change how the chapter goes.
 struct Run {
     Run(int chapter, unsigned seed) {
+        Explosion::freePools();
+        Explosion::initPools();
         std::srand(seed);
         player = std::make_unique<Player>(nullptr, Difficulty::Normal);
         sector =

@@ -445,6 +445,7 @@ TAPPED(glLightModelfv, (GLenum name, const GLfloat* values), (name, values),
        noteVector(Kind::LightModelfv, name, 0, values, name == GL_LIGHT_MODEL_AMBIENT ? 4 : 1))
 
 TAPPED(glLoadIdentity, (), (), noteMatrixChange())
+TAPPED(glLoadMatrixf, (const GLfloat* matrix), (matrix), noteMatrixChange())
 TAPPED(glTranslatef, (GLfloat x, GLfloat y, GLfloat z), (x, y, z), noteMatrixChange())
 TAPPED(glRotatef, (GLfloat angle, GLfloat x, GLfloat y, GLfloat z), (angle, x, y, z),
        noteMatrixChange())

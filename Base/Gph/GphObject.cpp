@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "Base/FatalError.h"
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphCamera.h"
+#include "Base/Gph/GphModelMatrix.h"
 #include "Base/Gph/GphViewport.h"
 #include "Base/Gph/GphViewportOrthogonal.h"
 #include "Base/Gph/GphViewportPerspective.h"
@@ -34,14 +36,10 @@ const int kTypeCount = 9;
 const float kTransparent = 0.0f;
 const float kOpaque = 1.0f;
 
-// Turns the model-view matrix by an angle (degrees) about an axis. A
-// zero-length axis names no rotation and is skipped.
-void rotateAbout(double degrees, double x, double y, double z) {
-    if (x == 0 && y == 0 && z == 0) {
-        return;
-    }
-    glRotatef(static_cast<float>(degrees), static_cast<float>(x), static_cast<float>(y),
-              static_cast<float>(z));
+// A turn as the matrix takes it.
+GphModelMatrix::Turn turnOf(double degrees, double x, double y, double z) {
+    return {static_cast<float>(degrees), static_cast<float>(x), static_cast<float>(y),
+            static_cast<float>(z)};
 }
 
 // Copy functions by type, filled by the concrete classes.
@@ -254,13 +252,15 @@ int GphObject::write(std::ostream& out) const {
 
 void GphObject::applyModelTransform() const {
     const ShpCoord* eye = camera->getPosition();
+    if (!modelMatrix) {
+        modelMatrix = std::make_unique<GphModelMatrix>();
+    }
     glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glTranslatef(static_cast<float>(coord->getX() - eye->getX()),
-                 static_cast<float>(coord->getY() - eye->getY()),
-                 static_cast<float>(coord->getZ() - eye->getZ()));
-    rotateAbout(orientAngle, orientX, orientY, orientZ);
-    rotateAbout(angle, axisX, axisY, axisZ);
+    glLoadMatrixf(modelMatrix->compose(static_cast<float>(coord->getX() - eye->getX()),
+                                       static_cast<float>(coord->getY() - eye->getY()),
+                                       static_cast<float>(coord->getZ() - eye->getZ()),
+                                       turnOf(orientAngle, orientX, orientY, orientZ),
+                                       turnOf(angle, axisX, axisY, axisZ)));
 }
 
 bool GphObject::isBoxInView(double halfX, double halfY) const {

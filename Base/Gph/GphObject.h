@@ -1,11 +1,13 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 
 #include "Base/Shp/ShpCoord.h"
 
 class GphAnimatedTexture;
 class GphCamera;
+class GphModelMatrix;
 class GphViewport;
 
 // The kind of a graphic; it decides which class `clone` copies an object as.
@@ -101,8 +103,9 @@ protected:
 
     // The alpha sent with a colour: alpha limited to 0..1.
     float drawnAlpha() const;
-    // Loads the model-view matrix: the centre relative to the camera, then
-    // the orientation and the spin, each skipped when its axis is zero.
+    // Loads the model-view matrix in one call: the centre relative to the
+    // camera, then the orientation and the spin, each skipped when its axis
+    // is zero.
     void applyModelTransform() const;
     // The box test against the visible area around the camera, with the
     // object's own half extents; NaN anywhere, or no camera, gives false.
@@ -139,6 +142,9 @@ protected:
     const GphViewport* extentViewport = nullptr;
     unsigned long extentRevision = 0;
     double extentDepth = 0;
+    // The matrix last loaded, kept so that its turns are worked out again
+    // only when they change; made at the first drawing, never copied.
+    mutable std::unique_ptr<GphModelMatrix> modelMatrix;  // owned
 
     static GphCamera* camera;  // not owned; published by the window
 

@@ -37,6 +37,9 @@ void PlayAreaGrid::enter(std::size_t cell, int id) {
     if (entered.count < Cell::kInline) {
         entered.ids[entered.count] = id;
     } else {
+        if (overflow[cell].empty()) {
+            overflowed.push_back(cell);
+        }
         overflow[cell].push_back(id);
     }
     ++entered.count;
@@ -68,11 +71,12 @@ void PlayAreaGrid::clear() {
     rows = cellsAcross(height);
     cellWidth = static_cast<double>(width) / columns;
     cellHeight = static_cast<double>(height) / rows;
+    for (std::size_t cell : overflowed) {
+        overflow[cell].clear();  // keeps its room for the next frame's boxes
+    }
+    overflowed.clear();
     cells.assign(static_cast<std::size_t>(columns) * rows, Cell());
     overflow.resize(cells.size());
-    for (std::vector<int>& ids : overflow) {
-        ids.clear();  // keeps its room for the next frame's boxes
-    }
     anywhere.clear();
     boxes.clear();
 }

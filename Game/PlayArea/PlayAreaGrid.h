@@ -91,6 +91,8 @@ private:
     double cellHeight = kCellSize;
     std::vector<Cell> cells = std::vector<Cell>(1);                             // row by row
     std::vector<std::vector<int>> overflow = std::vector<std::vector<int>>(1);  // by cell
+    // The cells given overflow ids since the last clear.
+    std::vector<std::size_t> overflowed;
     std::vector<int> anywhere;  // ids of boxes outside the play area
     std::vector<Box> boxes;     // by id
     // A query's answer, and the query that last offered each id.

@@ -173,6 +173,30 @@ TEST_F(PlayAreaGridTest, BoxesTakenOutOrMovedAreOfferedOnlyWhereTheyNowAre) {
     checkQueries(grid, boxes, scatter, 5000, 5000);
 }
 
+// The grid is filled again every frame, its cells crowded past their first
+// few ids and the play area sometimes resized between frames: each frame
+// offers that frame's boxes alone.
+TEST_F(PlayAreaGridTest, EachFrameAfterAClearOffersOnlyItsOwnBoxes) {
+    const struct Frame {
+        int size;
+        int boxes;
+    } frames[] = {{1000, 400}, {1000, 120}, {300, 400}, {300, 100}, {2000, 60}, {300, 250}};
+    Scatter scatter(23, 300, 300);
+    PlayAreaGrid grid;
+    for (const Frame& frame : frames) {
+        SCOPED_TRACE(testing::Message() << frame.boxes << " boxes in " << frame.size);
+        useExtent(frame.size, frame.size);
+        Scatter place(scatter.pick(1000), frame.size, frame.size);
+        grid.clear();
+        std::vector<Box> boxes;
+        for (int id = 0; id < frame.boxes; ++id) {
+            boxes.push_back(place.box(id));
+            grid.add(id, boxes.back().x, boxes.back().y, boxes.back().halfX, boxes.back().halfY);
+        }
+        checkQueries(grid, boxes, place, frame.size, frame.size);
+    }
+}
+
 TEST_F(PlayAreaGridTest, AQueryOffersOnlyTheBoxesNearItInABigPlayArea) {
     useExtent(10000, 10000);
     PlayAreaGrid grid;
