@@ -101,11 +101,11 @@ double wrappedDistance(double a, double b, double size) {
 }
 
 // The point lies within the reach of the player's ship on both axes.
-bool isNearPlayer(const Player& player, const ShpCoord& point, double reachX, double reachY) {
+bool isNearPlayer(const WorldWrap& wrap, const Player& player, const ShpCoord& point, double reachX,
+                  double reachY) {
     const ShpCoord& centre = player.getGraphicCoord();
-    const PlayAreaExtent& extent = getPlayAreaExtent();
-    return wrappedDistance(centre.getX(), point.getX(), extent.width) < reachX &&
-           wrappedDistance(centre.getY(), point.getY(), extent.height) < reachY;
+    return wrappedDistance(centre.getX(), point.getX(), wrap.getWidth()) < reachX &&
+           wrappedDistance(centre.getY(), point.getY(), wrap.getHeight()) < reachY;
 }
 
 template <typename Object>
@@ -151,7 +151,8 @@ Sector::Sector(AppBase* application, ChapterListener* listener, Player* player,
       halfHeight(kStandardSize / 2),
       player(player) {
     sizeByChapter();
-    setPlayAreaExtent({width, height, halfWidth, halfHeight});
+    wrap = WorldWrap(width, height);
+    player->enterPlayArea(wrap);
     arrow = new ObjectiveArrow();
     sectorMap = new SectorMap(this);
     sectorMap->setPlayer(player);
@@ -160,6 +161,18 @@ Sector::Sector(AppBase* application, ChapterListener* listener, Player* player,
     if (chapter < kFirstChapter || chapter > kLastChapter) {
         objectiveKind = kNoObjective;
     }
+}
+
+void Sector::resize(int newWidth, int newHeight) {
+    width = newWidth;
+    height = newHeight;
+    halfWidth = newWidth / 2;
+    halfHeight = newHeight / 2;
+    wrap = WorldWrap(width, height);
+    player->enterPlayArea(wrap);
+    delete sectorMap;
+    sectorMap = new SectorMap(this);
+    sectorMap->setPlayer(player);
 }
 
 void Sector::centrePlayer() {
@@ -263,7 +276,7 @@ bool Sector::isHomingTarget(const Ship* candidate) const {
 }
 
 Sprite* Sector::findNearestHostile(const Ship* asker, double& distance) const {
-    NearestSearch<Sprite> search(asker->getGraphicCoord());
+    NearestSearch<Sprite> search(wrap, asker->getGraphicCoord());
     // A ship farther than the player, when he is weighed last, never wins.
     const double bound = NearestSearch<Sprite>::kBoundSquared;
     const double farthest =
@@ -281,7 +294,7 @@ Sprite* Sector::findNearestHostile(const Ship* asker, double& distance) const {
 }
 
 Sprite* Sector::findNearestLargeTarget(const Ship* asker, double& distance) const {
-    NearestSearch<Sprite> search(asker->getGraphicCoord());
+    NearestSearch<Sprite> search(wrap, asker->getGraphicCoord());
     for (Ship* ship : ships) {
         if (isLargeTarget(asker, ship)) {
             search.consider(ship);
@@ -294,7 +307,7 @@ Sprite* Sector::findNearestLargeTarget(const Ship* asker, double& distance) cons
 }
 
 Ship* Sector::findNearestLargeShip(const Ship* asker, double& distance) const {
-    NearestSearch<Ship> search(asker->getGraphicCoord());
+    NearestSearch<Ship> search(wrap, asker->getGraphicCoord());
     for (Ship* ship : ships) {
         if (isLargeTarget(asker, ship)) {
             search.consider(ship);
@@ -304,7 +317,7 @@ Ship* Sector::findNearestLargeShip(const Ship* asker, double& distance) const {
 }
 
 Sprite* Sector::findHomingTarget(const Sprite* asker, double& distance) const {
-    NearestSearch<Ship> search(asker->getGraphicCoord());
+    NearestSearch<Ship> search(wrap, asker->getGraphicCoord());
     for (Ship* ship : ships) {
         if (isHomingTarget(ship)) {
             search.consider(ship);
@@ -314,7 +327,7 @@ Sprite* Sector::findHomingTarget(const Sprite* asker, double& distance) const {
 }
 
 Ship* Sector::findNearestDisabledShip(const Sprite* asker, double& distance) const {
-    NearestSearch<Ship> search(asker->getGraphicCoord());
+    NearestSearch<Ship> search(wrap, asker->getGraphicCoord());
     for (Ship* ship : ships) {
         if (ship->getType() == ShipType::DisabledShip) {
             search.consider(ship);
@@ -372,7 +385,7 @@ void Sector::offerShips(NearestSearch<Candidate>& search, const ShpCoord& from,
 void Sector::noteShipPlaces() {
     placedShips.assign(ships.begin(), ships.end());
     shipPlaceIds.clear();
-    shipPlaceGrid.clear();
+    shipPlaceGrid.clear(wrap);
     for (std::size_t id = 0; id < placedShips.size(); ++id) {
         const Ship* ship = placedShips[id];
         const ShpCoord& centre = ship->getGraphicCoord();
@@ -404,7 +417,7 @@ void Sector::forgetShipPlace(const Ship* ship) {
 
 template <typename Test>
 Ship* Sector::findNearestShipFromPlayer(double& bearing, Test test) const {
-    NearestSearch<Ship> search(player->getGraphicCoord());
+    NearestSearch<Ship> search(wrap, player->getGraphicCoord());
     for (Ship* ship : ships) {
         if (test(ship)) {
             search.consider(ship);
@@ -446,7 +459,7 @@ Ship* Sector::findNearestCommandShip(double& bearing) const {
 }
 
 Ship* Sector::findNearestRescueTarget(double& bearing) const {
-    NearestSearch<Ship> search(player->getGraphicCoord());
+    NearestSearch<Ship> search(wrap, player->getGraphicCoord());
     for (Ship* ship : ships) {
         const auto* disabled = ship->getType() == ShipType::DisabledShip
                                    ? dynamic_cast<const DisabledShip*>(ship)
@@ -482,7 +495,7 @@ Asteroid* Sector::findNearestAsteroidBase(double& bearing) const {
 
 template <typename Test>
 Asteroid* Sector::findNearestAsteroidWhere(double& bearing, Test test) const {
-    NearestSearch<Asteroid> search(player->getGraphicCoord());
+    NearestSearch<Asteroid> search(wrap, player->getGraphicCoord());
     for (Asteroid* asteroid : asteroids) {
         if (test(asteroid)) {
             search.consider(asteroid, asteroid->getCoord());
@@ -492,7 +505,7 @@ Asteroid* Sector::findNearestAsteroidWhere(double& bearing, Test test) const {
 }
 
 Crystal* Sector::findNearestCrystal(double& bearing) const {
-    NearestSearch<Crystal> search(player->getGraphicCoord());
+    NearestSearch<Crystal> search(wrap, player->getGraphicCoord());
     for (Crystal* crystal : crystals) {
         search.consider(crystal);
     }
@@ -634,7 +647,7 @@ void Sector::drawLitScenery() {
     drawOne(light);
     drawAll(planets);
     for (Asteroid* rock : asteroids) {
-        if (isNearPlayer(*player, rock->getCoord(), kScreenReachX, kScreenReachY)) {
+        if (isNearPlayer(wrap, *player, rock->getCoord(), kScreenReachX, kScreenReachY)) {
             rock->draw();
         }
     }
@@ -646,7 +659,7 @@ void Sector::drawLitScenery() {
 void Sector::drawShips() {
     std::vector<Ship*> near;
     for (Ship* ship : ships) {
-        if (isNearPlayer(*player, ship->getGraphicCoord(), kScreenReachX, kScreenReachY)) {
+        if (isNearPlayer(wrap, *player, ship->getGraphicCoord(), kScreenReachX, kScreenReachY)) {
             near.push_back(ship);
         }
     }
@@ -669,7 +682,7 @@ void Sector::drawShips() {
 
 void Sector::drawProjectiles() {
     for (Projectile* shot : projectiles) {
-        if (isNearPlayer(*player, shot->getGraphicCoord(), kScreenReachX, kScreenReachY)) {
+        if (isNearPlayer(wrap, *player, shot->getGraphicCoord(), kScreenReachX, kScreenReachY)) {
             shot->draw();
         }
     }
@@ -677,7 +690,7 @@ void Sector::drawProjectiles() {
 
 void Sector::drawExplosions() {
     for (Explosion* blast : explosions) {
-        if (isNearPlayer(*player, blast->getPosition(), kBlastReachFactor * kScreenReachX,
+        if (isNearPlayer(wrap, *player, blast->getPosition(), kBlastReachFactor * kScreenReachX,
                          kBlastReachFactor * kScreenReachY)) {
             blast->draw();
         }

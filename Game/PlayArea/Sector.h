@@ -12,6 +12,7 @@
 #include "Game/PlayArea/PlayAreaGrid.h"
 #include "Game/PlayArea/PlayAreaView.h"
 #include "Game/PlayArea/PowerupKind.h"
+#include "Game/PlayArea/WorldWrap.h"
 #include "Game/Ships/ShipType.h"
 
 class AppBase;
@@ -58,10 +59,10 @@ public:
     // A win countdown set here ends on the next frame.
     static constexpr int kImmediateWinMs = 10000;
 
-    // Sizes the play area by chapter and publishes it, makes the arrow, the
-    // minimap and the status panel, and puts the player at the centre with
-    // the camera on him; the chapter's content is built into it from above
-    // (buildChapter), a scene by hand. The listener is told how the chapter
+    // Sizes the play area by chapter and hands its wrap to the player, makes
+    // the arrow, the minimap and the status panel, and puts the player at the
+    // centre with the camera on him; the chapter's content is built into it
+    // from above (buildChapter), a scene by hand. The listener is told how the chapter
     // ends; the application owns the score's text box.
     Sector(AppBase* application, ChapterListener* listener, Player* player, Difficulty difficulty,
            int chapter);
@@ -98,6 +99,12 @@ public:
     int getHeight() const { return height; }
     int getHalfWidth() const { return halfWidth; }
     int getHalfHeight() const { return halfHeight; }
+    // The play area's geometry, of the size above.
+    const WorldWrap& getWrap() const override { return wrap; }
+    // A scene built by hand may play over an area of a size of its own: set
+    // before anything is put in, with the minimap scaled to it. The player
+    // stays where he is and flies in the new area.
+    void resize(int newWidth, int newHeight);
     Player* getPlayer() const { return player; }
 
     // The owned lists, walked from the front; new objects go at the back.
@@ -398,6 +405,7 @@ private:
     int height;
     int halfWidth;
     int halfHeight;
+    WorldWrap wrap;
     ObjectiveKind objectiveKind = ObjectiveKind::DestroyAsteroids;
     Player* player;                      // not owned
     SectorMap* sectorMap = nullptr;      // owned

@@ -167,7 +167,7 @@ bool Sector::isPlayerOverAPlanet() const {
     const ShpCoord& centre = player->getGraphicCoord();
     return std::any_of(planets.begin(), planets.end(), [&](const Planet* planet) {
         ShpCoord image;
-        wrapOffset(centre, planet->getCoord(), image);
+        wrap.offset(centre, planet->getCoord(), image);
         const double radius = planet->getRadius();
         return image.getX() - radius < player->getX() && player->getX() < image.getX() + radius &&
                image.getY() - radius < player->getY() && player->getY() < image.getY() + radius;
@@ -268,6 +268,6 @@ template <typename Target>
 void Sector::pointArrowAt(const Target* target, const ShpCoord& position) {
     ShpCoord image;
     const ShpCoord& from = player->getGraphicCoord();
-    wrapOffset(from, position, image);
+    wrap.offset(from, position, image);
     pointArrow(target, bearingDeg(image.getX() - from.getX(), image.getY() - from.getY()));
 }

@@ -58,5 +58,5 @@ bool AlienComTower::collidesWithPlayer(const Player*) const {
 
 bool AlienComTower::isHitBy(const Projectile* projectile) const {
     return Ship::isHitBy(projectile) &&
-           liesInAnyCircle(projectile->getGraphicCoord(), {{getGraphicCoord(), kHitSquaredRadius}});
+           liesInAnyCircle(getWrap(), projectile->getGraphicCoord(), {{getGraphicCoord(), kHitSquaredRadius}});
 }

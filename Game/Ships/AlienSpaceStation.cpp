@@ -47,7 +47,7 @@ void AlienSpaceStation::update(int ms, double seconds) {
 
 bool AlienSpaceStation::isHitBy(const Projectile* projectile) const {
     return Ship::isHitBy(projectile) &&
-           liesInAnyCircle(projectile->getGraphicCoord(), {{getGraphicCoord(), kHitSquaredRadius}});
+           liesInAnyCircle(getWrap(), projectile->getGraphicCoord(), {{getGraphicCoord(), kHitSquaredRadius}});
 }
 
 void AlienSpaceStation::drawExtra() {

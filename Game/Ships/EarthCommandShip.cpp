@@ -68,7 +68,7 @@ void EarthCommandShip::hunt(double seconds) {
 
 bool EarthCommandShip::isHitBy(const Projectile* projectile) const {
     return Ship::isHitBy(projectile) &&
-           liesInAnyCircle(
+           liesInAnyCircle(getWrap(), 
                projectile->getGraphicCoord(),
                {{rearPoint, kRearRadius * kRearRadius}, {frontPoint, kFrontRadius * kFrontRadius}});
 }

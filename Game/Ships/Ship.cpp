@@ -13,6 +13,7 @@
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Projectile.h"
 #include "Game/PlayArea/SoundCues.h"
+#include "Game/PlayArea/PlayAreaView.h"
 #include "Game/PlayArea/WorldWrap.h"
 #include "Game/Ships/ShipKind.h"
 
@@ -48,6 +49,7 @@ Ship::Ship(Player* player, PlayAreaView* playArea, int points, int hull, double 
            double maxSpeed, int fireIntervalMs, bool earthSide, ShipType type)
     : player(player),
       playArea(playArea),
+      wrap(playArea->getWrap()),
       type(type),
       earthSide(earthSide),
       points(points),
@@ -201,7 +203,7 @@ void Ship::draw() {
     if (shipRect == nullptr) {
         return;
     }
-    NearestImage image(*shipRect, player->getGraphicCoord());
+    NearestImage image(wrap, *shipRect, player->getGraphicCoord());
     shipRect->draw();
 }
 
@@ -209,7 +211,7 @@ bool Ship::isInView() const {
     if (shipRect == nullptr) {
         return false;
     }
-    NearestImage image(*shipRect, player->getGraphicCoord());
+    NearestImage image(wrap, *shipRect, player->getGraphicCoord());
     return shipRect->isInView();
 }
 
@@ -232,7 +234,7 @@ void Ship::update(int, double) {}
 bool Ship::isOnScreen() const {
     const ShpCoord& playerCentre = player->getGraphicCoord();
     ShpCoord image;
-    wrapOffset(playerCentre, getGraphicCoord(), image);
+    wrap.offset(playerCentre, getGraphicCoord(), image);
     return std::fabs(image.getX() - playerCentre.getX()) < kScreenReachX &&
            std::fabs(image.getY() - playerCentre.getY()) < kScreenReachY;
 }
@@ -241,7 +243,7 @@ bool Ship::isOnScreen() const {
 
 ShpCoord Ship::nearestToShip(const ShpCoord& point) const {
     ShpCoord image;
-    wrapOffset(getGraphicCoord(), point, image);
+    wrap.offset(getGraphicCoord(), point, image);
     return image;
 }
 
@@ -360,7 +362,7 @@ void Ship::moveAlongHeading(double seconds) {
 
 ShpCoord Ship::wrapIntoPlayArea() {
     ShpCoord wrapped;
-    wrapPoint(getGraphicCoord(), wrapped);
+    wrap.point(getGraphicCoord(), wrapped);
     setPositionCoord(wrapped);
     return wrapped;
 }
@@ -442,7 +444,7 @@ Projectile* Ship::appendShot(std::list<Projectile*>& projectiles, const ShpCoord
 
 void Ship::playShotSound() {
     ShpCoord image;
-    wrapOffset(player->getGraphicCoord(), getGraphicCoord(), image);
+    wrap.offset(player->getGraphicCoord(), getGraphicCoord(), image);
     restartSoundAt(shotSound, image);
 }
 

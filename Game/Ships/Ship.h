@@ -17,6 +17,7 @@ class Player;
 class Projectile;
 class PlayAreaView;
 class SndSoundEffect;
+class WorldWrap;
 class WreckSequence;
 
 // The base of every ship in play other than the player's, of both sides:
@@ -42,7 +43,7 @@ class WreckSequence;
 //   pictures as frames through addFrames with damagePictureNames.
 // - update advances the age (addAge) and the time since the last shot
 //   (addMsSinceShot), sits out a stun with updateStun, steers with
-//   turnToward (wrapOffset and bearingDeg give the bearing of a target's
+//   turnToward (getWrap().offset and bearingDeg give the bearing of a target's
 //   nearest image), turnLeft, turnRight, accelerate and decelerate, moves
 //   with moveAlongHeading, wraps with wrapIntoPlayArea, picks its damage
 //   picture with showDamageFrameForHull, rebuilds its points with
@@ -241,6 +242,7 @@ protected:
 
     Player* getPlayer() const { return player; }
     PlayAreaView* getPlayArea() const { return playArea; }
+    const WorldWrap& getWrap() const { return wrap; }
     double getStunTimer() const { return stunTimerS; }
     GphRect* getShipRect() const { return shipRect; }
 
@@ -253,6 +255,7 @@ private:
 
     Player* player;          // not owned; the reference for drawing and tests
     PlayAreaView* playArea;  // not owned
+    const WorldWrap& wrap;   // the play area's
     ShipType type;
     bool earthSide;
     double stunTimerS = 0;

@@ -50,7 +50,12 @@ TEST_F(SectorTest, SizeTableForEveryChapter) {
         EXPECT_EQ(built.getHeight(), size);
         EXPECT_EQ(built.getHalfWidth(), size / 2);
         EXPECT_EQ(built.getHalfHeight(), size / 2);
-        EXPECT_EQ(getPlayAreaExtent().width, size);
+        // The area's wrap follows its size and goes to the player flying in it.
+        for (const WorldWrap* wrap : {&built.getWrap(), &player->getWrap()}) {
+            EXPECT_EQ(wrap->getWidth(), size);
+            EXPECT_EQ(wrap->getHeight(), size);
+            EXPECT_EQ(wrap->getHalfWidth(), size / 2);
+        }
         // Every chapter starts with the player at its centre and the camera on him.
         EXPECT_EQ(player->getGraphicCoord(), ShpCoord(size / 2, size / 2, -10));
         EXPECT_EQ(*window->getCamera()->getPosition(), ShpCoord(size / 2, size / 2, 0));
