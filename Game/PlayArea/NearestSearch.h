@@ -7,9 +7,9 @@
 #include "Game/PlayArea/WorldWrap.h"
 
 // The nearest of the candidates offered, by the squared distance from a
-// point to each candidate's image in the play area nearest it. The search starts from a
-// bound of just over 5000 units, and only a strictly nearer candidate
-// replaces the one found, so the earlier candidate wins a tie.
+// point to each candidate's image in the play area nearest it. The search
+// starts from a bound of just over 5000 units, and only a strictly nearer
+// candidate replaces the one found, so the earlier candidate wins a tie.
 template <typename Candidate>
 class NearestSearch {
 public:

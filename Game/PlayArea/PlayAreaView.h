@@ -7,8 +7,8 @@ class Sprite;
 class WorldWrap;
 
 // What a ship or a shot may ask of the play area it flies in: its wrap
-// geometry, its nearest targets, two head counts and the ships in play. The play area's world
-// implements it.
+// geometry, its nearest targets, two head counts and the ships in play. The
+// play area's world implements it.
 class PlayAreaView {
 public:
     virtual ~PlayAreaView() = default;

@@ -192,7 +192,7 @@ private:
 
     AppBase* owner;  // not owned; kept for the in-game screen
     Difficulty difficulty;
-    WorldWrap wrap;
+    WorldWrap wrap;       // a copy of the play area's
     GphRect* shipRect;    // owned; the graphic; its texture belongs to images
     GphRect* shieldRect;  // owned; owns its texture
     GphRect* empRing;     // owned; owns its texture

@@ -4,8 +4,8 @@
 #include "Base/Shp/ShpCoord.h"
 
 class GphWindow;
-class Sector;
 class Player;
+class Sector;
 
 // The parallax star background of a chapter: 200 stars in four layers that
 // follow 100, 75, 50 and 25 percent of the camera's motion. The stars never

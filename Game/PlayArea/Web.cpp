@@ -50,9 +50,11 @@ bool Web::isHitBy(const Projectile* projectile) const {
 }
 
 bool Web::touchesPlayer(const Player* ship) const {
-    return !ship->isDestroyed() && anyPointInsideBox(getWrap(), ship->getCollisionPoints(), *this, kNoInset);
+    return !ship->isDestroyed() &&
+           anyPointInsideBox(getWrap(), ship->getCollisionPoints(), *this, kNoInset);
 }
 
 bool Web::touchesShip(const Ship* ship) const {
-    return ship->isEarthShip() && anyPointInsideBox(getWrap(), ship->getCollisionPoints(), *this, kNoInset);
+    return ship->isEarthShip() &&
+           anyPointInsideBox(getWrap(), ship->getCollisionPoints(), *this, kNoInset);
 }

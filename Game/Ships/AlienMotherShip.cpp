@@ -94,8 +94,8 @@ void AlienMotherShip::drawExtra() {
 
 bool AlienMotherShip::isHitBy(const Projectile* projectile) const {
     return Ship::isHitBy(projectile) &&
-           liesInAnyCircle(getWrap(), 
-               projectile->getGraphicCoord(),
+           liesInAnyCircle(
+               getWrap(), projectile->getGraphicCoord(),
                {{bodyPoint, kBodyRadius * kBodyRadius}, {frontPoint, kFrontRadius * kFrontRadius}});
 }
 

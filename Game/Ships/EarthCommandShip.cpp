@@ -68,8 +68,8 @@ void EarthCommandShip::hunt(double seconds) {
 
 bool EarthCommandShip::isHitBy(const Projectile* projectile) const {
     return Ship::isHitBy(projectile) &&
-           liesInAnyCircle(getWrap(), 
-               projectile->getGraphicCoord(),
+           liesInAnyCircle(
+               getWrap(), projectile->getGraphicCoord(),
                {{rearPoint, kRearRadius * kRearRadius}, {frontPoint, kFrontRadius * kFrontRadius}});
 }
 

@@ -206,7 +206,8 @@ bool SegmentedShip::isHitBy(const Projectile* projectile) const {
         return false;
     }
     const double radius = isHead() ? layout.headHitRadius : layout.segmentHitRadius;
-    return liesInAnyCircle(getWrap(), projectile->getGraphicCoord(), {{getGraphicCoord(), radius * radius}});
+    return liesInAnyCircle(getWrap(), projectile->getGraphicCoord(),
+                           {{getGraphicCoord(), radius * radius}});
 }
 
 bool SegmentedShip::collidesWithPlayer(const Player* player) const {

@@ -10,10 +10,10 @@
 #include "Base/OverlayDepth.h"
 #include "Base/Snd/SndSoundEffect.h"
 #include "Game/PlayArea/Angles.h"
+#include "Game/PlayArea/PlayAreaView.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Projectile.h"
 #include "Game/PlayArea/SoundCues.h"
-#include "Game/PlayArea/PlayAreaView.h"
 #include "Game/PlayArea/WorldWrap.h"
 #include "Game/Ships/ShipKind.h"
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 
+#include "Base/Gph/GphBillboard.h"
 #include "Base/Gph/GphLight.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/Ui/UiTextBox.h"
@@ -19,6 +20,7 @@
 #include "Game/PlayArea/Planet.h"
 #include "Game/PlayArea/Powerup.h"
 #include "Game/PlayArea/Projectile.h"
+#include "Game/PlayArea/SectorMap.h"
 #include "Game/PlayArea/Starfield.h"
 #include "Game/PlayArea/StatusPanel.h"
 #include "Game/PlayArea/TileMap.h"
@@ -63,6 +65,28 @@ TEST_F(SectorTest, SizeTableForEveryChapter) {
         EXPECT_EQ(built.getScoreMultiplier(), 1);
         EXPECT_TRUE(built.getShips().empty());
     }
+}
+
+TEST_F(SectorTest, AHandBuiltSceneMayPlayOverAnAreaOfItsOwnSize) {
+    sector->resize(8000, 6000);
+    EXPECT_EQ(sector->getWidth(), 8000);
+    EXPECT_EQ(sector->getHeight(), 6000);
+    EXPECT_EQ(sector->getHalfWidth(), 4000);
+    EXPECT_EQ(sector->getHalfHeight(), 3000);
+    for (const WorldWrap* wrap : {&sector->getWrap(), &player->getWrap()}) {
+        EXPECT_EQ(wrap->getWidth(), 8000);
+        EXPECT_EQ(wrap->getHeight(), 6000);
+    }
+    // A ship 500 units to the right across the seam, on the minimap scaled
+    // to 100 map units for 8000 (the old map: 351; the old wrap: 309.75).
+    player->setPosition(7900, 3000, -10);
+    TestShip* ship = addShip(ShipType::AlienScoutShip, Ship::kAlienSide, 400, 3000);
+    sector->getSectorMap().addEnemy(ship);
+    sector->getSectorMap().update();
+    const GphBillboard* icon = sector->getSectorMap().findIcon(ship);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NEAR(icon->getOffsetX(), 347.25, 1e-9);
+    EXPECT_NEAR(icon->getOffsetY(), 241, 1e-9);
 }
 
 // A ship that counts its deletions.

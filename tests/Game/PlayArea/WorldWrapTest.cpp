@@ -111,8 +111,10 @@ TEST_F(WorldWrapTest, AnAreaWiderThanHighWrapsEachAxisByItsOwnSize) {
         EXPECT_EQ(wide.nearestX(c.referenceX, c.pointX), c.imageX);
         EXPECT_EQ(wide.nearestY(c.referenceY, c.pointY), c.imageY);
     }
-    const WrapCase wraps[] = {
-        {7510, 3010, 10, 10}, {-10, -10, 7490, 2990}, {7500, 3000, 7500, 3000}, {4000, 3001, 4000, 1}};
+    const WrapCase wraps[] = {{7510, 3010, 10, 10},
+                              {-10, -10, 7490, 2990},
+                              {7500, 3000, 7500, 3000},
+                              {4000, 3001, 4000, 1}};
     for (const WrapCase& c : wraps) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         ShpCoord wrapped;
