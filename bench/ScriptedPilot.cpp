@@ -41,16 +41,15 @@ const double kHalfTurnDeg = 180;
 ShpCoord offsetFrom(const Player& player, const ShpCoord& point) {
     const ShpCoord& centre = player.getGraphicCoord();
     ShpCoord image;
-    wrapOffset(centre, point, image);
+    player.getWrap().offset(centre, point, image);
     return ShpCoord(image.getX() - centre.getX(), image.getY() - centre.getY(), 0);
 }
 
-// The centre of the sweep's cell at an index: rows bottom to top, each row
-// crossed the other way from the last.
-ShpCoord sweepPoint(std::size_t index) {
-    const PlayAreaExtent& extent = getPlayAreaExtent();
-    const auto columns = static_cast<std::size_t>(std::ceil(extent.width / kSweepSpacing));
-    const auto rows = static_cast<std::size_t>(std::ceil(extent.height / kSweepSpacing));
+// The centre of the sweep's cell of the area at an index: rows bottom to
+// top, each row crossed the other way from the last.
+ShpCoord sweepPoint(const WorldWrap& area, std::size_t index) {
+    const auto columns = static_cast<std::size_t>(std::ceil(area.getWidth() / kSweepSpacing));
+    const auto rows = static_cast<std::size_t>(std::ceil(area.getHeight() / kSweepSpacing));
     const std::size_t cell = index % (columns * rows);
     const std::size_t row = cell / columns;
     const std::size_t step = cell % columns;
@@ -92,10 +91,10 @@ void ScriptedPilot::fly(const Sector& sector) {
 }
 
 double ScriptedPilot::bearingToWaypoint() {
-    ShpCoord offset = offsetFrom(player, sweepPoint(waypoint));
+    ShpCoord offset = offsetFrom(player, sweepPoint(player.getWrap(), waypoint));
     if (std::hypot(offset.getX(), offset.getY()) < kWaypointReach) {
         ++waypoint;
-        offset = offsetFrom(player, sweepPoint(waypoint));
+        offset = offsetFrom(player, sweepPoint(player.getWrap(), waypoint));
     }
     return bearingDeg(offset.getX(), offset.getY());
 }

@@ -33,7 +33,6 @@
 #include "Game/PlayArea/Projectile.h"
 #include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/SectorMap.h"
-#include "Game/PlayArea/WorldWrap.h"
 #include "Game/Ships/AlienFighterShip.h"
 #include "Game/Ships/EarthShip.h"
 
@@ -78,8 +77,7 @@ public:
           side(static_cast<int>(std::lround(kPlayAreaSize * std::sqrt(scale)))) {
         std::srand(kSeed);
         sector = std::make_unique<Sector>(nullptr, nullptr, &player, Difficulty::Normal, kChapter);
-        extent = {side, side, side / 2, side / 2};
-        setPlayAreaExtent(extent);
+        sector->resize(side, side);
         sector->setObjectiveKind(ObjectiveKind::DestroyEnemies);
         player.setShield(kTough);
         addAsteroids();
@@ -91,7 +89,6 @@ public:
     }
 
     void update() {
-        setPlayAreaExtent(extent);  // other sectors may be measured in turn
         player.update(kFrameMs, kFrameS);
         sector->update(kFrameMs, kFrameS);
     }
@@ -146,7 +143,6 @@ private:
     Player player;
     int scale;
     int side;
-    PlayAreaExtent extent;
     std::unique_ptr<Sector> sector;
 };
 

@@ -244,7 +244,7 @@ void Asteroid::update(double seconds) {
         graphic().move(dirX * speed * seconds, dirY * speed * seconds, 0);
     }
     ShpCoord wrapped;
-    wrapPoint(getCoord(), wrapped);
+    player->getWrap().point(getCoord(), wrapped);
     graphic().setCoord(wrapped);
     if (kind == kLopsidedKind) {
         placeLobes();
@@ -279,12 +279,12 @@ void Asteroid::placeLobes() {
 }
 
 void Asteroid::draw() {
-    NearestImage image(graphic(), player->getGraphicCoord());
+    NearestImage image(player->getWrap(), graphic(), player->getGraphicCoord());
     graphic().draw();
 }
 
 bool Asteroid::isInView() const {
-    NearestImage image(graphic(), player->getGraphicCoord());
+    NearestImage image(player->getWrap(), graphic(), player->getGraphicCoord());
     return graphic().isInView();
 }
 
@@ -334,7 +334,7 @@ bool Asteroid::anyInsideCircles(const std::list<ShpCoord>& points) const {
     for (const Circle& circle : hitCircles()) {
         for (const ShpCoord& point : points) {
             ShpCoord image;
-            wrapOffset(circle.centre, point, image);
+            player->getWrap().offset(circle.centre, point, image);
             const double dx = image.getX() - circle.centre.getX();
             const double dy = image.getY() - circle.centre.getY();
             if (dx * dx + dy * dy < circle.radius * circle.radius) {
@@ -347,7 +347,7 @@ bool Asteroid::anyInsideCircles(const std::list<ShpCoord>& points) const {
 
 bool Asteroid::boxTouchesSquare(const ShpCoord& centre, double halfLength, double halfWidth) const {
     ShpCoord image;
-    wrapOffset(getCoord(), centre, image);
+    player->getWrap().offset(getCoord(), centre, image);
     const double x = image.getX();
     const double y = image.getY();
     const ShpCoord boxPoints[] = {image,
@@ -385,7 +385,7 @@ bool Asteroid::collidesWith(const Ship* ship) const {
 bool Asteroid::isHitBy(const Projectile* projectile) const {
     const ShpCoord& shot = projectile->getGraphicCoord();
     ShpCoord image;
-    wrapOffset(getCoord(), shot, image);
+    player->getWrap().offset(getCoord(), shot, image);
     const double radius = getCollisionRadius();
     const ShpCoord& centre = getCoord();
     const bool inSquare =

@@ -25,5 +25,5 @@ void Comet::update(double seconds) {
 }
 
 bool Comet::touchesPlayer(const Player* ship) const {
-    return anyPointInsideBox(ship->getCollisionPoints(), *this, kHeartInset);
+    return anyPointInsideBox(getWrap(), ship->getCollisionPoints(), *this, kHeartInset);
 }

@@ -6,6 +6,6 @@ const double kSize = 5;
 const float kStartAlpha = 0.4f;
 }  // namespace
 
-ExhaustParticle::ExhaustParticle(const Sprite* reference, double velocityX, double velocityY,
+ExhaustParticle::ExhaustParticle(const Player* reference, double velocityX, double velocityY,
                                  const ShpCoord& position)
     : FadingParticle(reference, kPicture, kSize, kStartAlpha, velocityX, velocityY, position) {}

@@ -8,6 +8,6 @@ class ExhaustParticle : public FadingParticle {
 public:
     // The reference is the sprite whose nearest image the dot is drawn at
     // (the player's ship).
-    ExhaustParticle(const Sprite* reference, double velocityX, double velocityY,
+    ExhaustParticle(const Player* reference, double velocityX, double velocityY,
                     const ShpCoord& position);
 };

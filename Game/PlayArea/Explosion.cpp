@@ -164,7 +164,7 @@ Explosion::~Explosion() {
 
 void Explosion::playSound() {
     ShpCoord image;
-    wrapOffset(player->getGraphicCoord(), position, image);
+    player->getWrap().offset(player->getGraphicCoord(), position, image);
     restartSoundAt(sound, image);
 }
 
@@ -282,7 +282,7 @@ void Explosion::replay() {
 bool Explosion::isNearPlayer() const {
     const ShpCoord& centre = player->getGraphicCoord();
     ShpCoord image;
-    wrapOffset(centre, position, image);
+    player->getWrap().offset(centre, position, image);
     return std::fabs(image.getX() - centre.getX()) < kSeenReachX &&
            std::fabs(image.getY() - centre.getY()) < kSeenReachY;
 }

@@ -2,7 +2,7 @@
 
 #include "Base/FatalError.h"
 #include "Base/Gph/GphAnimatedTexture.h"
-#include "Base/Sprite.h"
+#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/WorldWrap.h"
 
 namespace {
@@ -43,7 +43,7 @@ double growthFor(ExplosionSize kind) {
 }
 }  // namespace
 
-ExplosionParticle::ExplosionParticle(const Sprite* reference, double velocityX, double velocityY,
+ExplosionParticle::ExplosionParticle(const Player* reference, double velocityX, double velocityY,
                                      double side, const ShpCoord& position, ExplosionSize kind,
                                      bool emp)
     : GphRect(side, side, &position,
@@ -59,7 +59,7 @@ ExplosionParticle::ExplosionParticle(const Sprite* reference, double velocityX, 
 }
 
 int ExplosionParticle::draw() {
-    NearestImage image(*this, reference->getGraphicCoord());
+    NearestImage image(reference->getWrap(), *this, reference->getGraphicCoord());
     return GphRect::draw();
 }
 

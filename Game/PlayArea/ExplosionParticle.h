@@ -3,7 +3,7 @@
 #include "Base/Gph/GphRect.h"
 #include "Game/PlayArea/ExplosionSize.h"
 
-class Sprite;
+class Player;
 
 // One glowing speck of an explosion: it flies with a fixed velocity (never
 // wrapped), fades, and, in a medium or large blast, swells as it goes. It
@@ -14,7 +14,7 @@ public:
 
     // A square of the given side at the position, at alpha 0.5, with the
     // picture of its kind (the EMP picture for an EMP blast).
-    ExplosionParticle(const Sprite* reference, double velocityX, double velocityY, double side,
+    ExplosionParticle(const Player* reference, double velocityX, double velocityY, double side,
                       const ShpCoord& position, ExplosionSize kind, bool emp);
     ExplosionParticle(const ExplosionParticle&) = delete;
     ExplosionParticle& operator=(const ExplosionParticle&) = delete;
@@ -25,13 +25,13 @@ public:
     // Back to its first size at alpha 0.5.
     void reset();
     // The sprite it is drawn near (the player's ship).
-    void setReference(const Sprite* newReference) { reference = newReference; }
+    void setReference(const Player* newReference) { reference = newReference; }
 
     double getVelocityX() const { return velocityX; }
     double getVelocityY() const { return velocityY; }
 
 private:
-    const Sprite* reference;  // not owned
+    const Player* reference;  // not owned
     double fadeRatePerS;
     double growthPerS;
     double velocityX;

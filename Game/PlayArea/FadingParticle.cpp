@@ -2,7 +2,7 @@
 
 #include "Base/FatalError.h"
 #include "Base/Gph/GphAnimatedTexture.h"
-#include "Base/Sprite.h"
+#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/WorldWrap.h"
 
 namespace {
@@ -12,7 +12,7 @@ const bool kNoModulation = false;
 const bool kOwnsTexture = true;
 }  // namespace
 
-FadingParticle::FadingParticle(const Sprite* reference, const std::string& picture, double size,
+FadingParticle::FadingParticle(const Player* reference, const std::string& picture, double size,
                                float alpha, double velocityX, double velocityY,
                                const ShpCoord& position)
     : GphRect(size, size, &position,
@@ -25,14 +25,14 @@ FadingParticle::FadingParticle(const Sprite* reference, const std::string& pictu
 }
 
 int FadingParticle::draw() {
-    NearestImage image(*this, reference->getGraphicCoord());
+    NearestImage image(reference->getWrap(), *this, reference->getGraphicCoord());
     return GphRect::draw();
 }
 
 void FadingParticle::update(double seconds) {
     move(velocityX * seconds, velocityY * seconds, 0);
     ShpCoord wrapped;
-    wrapPoint(*getCoord(), wrapped);
+    reference->getWrap().point(*getCoord(), wrapped);
     setCoord(wrapped);
     setAlpha(static_cast<float>(getAlpha() + kFadeRatePerS * seconds));
 }

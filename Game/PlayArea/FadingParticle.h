@@ -4,7 +4,7 @@
 
 #include "Base/Gph/GphRect.h"
 
-class Sprite;
+class Player;
 
 // One square puff of a particle trail (the player's exhaust, a ship's smoke):
 // it drifts with a fixed velocity, wraps across the play area's edges, fades
@@ -13,7 +13,7 @@ class Sprite;
 class FadingParticle : public GphRect {
 public:
     // The puff starts at the position, size by size, at the given alpha.
-    FadingParticle(const Sprite* reference, const std::string& picture, double size, float alpha,
+    FadingParticle(const Player* reference, const std::string& picture, double size, float alpha,
                    double velocityX, double velocityY, const ShpCoord& position);
     FadingParticle(const FadingParticle&) = delete;
     FadingParticle& operator=(const FadingParticle&) = delete;
@@ -23,7 +23,7 @@ public:
     void update(double seconds);
 
 private:
-    const Sprite* reference;  // not owned
+    const Player* reference;  // not owned
     double velocityX;
     double velocityY;
 };

@@ -7,16 +7,16 @@
 #include "Game/PlayArea/WorldWrap.h"
 
 // The nearest of the candidates offered, by the squared distance from a
-// point to each candidate's image nearest it. The search starts from a
-// bound of just over 5000 units, and only a strictly nearer candidate
-// replaces the one found, so the earlier candidate wins a tie.
+// point to each candidate's image in the play area nearest it. The search
+// starts from a bound of just over 5000 units, and only a strictly nearer
+// candidate replaces the one found, so the earlier candidate wins a tie.
 template <typename Candidate>
 class NearestSearch {
 public:
     static constexpr double kBoundSquared = 25000001;
 
-    explicit NearestSearch(const ShpCoord& from)
-        : fromX(from.getX()), fromY(from.getY()), extent(getPlayAreaExtent()) {}
+    NearestSearch(const WorldWrap& wrap, const ShpCoord& from)
+        : wrap(wrap), fromX(from.getX()), fromY(from.getY()) {}
 
     // A candidate standing at the position.
     void consider(Candidate* candidate, const ShpCoord& position) {
@@ -65,14 +65,14 @@ private:
     // The offset from the point to the image of the position nearest it,
     // and its length squared.
     double offsetTo(const ShpCoord& position, double& dx, double& dy) const {
-        dx = nearestOnAxis(fromX, position.getX(), extent.width, extent.halfWidth) - fromX;
-        dy = nearestOnAxis(fromY, position.getY(), extent.height, extent.halfHeight) - fromY;
+        dx = wrap.nearestX(fromX, position.getX()) - fromX;
+        dy = wrap.nearestY(fromY, position.getY()) - fromY;
         return dx * dx + dy * dy;
     }
 
+    const WorldWrap& wrap;
     double fromX;
     double fromY;
-    const PlayAreaExtent& extent;
     Candidate* found = nullptr;
     double bestSquared = kBoundSquared;
     double foundDx = 0;

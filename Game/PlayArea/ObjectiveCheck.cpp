@@ -174,7 +174,7 @@ bool ObjectiveCheck::isPlayerOverAPlanet() const {
     const ShpCoord& centre = player.getGraphicCoord();
     return std::any_of(planets.begin(), planets.end(), [&](const Planet* planet) {
         ShpCoord image;
-        wrapOffset(centre, planet->getCoord(), image);
+        player.getWrap().offset(centre, planet->getCoord(), image);
         const double radius = planet->getRadius();
         return image.getX() - radius < player.getX() && player.getX() < image.getX() + radius &&
                image.getY() - radius < player.getY() && player.getY() < image.getY() + radius;
@@ -273,6 +273,6 @@ template <typename Target>
 void ObjectiveCheck::pointArrowAt(const Target* target, const ShpCoord& position) {
     ShpCoord image;
     const ShpCoord& from = player.getGraphicCoord();
-    wrapOffset(from, position, image);
+    player.getWrap().offset(from, position, image);
     pointArrow(target, bearingDeg(image.getX() - from.getX(), image.getY() - from.getY()));
 }

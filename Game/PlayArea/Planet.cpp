@@ -82,20 +82,20 @@ void Planet::rotate(double seconds) {
 
 void Planet::draw() {
     const ShpCoord& reference = player->getGraphicCoord();
-    NearestImage sphereImage(*sphere, reference);
+    NearestImage sphereImage(player->getWrap(), *sphere, reference);
     if (backRing == nullptr) {
         sphere->draw();
         return;
     }
-    NearestImage backImage(*backRing, reference);
-    NearestImage frontImage(*frontRing, reference);
+    NearestImage backImage(player->getWrap(), *backRing, reference);
+    NearestImage frontImage(player->getWrap(), *frontRing, reference);
     backRing->draw();
     sphere->draw();
     frontRing->draw();
 }
 
 bool Planet::isInView() const {
-    NearestImage image(*sphere, player->getGraphicCoord());
+    NearestImage image(player->getWrap(), *sphere, player->getGraphicCoord());
     return sphere->isInView();
 }
 

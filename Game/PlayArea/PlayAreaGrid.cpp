@@ -63,10 +63,9 @@ int& PlayAreaGrid::idAt(std::size_t cell, int place) {
     return place < Cell::kInline ? cells[cell].ids[place] : overflow[cell][place - Cell::kInline];
 }
 
-void PlayAreaGrid::clear() {
-    const PlayAreaExtent& extent = getPlayAreaExtent();
-    width = extent.width;
-    height = extent.height;
+void PlayAreaGrid::clear(const WorldWrap& area) {
+    width = area.getWidth();
+    height = area.getHeight();
     columns = cellsAcross(width);
     rows = cellsAcross(height);
     cellWidth = static_cast<double>(width) / columns;

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+class WorldWrap;
+
 // Narrows the objects of the play area that a box may touch, or that a
 // point may find nearest, to those entered in the cells of a uniform grid
 // laid over the wrap-around play area near it. Each object is a box (a
@@ -16,8 +18,8 @@ public:
     // The widest and highest a cell may be, in world units.
     static constexpr double kCellSize = 250;
 
-    // Empties the grid and lays it over the play area's current extent.
-    void clear();
+    // Empties the grid and lays it over the play area of the wrap.
+    void clear(const WorldWrap& area);
     // Enters a box under an id not in use.
     void add(int id, double x, double y, double halfX, double halfY);
     // Takes out the box entered under the id, if there is one.

@@ -4,13 +4,17 @@
 
 class Ship;
 class Sprite;
+class WorldWrap;
 
-// What a ship or a shot may ask of the play area it flies in: its nearest
-// targets, two head counts and the ships in play. The play area's world
-// implements it.
+// What a ship or a shot may ask of the play area it flies in: its wrap
+// geometry, its nearest targets, two head counts and the ships in play. The
+// play area's world implements it.
 class PlayAreaView {
 public:
     virtual ~PlayAreaView() = default;
+
+    // The play area's size and the nearest images in it.
+    virtual const WorldWrap& getWrap() const = 0;
 
     // The nearest ship of the other side (for an alien, the player when he
     // is nearer), with its distance; null when none.

@@ -318,7 +318,7 @@ double Player::wholeStep(double& amount) {
 
 void Player::wrapAndListen() {
     ShpCoord centre;
-    wrapPoint(*shipRect->getCoord(), centre);
+    wrap.point(*shipRect->getCoord(), centre);
     setPosition(centre.getX(), centre.getY(), centre.getZ());
     SndManager::getListener()->setPosition(centre);
 }
@@ -635,14 +635,14 @@ bool Player::isHitBy(const Projectile* projectile) const {
         return false;
     }
     ShpCoord image;
-    wrapOffset(getGraphicCoord(), ShpCoord(projectile->getX(), projectile->getY(), 0), image);
+    wrap.offset(getGraphicCoord(), ShpCoord(projectile->getX(), projectile->getY(), 0), image);
     return getLeft() < image.getX() && image.getX() < getRight() && getBottom() < image.getY() &&
            image.getY() < getTop();
 }
 
 bool Player::touchesPickup(const Sprite* pickup) const {
     ShpCoord image;
-    wrapOffset(getGraphicCoord(), ShpCoord(pickup->getX(), pickup->getY(), 0), image);
+    wrap.offset(getGraphicCoord(), ShpCoord(pickup->getX(), pickup->getY(), 0), image);
     const double half = pickup->getHalfLength();
     return std::any_of(collisionPoints.begin(), collisionPoints.end(), [&](const ShpCoord& point) {
         return image.getX() - half < point.getX() && point.getX() < image.getX() + half &&

@@ -10,6 +10,7 @@
 #include "Game/PlayArea/Difficulty.h"
 #include "Game/PlayArea/PlayerRecord.h"
 #include "Game/PlayArea/Points.h"
+#include "Game/PlayArea/WorldWrap.h"
 
 class AppBase;
 class Exhaust;
@@ -150,6 +151,11 @@ public:
     int getThrustCount() const { return saved.thrustCount; }
     // Move by whole units and carry the fractions to the next frame.
     void setWholePixelMotion(bool on) { wholeUnitMotion = on; }
+    // The geometry of the play area the ship flies in, handed over by each
+    // play area as it starts (the standard area before the first); what is
+    // drawn near the ship wraps with it.
+    void enterPlayArea(const WorldWrap& areaWrap) { wrap = areaWrap; }
+    const WorldWrap& getWrap() const { return wrap; }
 
 private:
     void loadImages();
@@ -186,6 +192,7 @@ private:
 
     AppBase* owner;  // not owned; kept for the in-game screen
     Difficulty difficulty;
+    WorldWrap wrap;       // a copy of the play area's
     GphRect* shipRect;    // owned; the graphic; its texture belongs to images
     GphRect* shieldRect;  // owned; owns its texture
     GphRect* empRing;     // owned; owns its texture

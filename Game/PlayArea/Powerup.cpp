@@ -89,12 +89,12 @@ bool Powerup::isFlatNumber() const {
 }
 
 void Powerup::draw() {
-    NearestImage image(*rect, player->getGraphicCoord());
+    NearestImage image(player->getWrap(), *rect, player->getGraphicCoord());
     rect->draw();
 }
 
 bool Powerup::isInView() const {
-    NearestImage image(*rect, player->getGraphicCoord());
+    NearestImage image(player->getWrap(), *rect, player->getGraphicCoord());
     return rect->isInView();
 }
 

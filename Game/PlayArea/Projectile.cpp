@@ -45,12 +45,12 @@ Projectile::~Projectile() {
 }
 
 void Projectile::draw() {
-    NearestImage image(*rect, owner->getGraphicCoord());
+    NearestImage image(owner->getWrap(), *rect, owner->getGraphicCoord());
     rect->draw();
 }
 
 bool Projectile::isInView() const {
-    NearestImage image(*rect, owner->getGraphicCoord());
+    NearestImage image(owner->getWrap(), *rect, owner->getGraphicCoord());
     return rect->isInView();
 }
 
@@ -62,7 +62,7 @@ int Projectile::update(int ms, double seconds) {
     const double step = seconds * speed;
     move(step * directionX, step * directionY, 0);
     double wrappedX, wrappedY;
-    wrapXY(getX(), getY(), wrappedX, wrappedY);
+    owner->getWrap().xy(getX(), getY(), wrappedX, wrappedY);
     setPosition(wrappedX, wrappedY, getZ());
 
     age += ms;
@@ -103,7 +103,7 @@ void Projectile::steerTowardTarget(double seconds) {
     }
     const ShpCoord& position = getGraphicCoord();
     ShpCoord image;
-    wrapOffset(position, target->getGraphicCoord(), image);
+    owner->getWrap().offset(position, target->getGraphicCoord(), image);
     const double bearing =
         bearingDeg(image.getX() - position.getX(), image.getY() - position.getY());
     heading = steeredHeading(heading, bearing, kTurnRateDegPerS * seconds);
@@ -114,7 +114,7 @@ bool Projectile::hasLeftView() const {
     if (!playerShot) {
         return false;
     }
-    NearestImage image(*rect, owner->getGraphicCoord());
+    NearestImage image(owner->getWrap(), *rect, owner->getGraphicCoord());
     if (!homing) {
         return !rect->isInView();
     }

@@ -3,6 +3,7 @@
 #include "Base/FatalError.h"
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphRect.h"
+#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/WorldWrap.h"
 
 namespace {
@@ -20,7 +21,7 @@ GphAnimatedTexture* ScenerySprite::pictureRegion(const std::string& file, int le
     return NEW_OR_EXIT(GphAnimatedTexture(file, kTransparent, 0, 0, length, width, kNoModulation));
 }
 
-ScenerySprite::ScenerySprite(const Sprite* reference, GphAnimatedTexture* picture, double length,
+ScenerySprite::ScenerySprite(const Player* reference, GphAnimatedTexture* picture, double length,
                              double width, const ShpCoord& position)
     : reference(reference),
       rect(NEW_OR_EXIT(
@@ -37,13 +38,17 @@ ScenerySprite::~ScenerySprite() {
     rect = nullptr;
 }
 
+const WorldWrap& ScenerySprite::getWrap() const {
+    return reference->getWrap();
+}
+
 void ScenerySprite::draw() {
-    NearestImage image(*rect, reference->getGraphicCoord());
+    NearestImage image(getWrap(), *rect, reference->getGraphicCoord());
     rect->draw();
 }
 
 bool ScenerySprite::isInView() const {
-    NearestImage image(*rect, reference->getGraphicCoord());
+    NearestImage image(getWrap(), *rect, reference->getGraphicCoord());
     return rect->isInView();
 }
 
@@ -51,6 +56,6 @@ void ScenerySprite::moveAndWrap(double dx, double dy) {
     move(dx, dy, 0);
     double x = 0;
     double y = 0;
-    wrapXY(getX(), getY(), x, y);
+    getWrap().xy(getX(), getY(), x, y);
     setPosition(x, y, getZ());
 }

@@ -6,6 +6,8 @@
 
 class GphAnimatedTexture;
 class GphRect;
+class Player;
+class WorldWrap;
 
 // A piece of scenery that shows one picture of its own (a rectangle it
 // owns, with the picture's texture) and is drawn and view-tested at its
@@ -29,14 +31,16 @@ protected:
 
     // A sprite of length (x) by width (y) centred at the position, showing
     // the picture, which it owns from now on.
-    ScenerySprite(const Sprite* reference, GphAnimatedTexture* picture, double length, double width,
+    ScenerySprite(const Player* reference, GphAnimatedTexture* picture, double length, double width,
                   const ShpCoord& position);
 
     GphRect& getRect() const { return *rect; }
+    // The wrap of the play area the reference flies in.
+    const WorldWrap& getWrap() const;
     // Moves by the offsets and brings the position back into the play area.
     void moveAndWrap(double dx, double dy);
 
 private:
-    const Sprite* reference;  // not owned
+    const Player* reference;  // not owned
     GphRect* rect;            // owned; the graphic; owns the picture
 };

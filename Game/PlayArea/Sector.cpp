@@ -106,7 +106,8 @@ Sector::Sector(AppBase* application, ChapterListener* listener, Player* player,
       halfWidth(kStandardSize / 2),
       halfHeight(kStandardSize / 2),
       player(player) {
-    setPlayAreaExtent({width, height, halfWidth, halfHeight});
+    wrap = WorldWrap(width, height);
+    player->enterPlayArea(wrap);
     arrow = new ObjectiveArrow();
     objectiveCheck = new ObjectiveCheck(*this, *player, *arrow);
     sectorMap = new SectorMap(this);
@@ -116,6 +117,15 @@ Sector::Sector(AppBase* application, ChapterListener* listener, Player* player,
     if (chapter < kFirstChapter || chapter > kLastChapter) {
         objectiveKind = kNoObjective;
     }
+}
+
+void Sector::resize(int newWidth, int newHeight) {
+    width = newWidth;
+    height = newHeight;
+    halfWidth = newWidth / 2;
+    halfHeight = newHeight / 2;
+    wrap = WorldWrap(width, height);
+    player->enterPlayArea(wrap);
 }
 
 void Sector::centrePlayer() {
@@ -180,9 +190,7 @@ void Sector::setWormhole(Wormhole* gate) {
 }
 
 void Sector::setPlayAreaSize(int side) {
-    width = height = side;
-    halfWidth = halfHeight = side / 2;
-    setPlayAreaExtent({width, height, halfWidth, halfHeight});
+    resize(side, side);
     centrePlayer();
 }
 
@@ -214,7 +222,7 @@ bool Sector::isHomingTarget(const Ship* candidate) const {
 }
 
 Sprite* Sector::findNearestHostile(const Ship* asker, double& distance) const {
-    NearestSearch<Sprite> search(asker->getGraphicCoord());
+    NearestSearch<Sprite> search(wrap, asker->getGraphicCoord());
     // A ship farther than the player, when he is weighed last, never wins.
     const double bound = NearestSearch<Sprite>::kBoundSquared;
     const double farthest =
@@ -232,7 +240,7 @@ Sprite* Sector::findNearestHostile(const Ship* asker, double& distance) const {
 }
 
 Sprite* Sector::findNearestLargeTarget(const Ship* asker, double& distance) const {
-    NearestSearch<Sprite> search(asker->getGraphicCoord());
+    NearestSearch<Sprite> search(wrap, asker->getGraphicCoord());
     for (Ship* ship : ships) {
         if (isLargeTarget(asker, ship)) {
             search.consider(ship);
@@ -245,7 +253,7 @@ Sprite* Sector::findNearestLargeTarget(const Ship* asker, double& distance) cons
 }
 
 Ship* Sector::findNearestLargeShip(const Ship* asker, double& distance) const {
-    NearestSearch<Ship> search(asker->getGraphicCoord());
+    NearestSearch<Ship> search(wrap, asker->getGraphicCoord());
     for (Ship* ship : ships) {
         if (isLargeTarget(asker, ship)) {
             search.consider(ship);
@@ -255,7 +263,7 @@ Ship* Sector::findNearestLargeShip(const Ship* asker, double& distance) const {
 }
 
 Sprite* Sector::findHomingTarget(const Sprite* asker, double& distance) const {
-    NearestSearch<Ship> search(asker->getGraphicCoord());
+    NearestSearch<Ship> search(wrap, asker->getGraphicCoord());
     for (Ship* ship : ships) {
         if (isHomingTarget(ship)) {
             search.consider(ship);
@@ -265,7 +273,7 @@ Sprite* Sector::findHomingTarget(const Sprite* asker, double& distance) const {
 }
 
 Ship* Sector::findNearestDisabledShip(const Sprite* asker, double& distance) const {
-    NearestSearch<Ship> search(asker->getGraphicCoord());
+    NearestSearch<Ship> search(wrap, asker->getGraphicCoord());
     for (Ship* ship : ships) {
         if (ship->getType() == ShipType::DisabledShip) {
             search.consider(ship);
@@ -323,7 +331,7 @@ void Sector::offerShips(NearestSearch<Candidate>& search, const ShpCoord& from,
 void Sector::noteShipPlaces() {
     placedShips.assign(ships.begin(), ships.end());
     shipPlaceIds.clear();
-    shipPlaceGrid.clear();
+    shipPlaceGrid.clear(wrap);
     for (std::size_t id = 0; id < placedShips.size(); ++id) {
         const Ship* ship = placedShips[id];
         const ShpCoord& centre = ship->getGraphicCoord();
@@ -355,7 +363,7 @@ void Sector::forgetShipPlace(const Ship* ship) {
 
 template <typename Test>
 Ship* Sector::findNearestShipFromPlayer(double& bearing, Test test) const {
-    NearestSearch<Ship> search(player->getGraphicCoord());
+    NearestSearch<Ship> search(wrap, player->getGraphicCoord());
     for (Ship* ship : ships) {
         if (test(ship)) {
             search.consider(ship);
@@ -397,7 +405,7 @@ Ship* Sector::findNearestCommandShip(double& bearing) const {
 }
 
 Ship* Sector::findNearestRescueTarget(double& bearing) const {
-    NearestSearch<Ship> search(player->getGraphicCoord());
+    NearestSearch<Ship> search(wrap, player->getGraphicCoord());
     for (Ship* ship : ships) {
         const Towable* towable = ship->getTowable();
         if (towable == nullptr || towable->hasCarrier()) {
@@ -429,7 +437,7 @@ Asteroid* Sector::findNearestAsteroidBase(double& bearing) const {
 
 template <typename Test>
 Asteroid* Sector::findNearestAsteroidWhere(double& bearing, Test test) const {
-    NearestSearch<Asteroid> search(player->getGraphicCoord());
+    NearestSearch<Asteroid> search(wrap, player->getGraphicCoord());
     for (Asteroid* asteroid : asteroids) {
         if (test(asteroid)) {
             search.consider(asteroid, asteroid->getCoord());
@@ -439,7 +447,7 @@ Asteroid* Sector::findNearestAsteroidWhere(double& bearing, Test test) const {
 }
 
 Crystal* Sector::findNearestCrystal(double& bearing) const {
-    NearestSearch<Crystal> search(player->getGraphicCoord());
+    NearestSearch<Crystal> search(wrap, player->getGraphicCoord());
     for (Crystal* crystal : crystals) {
         search.consider(crystal);
     }

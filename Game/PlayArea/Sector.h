@@ -13,6 +13,7 @@
 #include "Game/PlayArea/PlayAreaGrid.h"
 #include "Game/PlayArea/PlayAreaView.h"
 #include "Game/PlayArea/PowerupKind.h"
+#include "Game/PlayArea/WorldWrap.h"
 
 class AppBase;
 class Asteroid;
@@ -59,11 +60,12 @@ public:
     // A win countdown set here ends on the next frame.
     static constexpr int kImmediateWinMs = 10000;
 
-    // Publishes the standard size of play area, makes the arrow, the minimap
-    // and the status panel, and puts the player at the centre with the
-    // camera on him; the chapter's rules and content are built into it from
-    // above (buildChapter), a scene by hand. The listener is told how the
-    // chapter ends; the application owns the score's text box.
+    // Starts at the standard size of play area and hands its wrap to the
+    // player, makes the arrow, the minimap and the status panel, and puts the
+    // player at the centre with the camera on him; the chapter's rules and
+    // content are built into it from above (buildChapter), a scene by hand.
+    // The listener is told how the chapter ends; the application owns the
+    // score's text box.
     Sector(AppBase* application, ChapterListener* listener, Player* player, Difficulty difficulty,
            int chapter);
     // Deletes everything it owns, in a fixed order, and gives its running
@@ -102,6 +104,12 @@ public:
     int getHeight() const { return height; }
     int getHalfWidth() const { return halfWidth; }
     int getHalfHeight() const { return halfHeight; }
+    // The play area's geometry, of the size above.
+    const WorldWrap& getWrap() const override { return wrap; }
+    // A scene built by hand may play over an area of a size of its own: set
+    // before anything is put in (the minimap scales to it). The player stays
+    // where he is and flies in the new area, its wrap handed to him.
+    void resize(int newWidth, int newHeight);
     Player* getPlayer() const { return player; }
 
     // The owned lists, walked from the front; new objects go at the back.
@@ -151,8 +159,8 @@ public:
     Wormhole* getWormhole() const override { return wormhole; }
 
     // The chapter's rules, given before anything is built into the play
-    // area. A new side (in units, of a square) is published and the player
-    // and the camera go to its centre.
+    // area. The area becomes a square of the side (in units), its wrap is
+    // handed to the player, and he and the camera go to its centre.
     void setPlayAreaSize(int side);
     // A boss in play counts for the music.
     void setBossFight(bool on) { bossFight = on; }
@@ -389,6 +397,7 @@ private:
     int height;
     int halfWidth;
     int halfHeight;
+    WorldWrap wrap;
     ObjectiveKind objectiveKind = ObjectiveKind::DestroyAsteroids;
     Player* player;                      // not owned
     SectorMap* sectorMap = nullptr;      // owned

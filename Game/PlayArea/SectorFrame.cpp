@@ -395,16 +395,15 @@ void Sector::collideWithAsteroid(Ship* ship) {
     if (asteroids.empty() || ship->getHull() <= 0 || shipKind(ship->getType()).asteroidProof) {
         return;
     }
-    const PlayAreaExtent& extent = getPlayAreaExtent();
     const ShpCoord& centre = ship->getGraphicCoord();
     const double halfLength = ship->getHalfLength();
     const double halfWidth = ship->getHalfWidth();
     for (int id : rockGrid.near(centre.getX(), centre.getY(), halfLength, halfWidth)) {
         const RockReach& reach = rockReaches[id];
         // No corner of the ship's box reaches into a square this far away.
-        const bool outOfReach = wrappedGap(centre.getX(), reach.centre.getX(), extent.width) >
+        const bool outOfReach = wrappedGap(centre.getX(), reach.centre.getX(), wrap.getWidth()) >
                                     halfLength + reach.radius ||
-                                wrappedGap(centre.getY(), reach.centre.getY(), extent.height) >
+                                wrappedGap(centre.getY(), reach.centre.getY(), wrap.getHeight()) >
                                     halfWidth + reach.radius;
         if (outOfReach || !reach.rock->collidesWith(ship)) {
             continue;
@@ -418,7 +417,7 @@ void Sector::collideWithAsteroid(Ship* ship) {
 
 void Sector::forgetRockReaches() {
     rockReaches.clear();
-    rockGrid.clear();
+    rockGrid.clear(wrap);
 }
 
 void Sector::noteRockReaches() {
@@ -502,7 +501,7 @@ void Sector::applyEmp(Ship* ship) {
     }
     const double radius = player->getEmpRadius();
     ShpCoord image;
-    wrapOffset(player->getGraphicCoord(), ship->getGraphicCoord(), image);
+    wrap.offset(player->getGraphicCoord(), ship->getGraphicCoord(), image);
     const double dx = player->getX() - image.getX();
     const double dy = player->getY() - image.getY();
     const bool inSquare = std::fabs(dx) <= radius && std::fabs(dy) <= radius;
@@ -645,13 +644,12 @@ bool Sector::hitAsteroid(const Projectile* shot, ShotHit& hit) {
         return false;
     }
     const ShpCoord& place = shot->getGraphicCoord();
-    const PlayAreaExtent& extent = getPlayAreaExtent();
     for (int id : rockGrid.near(place.getX(), place.getY(), 0, 0)) {
         const RockReach& reach = rockReaches[id];
         // A shot is in a rock only inside the square around it.
         const bool outOfReach =
-            wrappedGap(place.getX(), reach.centre.getX(), extent.width) > reach.radius ||
-            wrappedGap(place.getY(), reach.centre.getY(), extent.height) > reach.radius;
+            wrappedGap(place.getX(), reach.centre.getX(), wrap.getWidth()) > reach.radius ||
+            wrappedGap(place.getY(), reach.centre.getY(), wrap.getHeight()) > reach.radius;
         if (!outOfReach && reach.rock->isHitBy(shot)) {
             hitRock(id, shot, hit);
             return true;
@@ -700,12 +698,11 @@ bool Sector::ignoresShots(const Ship* ship) const {
 
 bool Sector::hitShip(const Projectile* shot, ShotHit& hit) {
     const ShpCoord& place = shot->getGraphicCoord();
-    const PlayAreaExtent& extent = getPlayAreaExtent();
     for (int id : shipBoxGrid.near(place.getX(), place.getY(), 0, 0)) {
         const ShipBox& box = shipBoxes[id];
         // Every ship is hit only inside its box, edges included.
-        const bool outside = wrappedGap(place.getX(), box.x, extent.width) > box.halfLength ||
-                             wrappedGap(place.getY(), box.y, extent.height) > box.halfWidth;
+        const bool outside = wrappedGap(place.getX(), box.x, wrap.getWidth()) > box.halfLength ||
+                             wrappedGap(place.getY(), box.y, wrap.getHeight()) > box.halfWidth;
         if (outside || ignoresShots(box.ship) || !box.ship->isHitBy(shot)) {
             continue;
         }
@@ -732,7 +729,7 @@ void Sector::hitHull(std::list<Ship*>::iterator at, const Projectile* shot, Shot
 
 void Sector::noteShipBoxes() {
     shipBoxes.clear();
-    shipBoxGrid.clear();
+    shipBoxGrid.clear(wrap);
     for (auto at = ships.begin(); at != ships.end(); ++at) {
         Ship* ship = *at;
         const ShpCoord& centre = ship->getGraphicCoord();

@@ -215,7 +215,7 @@ void SectorMap::place(GphBillboard* icon, double x, double y) const {
     }
     ShpCoord image;
     const ShpCoord& centre = player->getGraphicCoord();
-    wrapOffset(centre, ShpCoord(x, y, 0), image);
+    player->getWrap().offset(centre, ShpCoord(x, y, 0), image);
     const double perUnit = scale();
     icon->setOffset(kCentreX - (player->getX() - image.getX()) * perUnit,
                     kCentreY - (player->getY() - image.getY()) * perUnit);

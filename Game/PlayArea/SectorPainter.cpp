@@ -46,9 +46,9 @@ double wrappedDistance(double a, double b, double size) {
 // The point lies within the reach of the player's ship on both axes.
 bool isNearPlayer(const Player& player, const ShpCoord& point, double reachX, double reachY) {
     const ShpCoord& centre = player.getGraphicCoord();
-    const PlayAreaExtent& extent = getPlayAreaExtent();
-    return wrappedDistance(centre.getX(), point.getX(), extent.width) < reachX &&
-           wrappedDistance(centre.getY(), point.getY(), extent.height) < reachY;
+    const WorldWrap& wrap = player.getWrap();
+    return wrappedDistance(centre.getX(), point.getX(), wrap.getWidth()) < reachX &&
+           wrappedDistance(centre.getY(), point.getY(), wrap.getHeight()) < reachY;
 }
 
 template <typename Object>

@@ -2,7 +2,7 @@
 
 #include "Base/FatalError.h"
 #include "Base/Gph/GphAnimatedTexture.h"
-#include "Base/Sprite.h"
+#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/WorldWrap.h"
 
 namespace {
@@ -13,7 +13,7 @@ const bool kNoModulation = false;
 const bool kOwnsTexture = true;
 }  // namespace
 
-Star::Star(const Sprite* reference, const ShpCoord& position, double depth)
+Star::Star(const Player* reference, const ShpCoord& position, double depth)
     : GphRect(kSide, kSide, &position,
               NEW_OR_EXIT(GphAnimatedTexture(kPicture, kTransparent, kNoModulation)), kOwnsTexture,
               GphObjectType::Rect),
@@ -23,6 +23,6 @@ Star::Star(const Sprite* reference, const ShpCoord& position, double depth)
 }
 
 int Star::draw() {
-    NearestImage image(*this, reference->getGraphicCoord());
+    NearestImage image(reference->getWrap(), *this, reference->getGraphicCoord());
     return GphRect::draw();
 }

@@ -2,14 +2,14 @@
 
 #include "Base/Gph/GphRect.h"
 
-class Sprite;
+class Player;
 
 // One star of the starfield: a 3 by 3 dot in one of four depth layers. The
 // share of the camera's motion it follows (its depth) also sets its
 // brightness: the nearer layers are brighter, the farthest is invisible.
 class Star : public GphRect {
 public:
-    Star(const Sprite* reference, const ShpCoord& position, double depth);
+    Star(const Player* reference, const ShpCoord& position, double depth);
     Star(const Star&) = delete;
     Star& operator=(const Star&) = delete;
 
@@ -18,6 +18,6 @@ public:
     double getDepth() const { return depth; }
 
 private:
-    const Sprite* reference;  // not owned
+    const Player* reference;  // not owned
     double depth;
 };

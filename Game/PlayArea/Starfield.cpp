@@ -7,7 +7,7 @@
 #include "Base/Gph/GphViewport.h"
 #include "Base/Gph/GphWindow.h"
 #include "Base/Log.h"
-#include "Base/Sprite.h"
+#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/Star.h"
 
@@ -21,7 +21,7 @@ const int kViewLength = 800;
 const int kViewWidth = 600;
 }  // namespace
 
-Starfield::Starfield(const Sector* sector, GphWindow* window, const Sprite* player)
+Starfield::Starfield(const Sector* sector, GphWindow* window, const Player* player)
     : sector(sector), window(window), player(player) {
     generate();
 }

@@ -4,8 +4,8 @@
 #include "Base/Shp/ShpCoord.h"
 
 class GphWindow;
+class Player;
 class Sector;
-class Sprite;
 
 // The parallax star background of a chapter: 200 stars in four layers that
 // follow 100, 75, 50 and 25 percent of the camera's motion. The stars never
@@ -17,7 +17,7 @@ public:
     static constexpr int kStarCount = 200;
 
     // Scatters the stars over the view around the player.
-    Starfield(const Sector* sector, GphWindow* window, const Sprite* player);
+    Starfield(const Sector* sector, GphWindow* window, const Player* player);
     Starfield(const Starfield&) = delete;
     Starfield& operator=(const Starfield&) = delete;
 
@@ -37,6 +37,6 @@ private:
 
     const Sector* sector;  // not owned; the play area's size
     GphWindow* window;     // not owned; its camera and viewport
-    const Sprite* player;  // not owned; the stars' depth and drawing reference
+    const Player* player;  // not owned; the stars' depth and drawing reference
     ShpCoord lastCameraPosition;
 };

@@ -12,7 +12,7 @@
 #include "Base/Gph/GphWindow.h"
 #include "Base/Log.h"
 #include "Base/OverlayDepth.h"
-#include "Base/Sprite.h"
+#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/WorldWrap.h"
 
 namespace {
@@ -24,7 +24,7 @@ const int kEmptyId = 0;
 const bool kOwnsNoTexture = false;
 }  // namespace
 
-TileMap::TileMap(GphWindow* window, const Sprite* player, int rows, int cols)
+TileMap::TileMap(GphWindow* window, const Player* player, int rows, int cols)
     : window(window),
       player(player),
       rows(rows),
@@ -129,7 +129,7 @@ void TileMap::draw() {
     const ShpCoord& reference = player->getGraphicCoord();
     for (const auto& entry : byPicture) {
         ShpCoord image;
-        wrapOffset(reference, entry.second, image);
+        player->getWrap().offset(reference, entry.second, image);
         tile.setCoord(image);
         tile.setTexture(entry.first);
         tile.draw();

@@ -8,7 +8,7 @@
 
 class GphAnimatedTexture;
 class GphWindow;
-class Sprite;
+class Player;
 
 // The ground of a chapter played over a planet's surface: a grid of square
 // tiles of 200 units from (0, 0) up and to the right, row 0 at the bottom,
@@ -23,7 +23,7 @@ public:
     // An empty grid. How many columns and rows around the camera's cell are
     // drawn comes from the window's orthographic view; a view of another
     // kind is logged and nothing is drawn over the grid.
-    TileMap(GphWindow* window, const Sprite* player, int rows, int cols);
+    TileMap(GphWindow* window, const Player* player, int rows, int cols);
     ~TileMap();
     TileMap(const TileMap&) = delete;
     TileMap& operator=(const TileMap&) = delete;
@@ -55,7 +55,7 @@ private:
     static std::vector<int> indicesAround(int cameraIndex, int below, int above, int count);
 
     GphWindow* window;     // not owned; its camera and view
-    const Sprite* player;  // not owned; tiles are drawn at their image nearest it
+    const Player* player;  // not owned; tiles are drawn at their image nearest it
     int rows;
     int cols;
     int visibleCols = 0;  // drawn on each side of the camera's column

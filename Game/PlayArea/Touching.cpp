@@ -6,11 +6,12 @@
 #include "Base/Sprite.h"
 #include "Game/PlayArea/WorldWrap.h"
 
-bool anyPointInsideBox(const std::list<ShpCoord>& points, const Sprite& box, double inset) {
+bool anyPointInsideBox(const WorldWrap& wrap, const std::list<ShpCoord>& points, const Sprite& box,
+                       double inset) {
     const ShpCoord& centre = box.getGraphicCoord();
     return std::any_of(points.begin(), points.end(), [&](const ShpCoord& point) {
         ShpCoord image;
-        wrapOffset(centre, point, image);
+        wrap.offset(centre, point, image);
         return box.getLeft() + inset < image.getX() && image.getX() < box.getRight() - inset &&
                box.getBottom() + inset < image.getY() && image.getY() < box.getTop() - inset;
     });

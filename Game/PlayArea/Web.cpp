@@ -44,15 +44,17 @@ bool Web::isHitBy(const Projectile* projectile) const {
         return false;
     }
     ShpCoord image;
-    wrapOffset(getGraphicCoord(), projectile->getGraphicCoord(), image);
+    getWrap().offset(getGraphicCoord(), projectile->getGraphicCoord(), image);
     return getLeft() <= image.getX() && image.getX() <= getRight() && getBottom() <= image.getY() &&
            image.getY() <= getTop();
 }
 
 bool Web::touchesPlayer(const Player* ship) const {
-    return !ship->isDestroyed() && anyPointInsideBox(ship->getCollisionPoints(), *this, kNoInset);
+    return !ship->isDestroyed() &&
+           anyPointInsideBox(getWrap(), ship->getCollisionPoints(), *this, kNoInset);
 }
 
 bool Web::touchesShip(const Ship* ship) const {
-    return ship->isEarthShip() && anyPointInsideBox(ship->getCollisionPoints(), *this, kNoInset);
+    return ship->isEarthShip() &&
+           anyPointInsideBox(getWrap(), ship->getCollisionPoints(), *this, kNoInset);
 }

@@ -4,10 +4,6 @@
 
 namespace {
 
-const int kStartSize = 5000;
-
-PlayAreaExtent extent = {kStartSize, kStartSize, kStartSize / 2, kStartSize / 2};
-
 // The coordinate brought back into [0, size] by one step at most.
 double wrappedOnAxis(double value, int size) {
     if (value < 0) {
@@ -21,33 +17,24 @@ double wrappedOnAxis(double value, int size) {
 
 }  // namespace
 
-const PlayAreaExtent& getPlayAreaExtent() {
-    return extent;
-}
-
-void setPlayAreaExtent(const PlayAreaExtent& newExtent) {
-    extent = newExtent;
-}
-
-void wrapOffset(const ShpCoord& reference, const ShpCoord& point, ShpCoord& image) {
-    image.set(nearestOnAxis(reference.getX(), point.getX(), extent.width, extent.halfWidth),
-              nearestOnAxis(reference.getY(), point.getY(), extent.height, extent.halfHeight),
+void WorldWrap::offset(const ShpCoord& reference, const ShpCoord& point, ShpCoord& image) const {
+    image.set(nearestX(reference.getX(), point.getX()), nearestY(reference.getY(), point.getY()),
               point.getZ());
 }
 
-void wrapPoint(const ShpCoord& point, ShpCoord& wrapped) {
-    wrapped.set(wrappedOnAxis(point.getX(), extent.width),
-                wrappedOnAxis(point.getY(), extent.height), point.getZ());
+void WorldWrap::point(const ShpCoord& position, ShpCoord& wrapped) const {
+    wrapped.set(wrappedOnAxis(position.getX(), width), wrappedOnAxis(position.getY(), height),
+                position.getZ());
 }
 
-void wrapXY(double x, double y, double& wrappedX, double& wrappedY) {
-    wrappedX = wrappedOnAxis(x, extent.width);
-    wrappedY = wrappedOnAxis(y, extent.height);
+void WorldWrap::xy(double x, double y, double& wrappedX, double& wrappedY) const {
+    wrappedX = wrappedOnAxis(x, width);
+    wrappedY = wrappedOnAxis(y, height);
 }
 
-NearestImage::NearestImage(GphObject& graphic, const ShpCoord& reference)
+NearestImage::NearestImage(const WorldWrap& wrap, GphObject& graphic, const ShpCoord& reference)
     : graphic(graphic), stored(*graphic.getCoord()) {
-    wrapOffset(reference, stored, image);
+    wrap.offset(reference, stored, image);
     graphic.setCoord(image);
 }
 

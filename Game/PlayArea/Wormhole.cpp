@@ -117,14 +117,14 @@ Ship* Wormhole::takeArrival() {
 }
 
 bool Wormhole::containsPlayer(const Player* ship) const {
-    return anyPointInsideBox(ship->getCollisionPoints(), *this, kHeartInset);
+    return anyPointInsideBox(player->getWrap(), ship->getCollisionPoints(), *this, kHeartInset);
 }
 
 void Wormhole::draw() {
     {
         const ShpCoord& reference = player->getGraphicCoord();
-        NearestImage backImage(*backPicture, reference);
-        NearestImage frontImage(*frontPicture, reference);
+        NearestImage backImage(player->getWrap(), *backPicture, reference);
+        NearestImage frontImage(player->getWrap(), *frontPicture, reference);
         backPicture->draw();
         frontPicture->draw();
     }
@@ -134,6 +134,6 @@ void Wormhole::draw() {
 }
 
 bool Wormhole::isInView() const {
-    NearestImage image(*backPicture, player->getGraphicCoord());
+    NearestImage image(player->getWrap(), *backPicture, player->getGraphicCoord());
     return backPicture->isInView();
 }

@@ -57,6 +57,6 @@ bool AlienComTower::collidesWithPlayer(const Player*) const {
 }
 
 bool AlienComTower::isHitBy(const Projectile* projectile) const {
-    return Ship::isHitBy(projectile) &&
-           liesInAnyCircle(projectile->getGraphicCoord(), {{getGraphicCoord(), kHitSquaredRadius}});
+    return Ship::isHitBy(projectile) && liesInAnyCircle(getWrap(), projectile->getGraphicCoord(),
+                                                        {{getGraphicCoord(), kHitSquaredRadius}});
 }

@@ -65,7 +65,7 @@ bool AlienFreighter::collidesWithPlayer(const Player* target) const {
     const std::list<ShpCoord>& points = target->getCollisionPoints();
     return std::any_of(points.begin(), points.end(), [this](const ShpCoord& point) {
         ShpCoord image;
-        wrapOffset(getGraphicCoord(), point, image);
+        getWrap().offset(getGraphicCoord(), point, image);
         return std::fabs(image.getX() - getX()) < kDockReachX &&
                std::fabs(image.getY() - getY()) < kDockReachY;
     });
@@ -73,7 +73,7 @@ bool AlienFreighter::collidesWithPlayer(const Player* target) const {
 
 bool AlienFreighter::isHitBy(const Projectile* projectile) const {
     return Ship::isHitBy(projectile) &&
-           liesInAnyCircle(projectile->getGraphicCoord(),
+           liesInAnyCircle(getWrap(), projectile->getGraphicCoord(),
                            {{frontPoint, kHitSquaredRadius}, {rearPoint, kHitSquaredRadius}});
 }
 

@@ -88,14 +88,14 @@ void AlienMotherShip::placeUpperLayer(const ShpCoord& centre) {
 
 void AlienMotherShip::drawExtra() {
     smoke.draw();
-    NearestImage image(*upperLayer, getPlayer()->getGraphicCoord());
+    NearestImage image(getWrap(), *upperLayer, getPlayer()->getGraphicCoord());
     upperLayer->draw();
 }
 
 bool AlienMotherShip::isHitBy(const Projectile* projectile) const {
     return Ship::isHitBy(projectile) &&
            liesInAnyCircle(
-               projectile->getGraphicCoord(),
+               getWrap(), projectile->getGraphicCoord(),
                {{bodyPoint, kBodyRadius * kBodyRadius}, {frontPoint, kFrontRadius * kFrontRadius}});
 }
 

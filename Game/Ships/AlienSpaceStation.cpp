@@ -46,8 +46,8 @@ void AlienSpaceStation::update(int ms, double seconds) {
 }
 
 bool AlienSpaceStation::isHitBy(const Projectile* projectile) const {
-    return Ship::isHitBy(projectile) &&
-           liesInAnyCircle(projectile->getGraphicCoord(), {{getGraphicCoord(), kHitSquaredRadius}});
+    return Ship::isHitBy(projectile) && liesInAnyCircle(getWrap(), projectile->getGraphicCoord(),
+                                                        {{getGraphicCoord(), kHitSquaredRadius}});
 }
 
 void AlienSpaceStation::drawExtra() {

@@ -132,5 +132,5 @@ bool CapitalShip::isHitBy(const Projectile* projectile) const {
         circles.push_back(
             {pointAlongHeading(getGraphicCoord(), circle.ahead, 0), circle.squaredRadius});
     }
-    return liesInAnyCircle(projectile->getGraphicCoord(), circles);
+    return liesInAnyCircle(getWrap(), projectile->getGraphicCoord(), circles);
 }

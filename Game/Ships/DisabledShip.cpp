@@ -111,7 +111,7 @@ double DisabledShip::flyIntoCarrier(double seconds) {
     const double directionDeg =
         slideToward(carrierCentre, carrier->getSpeed() + kDockingSpeedBonus, seconds);
     ShpCoord arrived;
-    wrapOffset(carrierCentre, getGraphicCoord(), arrived);
+    getWrap().offset(carrierCentre, getGraphicCoord(), arrived);
     if (std::fabs(arrived.getX() - carrierCentre.getX()) < kDockingReach &&
         std::fabs(arrived.getY() - carrierCentre.getY()) < kDockingReach) {
         docked = true;
@@ -124,7 +124,7 @@ double DisabledShip::flyIntoCarrier(double seconds) {
 
 double DisabledShip::slideToward(const ShpCoord& target, double speed, double seconds) {
     ShpCoord image;
-    wrapOffset(getGraphicCoord(), target, image);
+    getWrap().offset(getGraphicCoord(), target, image);
     const double directionDeg = bearingDeg(image.getX() - getGraphicCoord().getX(),
                                            image.getY() - getGraphicCoord().getY());
     const double step = speed * seconds;

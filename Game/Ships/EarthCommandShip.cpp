@@ -69,7 +69,7 @@ void EarthCommandShip::hunt(double seconds) {
 bool EarthCommandShip::isHitBy(const Projectile* projectile) const {
     return Ship::isHitBy(projectile) &&
            liesInAnyCircle(
-               projectile->getGraphicCoord(),
+               getWrap(), projectile->getGraphicCoord(),
                {{rearPoint, kRearRadius * kRearRadius}, {frontPoint, kFrontRadius * kFrontRadius}});
 }
 

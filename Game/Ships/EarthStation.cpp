@@ -33,7 +33,7 @@ void EarthStation::drawExtra() {
 
 bool EarthStation::isHitBy(const Projectile* projectile) const {
     return Ship::isHitBy(projectile) &&
-           liesInAnyCircle(projectile->getGraphicCoord(),
+           liesInAnyCircle(getWrap(), projectile->getGraphicCoord(),
                            {{getGraphicCoord(), kHitRadius * kHitRadius}});
 }
 

@@ -4,10 +4,11 @@
 
 #include "Game/PlayArea/WorldWrap.h"
 
-bool liesInAnyCircle(const ShpCoord& point, const std::vector<HitCircle>& circles) {
-    return std::any_of(circles.begin(), circles.end(), [&point](const HitCircle& circle) {
+bool liesInAnyCircle(const WorldWrap& wrap, const ShpCoord& point,
+                     const std::vector<HitCircle>& circles) {
+    return std::any_of(circles.begin(), circles.end(), [&wrap, &point](const HitCircle& circle) {
         ShpCoord image;
-        wrapOffset(circle.centre, point, image);
+        wrap.offset(circle.centre, point, image);
         const double dx = image.getX() - circle.centre.getX();
         const double dy = image.getY() - circle.centre.getY();
         return dx * dx + dy * dy < circle.squaredRadius;

@@ -4,6 +4,8 @@
 
 #include "Base/Shp/ShpCoord.h"
 
+class WorldWrap;
+
 // A circle around a point of a big ship's hull inside which shots hit it.
 struct HitCircle {
     ShpCoord centre;
@@ -12,4 +14,5 @@ struct HitCircle {
 
 // True when the point's image nearest the centre of one of the circles lies
 // strictly inside that circle (squared distances compared).
-bool liesInAnyCircle(const ShpCoord& point, const std::vector<HitCircle>& circles);
+bool liesInAnyCircle(const WorldWrap& wrap, const ShpCoord& point,
+                     const std::vector<HitCircle>& circles);

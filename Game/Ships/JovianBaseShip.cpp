@@ -80,7 +80,7 @@ PursuitShip::Sighting JovianBaseShip::collect(double seconds) {
 
 bool JovianBaseShip::isHitBy(const Projectile* projectile) const {
     return Ship::isHitBy(projectile) &&
-           liesInAnyCircle(projectile->getGraphicCoord(),
+           liesInAnyCircle(getWrap(), projectile->getGraphicCoord(),
                            {{getGraphicCoord(), kHitRadius * kHitRadius}});
 }
 

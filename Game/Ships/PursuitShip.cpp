@@ -40,7 +40,7 @@ PursuitShip::Sighting PursuitShip::sight(const Sprite* target, double distance) 
     sighting.target = target;
     sighting.distance = distance;
     ShpCoord image;
-    wrapOffset(getGraphicCoord(), target->getGraphicCoord(), image);
+    getWrap().offset(getGraphicCoord(), target->getGraphicCoord(), image);
     sighting.dx = image.getX() - getGraphicCoord().getX();
     sighting.dy = image.getY() - getGraphicCoord().getY();
     sighting.bearingDeg = bearingDeg(sighting.dx, sighting.dy);

@@ -168,7 +168,7 @@ void SegmentedShip::followLeader(double seconds) {
     ShpCoord point;
     if (leader->popTrailPoint(point)) {
         ShpCoord image;
-        wrapOffset(getGraphicCoord(), point, image);
+        getWrap().offset(getGraphicCoord(), point, image);
         const double dx = image.getX() - getGraphicCoord().getX();
         const double dy = image.getY() - getGraphicCoord().getY();
         setHeading(bearingDeg(dx, dy));
@@ -206,7 +206,8 @@ bool SegmentedShip::isHitBy(const Projectile* projectile) const {
         return false;
     }
     const double radius = isHead() ? layout.headHitRadius : layout.segmentHitRadius;
-    return liesInAnyCircle(projectile->getGraphicCoord(), {{getGraphicCoord(), radius * radius}});
+    return liesInAnyCircle(getWrap(), projectile->getGraphicCoord(),
+                           {{getGraphicCoord(), radius * radius}});
 }
 
 bool SegmentedShip::collidesWithPlayer(const Player* player) const {
@@ -217,7 +218,7 @@ bool SegmentedShip::collidesWithPlayer(const Player* player) const {
     const std::list<ShpCoord>& points = player->getCollisionPoints();
     return std::any_of(points.begin(), points.end(), [this, &centre](const ShpCoord& point) {
         ShpCoord image;
-        wrapOffset(centre, point, image);
+        getWrap().offset(centre, point, image);
         return std::fabs(image.getX() - centre.getX()) < layout.ramHalfSide &&
                std::fabs(image.getY() - centre.getY()) < layout.ramHalfSide;
     });

@@ -10,6 +10,7 @@
 #include "Base/OverlayDepth.h"
 #include "Base/Snd/SndSoundEffect.h"
 #include "Game/PlayArea/Angles.h"
+#include "Game/PlayArea/PlayAreaView.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Projectile.h"
 #include "Game/PlayArea/SoundCues.h"
@@ -48,6 +49,7 @@ Ship::Ship(Player* player, PlayAreaView* playArea, int points, int hull, double 
            double maxSpeedPerS, int fireIntervalMs, bool earthSide, ShipType type)
     : player(player),
       playArea(playArea),
+      wrap(playArea->getWrap()),
       type(type),
       earthSide(earthSide),
       points(points),
@@ -217,7 +219,7 @@ void Ship::draw() {
     if (shipRect == nullptr) {
         return;
     }
-    NearestImage image(*shipRect, player->getGraphicCoord());
+    NearestImage image(wrap, *shipRect, player->getGraphicCoord());
     shipRect->draw();
 }
 
@@ -225,7 +227,7 @@ bool Ship::isInView() const {
     if (shipRect == nullptr) {
         return false;
     }
-    NearestImage image(*shipRect, player->getGraphicCoord());
+    NearestImage image(wrap, *shipRect, player->getGraphicCoord());
     return shipRect->isInView();
 }
 
@@ -248,7 +250,7 @@ void Ship::update(int, double) {}
 bool Ship::isOnScreen() const {
     const ShpCoord& playerCentre = player->getGraphicCoord();
     ShpCoord image;
-    wrapOffset(playerCentre, getGraphicCoord(), image);
+    wrap.offset(playerCentre, getGraphicCoord(), image);
     return std::fabs(image.getX() - playerCentre.getX()) < kScreenReachX &&
            std::fabs(image.getY() - playerCentre.getY()) < kScreenReachY;
 }
@@ -257,7 +259,7 @@ bool Ship::isOnScreen() const {
 
 ShpCoord Ship::nearestToShip(const ShpCoord& point) const {
     ShpCoord image;
-    wrapOffset(getGraphicCoord(), point, image);
+    wrap.offset(getGraphicCoord(), point, image);
     return image;
 }
 
@@ -376,7 +378,7 @@ void Ship::moveAlongHeading(double seconds) {
 
 ShpCoord Ship::wrapIntoPlayArea() {
     ShpCoord wrapped;
-    wrapPoint(getGraphicCoord(), wrapped);
+    wrap.point(getGraphicCoord(), wrapped);
     setPositionCoord(wrapped);
     return wrapped;
 }
@@ -458,7 +460,7 @@ Projectile* Ship::appendShot(std::list<Projectile*>& projectiles, const ShpCoord
 
 void Ship::playShotSound() {
     ShpCoord image;
-    wrapOffset(player->getGraphicCoord(), getGraphicCoord(), image);
+    wrap.offset(player->getGraphicCoord(), getGraphicCoord(), image);
     restartSoundAt(shotSound, image);
 }
 

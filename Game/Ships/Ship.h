@@ -19,6 +19,7 @@ class Projectile;
 class PlayAreaView;
 class SndSoundEffect;
 class Towable;
+class WorldWrap;
 class WreckSequence;
 
 // The base of every ship in play other than the player's, of both sides:
@@ -44,7 +45,7 @@ class WreckSequence;
 //   pictures as frames through addFrames with damagePictureNames.
 // - update advances the age (addAge) and the time since the last shot
 //   (addMsSinceShot), sits out a stun with updateStun, steers with
-//   turnToward (wrapOffset and bearingDeg give the bearing of a target's
+//   turnToward (getWrap().offset and bearingDeg give the bearing of a target's
 //   nearest image), turnLeft, turnRight, accelerate and decelerate, moves
 //   with moveAlongHeading, wraps with wrapIntoPlayArea, picks its damage
 //   picture with showDamageFrameForHull, rebuilds its points with
@@ -249,6 +250,7 @@ protected:
 
     Player* getPlayer() const { return player; }
     PlayAreaView* getPlayArea() const { return playArea; }
+    const WorldWrap& getWrap() const { return wrap; }
     double getStunTimer() const { return stunTimerS; }
     GphRect* getShipRect() const { return shipRect; }
 
@@ -261,6 +263,7 @@ private:
 
     Player* player;          // not owned; the reference for drawing and tests
     PlayAreaView* playArea;  // not owned
+    const WorldWrap& wrap;   // the play area's
     ShipType type;
     bool earthSide;
     double stunTimerS = 0;

@@ -11,6 +11,6 @@ public:
 
     // The reference is the sprite whose nearest image the puff is drawn at
     // (the player's ship).
-    SmokeParticle(const Sprite* reference, double velocityX, double velocityY, bool large,
+    SmokeParticle(const Player* reference, double velocityX, double velocityY, bool large,
                   double size, float alpha, const ShpCoord& position);
 };

@@ -91,7 +91,7 @@ void Spider::fire(std::list<Projectile*>& projectiles) {
 
 bool Spider::isHitBy(const Projectile* projectile) const {
     return Ship::isHitBy(projectile) &&
-           liesInAnyCircle(projectile->getGraphicCoord(),
+           liesInAnyCircle(getWrap(), projectile->getGraphicCoord(),
                            {{bodyPoint, kBodyHitRadius * kBodyHitRadius},
                             {headPoint, kHeadHitRadius * kHeadHitRadius}});
 }

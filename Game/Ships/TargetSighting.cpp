@@ -17,7 +17,7 @@ TargetSighting sightNearestHostile(const Ship& ship, const PlayAreaView& playAre
     const Sprite* found = playArea.findNearestHostile(&ship, distance);
     const Sprite& target = found != nullptr ? *found : fallback;
     ShpCoord image;
-    wrapOffset(ship.getGraphicCoord(), target.getGraphicCoord(), image);
+    playArea.getWrap().offset(ship.getGraphicCoord(), target.getGraphicCoord(), image);
     const double dx = image.getX() - ship.getX();
     const double dy = image.getY() - ship.getY();
     return {dx, dy, bearingDeg(dx, dy)};

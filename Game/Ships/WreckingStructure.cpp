@@ -50,7 +50,7 @@ bool WreckingStructure::isHitBy(const Projectile* projectile) const {
 
 bool WreckingStructure::liesInInnerBox(const ShpCoord& point) const {
     ShpCoord image;
-    wrapOffset(getGraphicCoord(), point, image);
+    getWrap().offset(getGraphicCoord(), point, image);
     const double dx = image.getX() - getX();
     return -layout.innerLeft < dx && dx < layout.innerRight &&
            std::fabs(image.getY() - getY()) < layout.innerHalfHeight;

@@ -8,7 +8,6 @@
 #include "Game/PlayArea/Explosion.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
-#include "Game/PlayArea/WorldWrap.h"
 #include "support/ChapterEndRecorder.h"
 #include "support/DrawingTest.h"
 #include "support/TestShip.h"
@@ -43,7 +42,6 @@ protected:
         sector.reset();
         player.reset();
         Explosion::freePools();
-        setPlayAreaExtent({5000, 5000, 2500, 2500});
     }
 
     TestShip* addShip(ShipType type, bool earthSide, double x, double y) {

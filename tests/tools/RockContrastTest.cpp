@@ -29,7 +29,6 @@
 #include "Game/PlayArea/Explosion.h"
 #include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
-#include "Game/PlayArea/WorldWrap.h"
 #include "support/ChapterEndRecorder.h"
 #include "support/DrawingTest.h"
 
@@ -81,7 +80,6 @@ protected:
         sector.reset();
         player.reset();
         Explosion::freePools();
-        setPlayAreaExtent({5000, 5000, 2500, 2500});
     }
 
     void build(int chapter) {

@@ -87,7 +87,7 @@ protected:
     // The image of a point nearest the ship, and its distance.
     double distanceTo(const ShpCoord& point) const {
         ShpCoord image;
-        wrapOffset(game->getPlayer()->getGraphicCoord(), point, image);
+        game->getPlayer()->getWrap().offset(game->getPlayer()->getGraphicCoord(), point, image);
         return image.distance(game->getPlayer()->getGraphicCoord());
     }
     // One frame of the pilot: the keys for the nearest rock, or for an

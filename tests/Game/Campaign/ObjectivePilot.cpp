@@ -259,8 +259,9 @@ Ship* ObjectivePilot::nearestShip(const ShipTest& test) const {
 }
 
 ShpCoord ObjectivePilot::imageOf(const ShpCoord& point) const {
+    const Player& ship = *game.getPlayer();
     ShpCoord image;
-    wrapOffset(game.getPlayer()->getGraphicCoord(), point, image);
+    ship.getWrap().offset(ship.getGraphicCoord(), point, image);
     return image;
 }
 
@@ -317,7 +318,7 @@ void ObjectivePilot::standAt(double x, double y, const ShpCoord& aim) {
     ship.setHeading(bearingDeg(aim.getX() - x, aim.getY() - y));
     double wrappedX = 0;
     double wrappedY = 0;
-    wrapXY(x, y, wrappedX, wrappedY);
+    ship.getWrap().xy(x, y, wrappedX, wrappedY);
     ship.setPosition(wrappedX, wrappedY, ship.getZ());
 }
 

@@ -70,9 +70,9 @@ TEST_F(AsteroidTest, DriftingRocksFlyStraightAtTheirSpeedSpinAndWrap) {
             rock->update(0.5);
             const double angle = rock->getHeading() * M_PI / 180;
             ShpCoord expected;
-            wrapPoint(ShpCoord(4990 + std::cos(angle) * rock->getSpeed() * 0.5,
-                               20 + std::sin(angle) * rock->getSpeed() * 0.5, -1000),
-                      expected);
+            sector->getWrap().point(ShpCoord(4990 + std::cos(angle) * rock->getSpeed() * 0.5,
+                                             20 + std::sin(angle) * rock->getSpeed() * 0.5, -1000),
+                                    expected);
             EXPECT_NEAR(rock->getX(), expected.getX(), 1e-6);
             EXPECT_NEAR(rock->getY(), expected.getY(), 1e-6);
         }
@@ -119,7 +119,7 @@ TEST_F(AsteroidTest, OrbitingRocksCircleTheCentreWithinTheirBounds) {
             lowest = std::min(lowest, rock->getOrbitRadius());
             highest = std::max(highest, rock->getOrbitRadius());
             ShpCoord nearCentre;
-            wrapOffset(ShpCoord(2500, 2500, 0), rock->getCoord(), nearCentre);
+            sector->getWrap().offset(ShpCoord(2500, 2500, 0), rock->getCoord(), nearCentre);
             ASSERT_NEAR(distance(nearCentre, 2500, 2500), rock->getOrbitRadius(), 1e-6);
             const double angle = std::atan2(nearCentre.getY() - 2500, nearCentre.getX() - 2500);
             double step = std::fabs(angle - previousAngle) * 180 / M_PI;

@@ -124,7 +124,7 @@ TEST_F(FlightTest, FliesAcrossTheSeamFiringEveryWeaponAndDrawsShipShotsAndExhaus
     }
     for (Projectile* shot : sector->getProjectiles()) {
         ShpCoord image;
-        wrapOffset(player->getGraphicCoord(), shot->getGraphicCoord(), image);
+        sector->getWrap().offset(player->getGraphicCoord(), shot->getGraphicCoord(), image);
         const int x = screenX(image.getX());
         const int y = screenY(image.getY());
         if (x < 20 || x > TestWindow::kWidth - 20 || y < 20 || y > TestWindow::kHeight - 20) {

@@ -15,6 +15,7 @@
 
 #include "Game/PlayArea/NearestSearch.h"
 #include "Game/PlayArea/PlayAreaGrid.h"
+#include "Game/PlayArea/WorldWrap.h"
 #include "support/PlayAreaTest.h"
 
 namespace {
@@ -90,12 +91,6 @@ std::vector<int> allPairs(const std::vector<Box>& boxes, const Box& query, int w
 
 class PlayAreaGridTest : public ::testing::Test {
 protected:
-    void TearDown() override { setPlayAreaExtent({5000, 5000, 2500, 2500}); }
-
-    static void useExtent(int width, int height) {
-        setPlayAreaExtent({width, height, width / 2, height / 2});
-    }
-
     // Every query's offer holds what the all-pairs test takes, in strictly
     // increasing order and only boxes still entered; returns how many were
     // offered over all queries.
@@ -132,11 +127,10 @@ TEST_F(PlayAreaGridTest, EveryBoxTheAllPairsTestTakesIsOfferedOnceInOrder) {
     const ExtentCase cases[] = {{5000, 5000}, {10000, 10000}, {4321, 2999}, {300, 300}, {1, 1}};
     for (const ExtentCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " by " << c.height);
-        useExtent(c.width, c.height);
         for (unsigned seed = 1; seed <= 8; ++seed) {
             Scatter scatter(seed, c.width, c.height);
             PlayAreaGrid grid;
-            grid.clear();
+            grid.clear(WorldWrap(c.width, c.height));
             std::vector<Box> boxes;
             for (int id = 0; id < 400; ++id) {
                 boxes.push_back(scatter.box(id));
@@ -149,10 +143,9 @@ TEST_F(PlayAreaGridTest, EveryBoxTheAllPairsTestTakesIsOfferedOnceInOrder) {
 }
 
 TEST_F(PlayAreaGridTest, BoxesTakenOutOrMovedAreOfferedOnlyWhereTheyNowAre) {
-    useExtent(5000, 5000);
     Scatter scatter(11, 5000, 5000);
     PlayAreaGrid grid;
-    grid.clear();
+    grid.clear(WorldWrap(5000, 5000));
     std::vector<Box> boxes;
     for (int id = 0; id < 500; ++id) {
         boxes.push_back(scatter.box(id));
@@ -198,9 +191,8 @@ TEST_F(PlayAreaGridTest, EachFrameAfterAClearOffersOnlyItsOwnBoxes) {
 }
 
 TEST_F(PlayAreaGridTest, AQueryOffersOnlyTheBoxesNearItInABigPlayArea) {
-    useExtent(10000, 10000);
     PlayAreaGrid grid;
-    grid.clear();
+    grid.clear(WorldWrap(10000, 10000));
     for (int id = 0; id < 1600; ++id) {  // small boxes, one every 250 units
         grid.add(id, 125 + 250 * (id % 40), 125 + 250 * (id / 40), 10, 10);
     }
@@ -278,7 +270,7 @@ public:
 
 private:
     const Sprite* everyShipSearch(const Ship* asker, double& distance) const {
-        NearestSearch<Sprite> search(asker->getGraphicCoord());
+        NearestSearch<Sprite> search(sector->getWrap(), asker->getGraphicCoord());
         for (Ship* ship : sector->getShips()) {
             if (ship->isEarthShip() != asker->isEarthShip()) {
                 search.consider(ship);

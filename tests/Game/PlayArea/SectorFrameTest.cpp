@@ -258,7 +258,7 @@ TEST_F(SectorFrameTest, PlayAreaRetiredInsideItsCallIsDeletedOnlyAtTheNextFrame)
     ASSERT_NE(screen.running, nullptr);
     EXPECT_NE(screen.running, first);
     EXPECT_FALSE(player->isDestroyed());
-    EXPECT_EQ(getPlayAreaExtent().width, 5000);
+    EXPECT_EQ(player->getWrap().getWidth(), 5000);
 }
 
 }  // namespace

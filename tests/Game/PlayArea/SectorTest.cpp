@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 
+#include "Base/Gph/GphBillboard.h"
 #include "Base/Gph/GphLight.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/Ui/UiTextBox.h"
@@ -42,7 +43,7 @@ TEST_F(SectorTest, StartsAtTheStandardSizeAndTakesTheSizeItIsGiven) {
         Sector built(nullptr, nullptr, player.get(), Difficulty::Normal, kWidestChapter);
         EXPECT_EQ(built.getChapter(), kWidestChapter);
         EXPECT_EQ(built.getWidth(), 5000);
-        EXPECT_EQ(getPlayAreaExtent().width, 5000);
+        EXPECT_EQ(player->getWrap().getWidth(), 5000);
         EXPECT_EQ(player->getGraphicCoord(), ShpCoord(2500, 2500, -10));
         EXPECT_FALSE(built.isBossFight());
         EXPECT_FALSE(built.isNearlyWonWithOneRescueLeft());
@@ -55,11 +56,13 @@ TEST_F(SectorTest, StartsAtTheStandardSizeAndTakesTheSizeItIsGiven) {
         EXPECT_EQ(built.getHeight(), size);
         EXPECT_EQ(built.getHalfWidth(), size / 2);
         EXPECT_EQ(built.getHalfHeight(), size / 2);
-        const PlayAreaExtent& published = getPlayAreaExtent();
-        EXPECT_EQ(published.width, size);
-        EXPECT_EQ(published.height, size);
-        EXPECT_EQ(published.halfWidth, size / 2);
-        EXPECT_EQ(published.halfHeight, size / 2);
+        // The area's wrap follows its size and goes to the player flying in it.
+        for (const WorldWrap* wrap : {&built.getWrap(), &player->getWrap()}) {
+            EXPECT_EQ(wrap->getWidth(), size);
+            EXPECT_EQ(wrap->getHeight(), size);
+            EXPECT_EQ(wrap->getHalfWidth(), size / 2);
+            EXPECT_EQ(wrap->getHalfHeight(), size / 2);
+        }
         // Every chapter starts with the player at its centre and the camera on him.
         EXPECT_EQ(player->getGraphicCoord(), ShpCoord(size / 2, size / 2, -10));
         EXPECT_EQ(*window->getCamera()->getPosition(), ShpCoord(size / 2, size / 2, 0));
@@ -67,6 +70,28 @@ TEST_F(SectorTest, StartsAtTheStandardSizeAndTakesTheSizeItIsGiven) {
         EXPECT_EQ(built.getScoreMultiplier(), 1);
         EXPECT_TRUE(built.getShips().empty());
     }
+}
+
+TEST_F(SectorTest, AHandBuiltSceneMayPlayOverAnAreaOfItsOwnSize) {
+    sector->resize(8000, 6000);
+    EXPECT_EQ(sector->getWidth(), 8000);
+    EXPECT_EQ(sector->getHeight(), 6000);
+    EXPECT_EQ(sector->getHalfWidth(), 4000);
+    EXPECT_EQ(sector->getHalfHeight(), 3000);
+    for (const WorldWrap* wrap : {&sector->getWrap(), &player->getWrap()}) {
+        EXPECT_EQ(wrap->getWidth(), 8000);
+        EXPECT_EQ(wrap->getHeight(), 6000);
+    }
+    // A ship 500 units to the right across the seam, on the minimap scaled
+    // to 100 map units for 8000 (the old map: 351; the old wrap: 309.75).
+    player->setPosition(7900, 3000, -10);
+    TestShip* ship = addShip(ShipType::AlienScoutShip, Ship::kAlienSide, 400, 3000);
+    sector->getSectorMap().addEnemy(ship);
+    sector->getSectorMap().update();
+    const GphBillboard* icon = sector->getSectorMap().findIcon(ship);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NEAR(icon->getOffsetX(), 347.25, 1e-9);
+    EXPECT_NEAR(icon->getOffsetY(), 241, 1e-9);
 }
 
 // A ship that counts its deletions.

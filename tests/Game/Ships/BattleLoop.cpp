@@ -50,7 +50,7 @@ void BattleLoop::aimGunner(Ship* gunner) {
         return;
     }
     ShpCoord image;
-    wrapOffset(gunner->getGraphicCoord(), target->getGraphicCoord(), image);
+    sector.getWrap().offset(gunner->getGraphicCoord(), target->getGraphicCoord(), image);
     gunner->setHeading(bearingDeg(image.getX() - gunner->getX(), image.getY() - gunner->getY()));
     gunner->setFiring(true);
 }

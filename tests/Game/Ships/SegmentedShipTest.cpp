@@ -268,7 +268,7 @@ TEST_F(SegmentedShipTest, AChainCrossesTheSeamWithoutJumping) {
         frames(1);
         for (size_t member = 1; member < chainOf.size(); ++member) {
             ShpCoord image;
-            wrapOffset(last[member], chainOf[member]->getGraphicCoord(), image);
+            sector->getWrap().offset(last[member], chainOf[member]->getGraphicCoord(), image);
             longestStep = std::max(longestStep, std::hypot(image.getX() - last[member].getX(),
                                                            image.getY() - last[member].getY()));
             last[member] = chainOf[member]->getGraphicCoord();
