@@ -160,7 +160,7 @@ void appendShot(std::list<Projectile*>& projectiles, Player* owner, PlayAreaView
 
 }  // namespace
 
-Player::Player(AppBase* owner, Difficulty difficulty) : owner(owner), difficulty(difficulty) {
+Player::Player(AppBase* /*owner*/, Difficulty difficulty) : difficulty(difficulty) {
     saved.maxArmor = kStartArmor;
     saved.armor = kStartArmor;
     saved.lives = kStartLives;

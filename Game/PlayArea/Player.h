@@ -29,7 +29,8 @@ class Player : public Sprite {
 public:
     static constexpr int kMissileSoundCount = 7;
 
-    // The owner is kept for the in-game screen and not used by the ship.
+    // The application that makes the ship; the ship itself needs nothing of
+    // it.
     Player(AppBase* owner, Difficulty difficulty);
     ~Player() override;
     Player(const Player&) = delete;
@@ -190,7 +191,6 @@ private:
     bool fireMissiles(PlayAreaView* playArea, std::list<Projectile*>& projectiles);
     void fireGuns(PlayAreaView* playArea, std::list<Projectile*>& projectiles, bool noseUsed);
 
-    AppBase* owner;  // not owned; kept for the in-game screen
     Difficulty difficulty;
     WorldWrap wrap;       // a copy of the play area's
     GphRect* shipRect;    // owned; the graphic; its texture belongs to images
