@@ -178,9 +178,8 @@ TEST_F(PlayAreaGridTest, EachFrameAfterAClearOffersOnlyItsOwnBoxes) {
     PlayAreaGrid grid;
     for (const Frame& frame : frames) {
         SCOPED_TRACE(testing::Message() << frame.boxes << " boxes in " << frame.size);
-        useExtent(frame.size, frame.size);
         Scatter place(scatter.pick(1000), frame.size, frame.size);
-        grid.clear();
+        grid.clear(WorldWrap(frame.size, frame.size));
         std::vector<Box> boxes;
         for (int id = 0; id < frame.boxes; ++id) {
             boxes.push_back(place.box(id));
