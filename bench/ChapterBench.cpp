@@ -36,8 +36,8 @@
 #include "Game/PlayArea/ChapterListener.h"
 #include "Game/PlayArea/ChapterNumbers.h"
 #include "Game/PlayArea/Explosion.h"
-#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
+#include "Game/PlayAreaCore/Player.h"
 #include "ScriptedPilot.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "Base/Shp/ShpCoord.h"
-#include "Game/PlayArea/Angles.h"
-#include "Game/PlayArea/ControlAction.h"
-#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Angles.h"
+#include "Game/PlayAreaCore/ControlAction.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 #include "Game/Ships/Ship.h"
 
 namespace {

@@ -29,10 +29,10 @@
 #include "BenchWindow.h"
 #include "Game/PlayArea/Asteroid.h"
 #include "Game/PlayArea/Explosion.h"
-#include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/Projectile.h"
 #include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/SectorMap.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "Game/Ships/AlienFighterShip.h"
 #include "Game/Ships/EarthShip.h"
 

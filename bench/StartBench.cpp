@@ -38,7 +38,7 @@
 #include "Game/FrontEnd/Application.h"
 #include "Game/FrontEnd/MainMenuWindow.h"
 #include "Game/FrontEnd/TitleWindow.h"
-#include "Game/PlayArea/Player.h"
+#include "Game/PlayAreaCore/Player.h"
 
 namespace {
 

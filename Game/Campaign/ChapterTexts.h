@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Game/PlayArea/ChapterNumbers.h"
-#include "Game/PlayArea/Difficulty.h"
+#include "Game/PlayAreaCore/Difficulty.h"
 
 class MissionWindow;
 

@@ -25,9 +25,9 @@
 #include "Game/Campaign/ScoreWindow.h"
 #include "Game/Chapters/ChapterBuilder.h"
 #include "Game/PlayArea/Explosion.h"
-#include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/Points.h"
 #include "Game/PlayArea/Sector.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/Points.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "Game/Campaign/GameScreen.h"
 #include "Game/PlayArea/ChapterListener.h"
 #include "Game/PlayArea/ChapterNumbers.h"
-#include "Game/PlayArea/ControlBinding.h"
 #include "Game/PlayArea/PowerupKind.h"
+#include "Game/PlayAreaCore/ControlBinding.h"
 
 class CampaignHost;
 class GameFont;

@@ -15,9 +15,9 @@
 #include "Game/Campaign/GameWindow.h"
 #include "Game/Campaign/Options.h"
 #include "Game/Campaign/PageWindow.h"
-#include "Game/PlayArea/ControlAction.h"
-#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
+#include "Game/PlayAreaCore/ControlAction.h"
+#include "Game/PlayAreaCore/Player.h"
 
 namespace {
 

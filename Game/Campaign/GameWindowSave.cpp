@@ -17,7 +17,7 @@
 #include "Game/Campaign/PageRecord.h"
 #include "Game/Campaign/PageWindow.h"
 #include "Game/Campaign/Profile.h"
-#include "Game/PlayArea/Player.h"
+#include "Game/PlayAreaCore/Player.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game/PlayArea/ControlBinding.h"
+#include "Game/PlayAreaCore/ControlBinding.h"
 
 class UserFile;
 

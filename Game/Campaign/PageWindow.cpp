@@ -16,7 +16,7 @@
 #include "Base/Ui/UiButton.h"
 #include "Base/Ui/UiIcon.h"
 #include "Game/Campaign/CampaignFlow.h"
-#include "Game/PlayArea/Points.h"
+#include "Game/PlayAreaCore/Points.h"
 
 namespace {
 

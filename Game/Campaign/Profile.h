@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game/PlayArea/Difficulty.h"
+#include "Game/PlayAreaCore/Difficulty.h"
 
 // One player of the game: a name, the row in the profile list (counted from
 // 1), the number of the player's saved game and the difficulty played at.

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Base/Shp/ShpCoord.h"
-#include "Game/PlayArea/Difficulty.h"
 #include "Game/PlayArea/ObjectiveKind.h"
 #include "Game/PlayArea/PowerupKind.h"
+#include "Game/PlayAreaCore/Difficulty.h"
 #include "Game/Ships/ShipType.h"
 
 // The content of a chapter written as data: the rows of what it places, in

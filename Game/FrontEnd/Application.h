@@ -3,7 +3,7 @@
 #include "Base/App/AppBase.h"
 #include "Base/UserFile.h"
 #include "Game/Campaign/CampaignHost.h"
-#include "Game/PlayArea/Difficulty.h"
+#include "Game/PlayAreaCore/Difficulty.h"
 
 class ControlsWindow;
 class GameScreen;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/FrontEnd/FrontEndScreen.h"
-#include "Game/PlayArea/Difficulty.h"
+#include "Game/PlayAreaCore/Difficulty.h"
 
 class GphRect;
 class Options;

@@ -13,7 +13,7 @@
 #include "Base/Log.h"
 #include "Game/Campaign/Profile.h"
 #include "Game/FrontEnd/HighScoreFile.h"
-#include "Game/PlayArea/Difficulty.h"
+#include "Game/PlayAreaCore/Difficulty.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphSphere.h"
 #include "Base/Log.h"
-#include "Game/PlayArea/Angles.h"
-#include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/Projectile.h"
 #include "Game/PlayArea/Sector.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Angles.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/Projectile.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 #include "Game/Ships/Ship.h"
 
 namespace {

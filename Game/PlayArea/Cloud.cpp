@@ -1,7 +1,7 @@
 #include "Game/PlayArea/Cloud.h"
 
 #include "Base/OverlayDepth.h"
-#include "Game/PlayArea/Player.h"
+#include "Game/PlayAreaCore/Player.h"
 
 namespace {
 const double kLength = 400;

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "Base/OverlayDepth.h"
-#include "Game/PlayArea/Angles.h"
-#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Touching.h"
+#include "Game/PlayAreaCore/Angles.h"
+#include "Game/PlayAreaCore/Player.h"
 
 namespace {
 const int kLength = 400;

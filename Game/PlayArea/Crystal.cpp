@@ -5,7 +5,7 @@
 #include "Base/Gph/GphRect.h"
 #include "Base/Log.h"
 #include "Base/Snd/SndSoundEffect.h"
-#include "Game/PlayArea/Player.h"
+#include "Game/PlayAreaCore/Player.h"
 
 namespace {
 const double kSide = 40;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Powerup.h"
+#include "Game/PlayAreaCore/Player.h"
 
 namespace {
 

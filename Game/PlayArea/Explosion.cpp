@@ -7,12 +7,12 @@
 #include "Base/FatalError.h"
 #include "Base/Log.h"
 #include "Base/Snd/SndSoundEffect.h"
-#include "Game/PlayArea/Angles.h"
 #include "Game/PlayArea/ExplosionParticle.h"
-#include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/Projectile.h"
-#include "Game/PlayArea/SoundCues.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Angles.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/Projectile.h"
+#include "Game/PlayAreaCore/SoundCues.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 
 namespace {
 const int kTableSize = 360;

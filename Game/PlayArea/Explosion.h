@@ -5,7 +5,7 @@
 
 #include "Base/Gph/GphParticleSystem.h"
 #include "Base/Shp/ShpCoord.h"
-#include "Game/PlayArea/ExplosionSize.h"
+#include "Game/PlayAreaCore/ExplosionSize.h"
 
 class ExplosionParticle;
 class Player;

@@ -2,8 +2,8 @@
 
 #include "Base/FatalError.h"
 #include "Base/Gph/GphAnimatedTexture.h"
-#include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 
 namespace {
 const double kFadeRatePerS = -0.5;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/Gph/GphRect.h"
-#include "Game/PlayArea/ExplosionSize.h"
+#include "Game/PlayAreaCore/ExplosionSize.h"
 
 class Player;
 

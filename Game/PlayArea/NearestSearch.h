@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "Base/Shp/ShpCoord.h"
-#include "Game/PlayArea/Angles.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Angles.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 
 // The nearest of the candidates offered, by the squared distance from a
 // point to each candidate's image in the play area nearest it. The search

@@ -6,8 +6,8 @@
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/OverlayDepth.h"
-#include "Game/PlayArea/Angles.h"
-#include "Game/PlayArea/Player.h"
+#include "Game/PlayAreaCore/Angles.h"
+#include "Game/PlayAreaCore/Player.h"
 
 namespace {
 const char* const kPicture = "arrow.png";

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <list>
 
-#include "Game/PlayArea/Angles.h"
 #include "Game/PlayArea/Asteroid.h"
 #include "Game/PlayArea/Comet.h"
 #include "Game/PlayArea/Crystal.h"
 #include "Game/PlayArea/ObjectiveArrow.h"
 #include "Game/PlayArea/ObjectiveView.h"
 #include "Game/PlayArea/Planet.h"
-#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Powerup.h"
-#include "Game/PlayArea/WorldWrap.h"
 #include "Game/PlayArea/Wormhole.h"
+#include "Game/PlayAreaCore/Angles.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 #include "Game/Ships/Ship.h"
 
 ObjectiveCheck::ObjectiveCheck(const ObjectiveView& world, const Player& player,

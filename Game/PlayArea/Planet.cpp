@@ -4,8 +4,8 @@
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphDisk.h"
 #include "Base/Gph/GphSphere.h"
-#include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 
 namespace {
 const double kPlainDepth = -1000;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 
 namespace {
 

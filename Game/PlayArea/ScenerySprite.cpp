@@ -3,8 +3,8 @@
 #include "Base/FatalError.h"
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphRect.h"
-#include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 
 namespace {
 const bool kTransparent = true;

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "Base/Shp/ShpCoord.h"
-#include "Game/PlayArea/Difficulty.h"
-#include "Game/PlayArea/ExplosionSize.h"
 #include "Game/PlayArea/ObjectiveKind.h"
 #include "Game/PlayArea/ObjectiveView.h"
 #include "Game/PlayArea/PlayAreaGrid.h"
-#include "Game/PlayArea/PlayAreaView.h"
 #include "Game/PlayArea/PowerupKind.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Difficulty.h"
+#include "Game/PlayAreaCore/ExplosionSize.h"
+#include "Game/PlayAreaCore/PlayAreaView.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 
 class AppBase;
 class Asteroid;

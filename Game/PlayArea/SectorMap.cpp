@@ -13,9 +13,9 @@
 #include "Game/PlayArea/Asteroid.h"
 #include "Game/PlayArea/Comet.h"
 #include "Game/PlayArea/Planet.h"
-#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 #include "Game/Ships/Ship.h"
 #include "Game/Ships/ShipKind.h"
 

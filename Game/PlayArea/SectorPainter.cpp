@@ -16,15 +16,15 @@
 #include "Game/PlayArea/Crystal.h"
 #include "Game/PlayArea/Explosion.h"
 #include "Game/PlayArea/Planet.h"
-#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Powerup.h"
-#include "Game/PlayArea/Projectile.h"
 #include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/Starfield.h"
 #include "Game/PlayArea/TileMap.h"
 #include "Game/PlayArea/Web.h"
-#include "Game/PlayArea/WorldWrap.h"
 #include "Game/PlayArea/Wormhole.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/Projectile.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 #include "Game/Ships/Ship.h"
 
 namespace {

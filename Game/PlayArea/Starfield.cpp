@@ -7,9 +7,9 @@
 #include "Base/Gph/GphViewport.h"
 #include "Base/Gph/GphWindow.h"
 #include "Base/Log.h"
-#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/Star.h"
+#include "Game/PlayAreaCore/Player.h"
 
 namespace {
 // Four layers of 50 stars, from the one that follows the camera fully to

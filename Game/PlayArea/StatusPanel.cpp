@@ -11,9 +11,9 @@
 #include "Base/Snd/SndSoundEffect.h"
 #include "Base/Ui/UiTextAlignment.h"
 #include "Base/Ui/UiTextBox.h"
-#include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/Points.h"
 #include "Game/PlayArea/ScoreFont.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/Points.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "Base/Gph/GphWindow.h"
 #include "Base/Log.h"
 #include "Base/OverlayDepth.h"
-#include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 
 namespace {
 const int kTileUnits = static_cast<int>(TileMap::kTileSize);

@@ -4,7 +4,7 @@
 
 #include "Base/Shp/ShpCoord.h"
 #include "Base/Sprite.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 
 bool anyPointInsideBox(const WorldWrap& wrap, const std::list<ShpCoord>& points, const Sprite& box,
                        double inset) {

@@ -5,11 +5,11 @@
 
 #include "Base/Gph/GphRect.h"
 #include "Base/OverlayDepth.h"
-#include "Game/PlayArea/Angles.h"
-#include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/Projectile.h"
 #include "Game/PlayArea/Touching.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Angles.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/Projectile.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 #include "Game/Ships/Ship.h"
 
 namespace {

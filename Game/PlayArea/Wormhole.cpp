@@ -6,9 +6,9 @@
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/OverlayDepth.h"
-#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Touching.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 #include "Game/Ships/Ship.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "Game/Ships/AlienCapitalShip2.h"
 
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "Game/Ships/HullLimits.h"
 
 namespace {

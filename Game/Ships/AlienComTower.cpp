@@ -1,7 +1,7 @@
 #include "Game/Ships/AlienComTower.h"
 
 #include "Base/OverlayDepth.h"
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "Game/Ships/BearingArc.h"
 #include "Game/Ships/HitCircle.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/Projectile.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/Projectile.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 #include "Game/Ships/HitCircle.h"
 #include "Game/Ships/HullLimits.h"
 

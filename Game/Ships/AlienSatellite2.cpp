@@ -1,7 +1,7 @@
 #include "Game/Ships/AlienSatellite2.h"
 
 #include "Base/Snd/SndSoundEffect.h"
-#include "Game/PlayArea/SoundCues.h"
+#include "Game/PlayAreaCore/SoundCues.h"
 
 namespace {
 const bool kSquareGraphic = true;

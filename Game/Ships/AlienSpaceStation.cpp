@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "Game/Ships/HitCircle.h"
 #include "Game/Ships/HullLimits.h"
 

@@ -1,8 +1,8 @@
 #include "Game/Ships/CapitalShip.h"
 
-#include "Game/PlayArea/Angles.h"
-#include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/Angles.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "Game/Ships/HitCircle.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include "Base/Gph/GphRect.h"
 #include "Base/Snd/SndSoundEffect.h"
-#include "Game/PlayArea/Angles.h"
-#include "Game/PlayArea/PlayAreaView.h"
-#include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/SoundCues.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Angles.h"
+#include "Game/PlayAreaCore/PlayAreaView.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/SoundCues.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 #include "Game/Ships/JovianBaseShip.h"
 
 namespace {

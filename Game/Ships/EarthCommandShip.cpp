@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "Game/PlayArea/PlayAreaView.h"
-#include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/PlayAreaView.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "Game/Ships/EarthShip.h"
 #include "Game/Ships/HitCircle.h"
 #include "Game/Ships/HullLimits.h"

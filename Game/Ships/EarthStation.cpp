@@ -1,7 +1,7 @@
 #include "Game/Ships/EarthStation.h"
 
-#include "Game/PlayArea/PlayAreaView.h"
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/PlayAreaView.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "Game/Ships/EarthShip.h"
 #include "Game/Ships/HitCircle.h"
 

@@ -1,6 +1,6 @@
 #include "Game/Ships/EscortCarrier.h"
 
-#include "Game/PlayArea/PlayAreaView.h"
+#include "Game/PlayAreaCore/PlayAreaView.h"
 
 EscortCarrier::EscortCarrier(Player* player, PlayAreaView* playArea, int points, int hull,
                              double turnRateDegPerS, double maxSpeed, int fireIntervalMs,

@@ -1,6 +1,6 @@
 #include "Game/Ships/GunStructure.h"
 
-#include "Game/PlayArea/Player.h"
+#include "Game/PlayAreaCore/Player.h"
 #include "Game/Ships/TargetSighting.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 
 bool liesInAnyCircle(const WorldWrap& wrap, const ShpCoord& point,
                      const std::vector<HitCircle>& circles) {

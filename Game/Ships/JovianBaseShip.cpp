@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Game/PlayArea/PlayAreaView.h"
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/PlayAreaView.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "Game/Ships/DisabledShip.h"
 #include "Game/Ships/HitCircle.h"
 #include "Game/Ships/JovianShip.h"

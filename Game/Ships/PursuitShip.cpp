@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "Base/Gph/GphRect.h"
-#include "Game/PlayArea/Angles.h"
-#include "Game/PlayArea/PlayAreaView.h"
-#include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Angles.h"
+#include "Game/PlayAreaCore/PlayAreaView.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 
 namespace {
 const double kHalfTurnDeg = 180;

@@ -1,6 +1,6 @@
 #include "Game/Ships/SatelliteOutline.h"
 
-#include "Game/PlayArea/Angles.h"
+#include "Game/PlayAreaCore/Angles.h"
 
 namespace {
 const double kNoseAhead = 20;

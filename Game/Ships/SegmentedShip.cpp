@@ -4,10 +4,10 @@
 #include <cmath>
 #include <iterator>
 
-#include "Game/PlayArea/Angles.h"
-#include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/Projectile.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Angles.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/Projectile.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 #include "Game/Ships/HitCircle.h"
 
 namespace {

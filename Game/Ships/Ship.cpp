@@ -9,12 +9,12 @@
 #include "Base/Gph/GphTexture.h"
 #include "Base/OverlayDepth.h"
 #include "Base/Snd/SndSoundEffect.h"
-#include "Game/PlayArea/Angles.h"
-#include "Game/PlayArea/PlayAreaView.h"
-#include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/Projectile.h"
-#include "Game/PlayArea/SoundCues.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Angles.h"
+#include "Game/PlayAreaCore/PlayAreaView.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/Projectile.h"
+#include "Game/PlayAreaCore/SoundCues.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 #include "Game/Ships/ShipKind.h"
 
 namespace {

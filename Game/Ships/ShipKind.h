@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/PlayArea/ExplosionSize.h"
+#include "Game/PlayAreaCore/ExplosionSize.h"
 #include "Game/Ships/ShipType.h"
 
 // What a ship kind is to the rest of the game, for counting and targeting.

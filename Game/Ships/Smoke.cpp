@@ -1,7 +1,7 @@
 #include "Game/Ships/Smoke.h"
 
 #include "Base/FatalError.h"
-#include "Game/PlayArea/Player.h"
+#include "Game/PlayAreaCore/Player.h"
 #include "Game/Ships/Ship.h"
 #include "Game/Ships/SmokeParticle.h"
 

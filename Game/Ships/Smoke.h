@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/PlayArea/ParticleTrail.h"
+#include "Game/PlayAreaCore/ParticleTrail.h"
 
 class Player;
 class Ship;

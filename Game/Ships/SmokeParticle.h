@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/PlayArea/FadingParticle.h"
+#include "Game/PlayAreaCore/FadingParticle.h"
 
 // One puff of a damaged ship's smoke: a large grey puff or a small glowing
 // one, starting at the smoke's opacity.

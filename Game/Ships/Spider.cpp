@@ -1,6 +1,6 @@
 #include "Game/Ships/Spider.h"
 
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "Game/Ships/HitCircle.h"
 #include "Game/Ships/SmallSpider.h"
 #include "Game/Ships/Smoke.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "Game/PlayArea/Angles.h"
-#include "Game/PlayArea/PlayAreaView.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Angles.h"
+#include "Game/PlayAreaCore/PlayAreaView.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 #include "Game/Ships/Ship.h"
 
 bool TargetSighting::isWithin(double reachX, double reachY) const {

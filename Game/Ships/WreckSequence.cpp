@@ -1,6 +1,6 @@
 #include "Game/Ships/WreckSequence.h"
 
-#include "Game/PlayArea/Angles.h"
+#include "Game/PlayAreaCore/Angles.h"
 #include "Game/Ships/Ship.h"
 
 WreckSequence::WreckSequence(const Ship& wreck, const std::vector<HullOffset>& blastPoints,

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Game/PlayArea/Projectile.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Projectile.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 
 namespace {
 const int kBlastsInSequence = 4;

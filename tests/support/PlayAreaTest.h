@@ -6,8 +6,8 @@
 #include "Base/Gph/GphCamera.h"
 #include "Base/Gph/GphWindow.h"
 #include "Game/PlayArea/Explosion.h"
-#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
+#include "Game/PlayAreaCore/Player.h"
 #include "support/ChapterEndRecorder.h"
 #include "support/DrawingTest.h"
 #include "support/TestShip.h"
@@ -34,7 +34,8 @@ protected:
         sector.reset();
         player = std::make_unique<Player>(nullptr, Difficulty::Normal);
         ends.calls.clear();
-        sector = std::make_unique<Sector>(nullptr, &ends, player.get(), Difficulty::Normal, kChapter);
+        sector =
+            std::make_unique<Sector>(nullptr, &ends, player.get(), Difficulty::Normal, kChapter);
         ends.watch(sector.get());
     }
 

@@ -27,8 +27,8 @@
 #include "Game/PlayArea/Asteroid.h"
 #include "Game/PlayArea/ChapterNumbers.h"
 #include "Game/PlayArea/Explosion.h"
-#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
+#include "Game/PlayAreaCore/Player.h"
 #include "support/ChapterEndRecorder.h"
 #include "support/DrawingTest.h"
 

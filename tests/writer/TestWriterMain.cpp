@@ -39,7 +39,7 @@
 #include "Game/FrontEnd/Application.h"
 #include "Game/FrontEnd/HighScoreWindow.h"
 #include "Game/FrontEnd/ProfileWindow.h"
-#include "Game/PlayArea/Player.h"
+#include "Game/PlayAreaCore/Player.h"
 #include "support/QuietCampaignHost.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "Game/Campaign/MissionWindow.h"
 #include "Game/Campaign/ScoreWindow.h"
 #include "Game/PlayArea/ObjectiveKind.h"
-#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
+#include "Game/PlayAreaCore/Player.h"
 
 namespace {
 

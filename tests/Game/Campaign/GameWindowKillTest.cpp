@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Game/Campaign/GameWindow.h"
-#include "Game/PlayArea/Player.h"
+#include "Game/PlayAreaCore/Player.h"
 #include "GameWindowBench.h"
 #include "support/FileBytes.h"
 #include "support/KillDuringWrite.h"

@@ -7,7 +7,7 @@
 
 #include "Game/Campaign/GameWindow.h"
 #include "Game/Campaign/PageWindow.h"
-#include "Game/PlayArea/Player.h"
+#include "Game/PlayAreaCore/Player.h"
 #include "GameWindowBench.h"
 #include "support/FileBytes.h"
 #include "support/PictureKeeper.h"

@@ -18,9 +18,9 @@
 #include "Game/Campaign/PageWindow.h"
 #include "Game/Campaign/ScoreWindow.h"
 #include "Game/PlayArea/ChapterNumbers.h"
-#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Powerup.h"
 #include "Game/PlayArea/Sector.h"
+#include "Game/PlayAreaCore/Player.h"
 #include "GameWindowBench.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "Base/Gph/GphLight.h"
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphTexture.h"
-#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Powerup.h"
 #include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/Wormhole.h"
+#include "Game/PlayAreaCore/Player.h"
 #include "Game/Ships/Ship.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/PlayArea/Difficulty.h"
+#include "Game/PlayAreaCore/Difficulty.h"
 
 class Player;
 class Sector;

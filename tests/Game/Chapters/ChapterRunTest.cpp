@@ -7,7 +7,7 @@
 
 #include "ChapterManifest.h"
 #include "ChapterTest.h"
-#include "Game/PlayArea/ControlAction.h"
+#include "Game/PlayAreaCore/ControlAction.h"
 #include "support/LogCapture.h"
 #include "support/PictureKeeper.h"
 #include "support/TestMixer.h"

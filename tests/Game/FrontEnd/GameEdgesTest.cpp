@@ -20,8 +20,8 @@
 #include "Game/Campaign/Profile.h"
 #include "Game/Campaign/Score.h"
 #include "Game/FrontEnd/HighScoreWindow.h"
-#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
+#include "Game/PlayAreaCore/Player.h"
 #include "support/SdlEvents.h"
 
 namespace {
@@ -158,7 +158,8 @@ const ContinueCase kContinueCases[] = {
      3},
     {"SavedGameIsTakenUp", SavedGame::OnPage2, false, "game", true, 2},
     {"WithoutASavedGameNothingStarts", SavedGame::None, false, "main menu", false, 0},
-    {"DamagedSavedGameIsSetAsideAndNothingStarts", SavedGame::Damaged, false, "main menu", false, 0},
+    {"DamagedSavedGameIsSetAsideAndNothingStarts", SavedGame::Damaged, false, "main menu", false,
+     0},
 };
 
 class ContinueGameTest : public GameEdgesTest, public ::testing::WithParamInterface<ContinueCase> {

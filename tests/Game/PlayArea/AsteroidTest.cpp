@@ -10,7 +10,7 @@
 #include <list>
 #include <memory>
 
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "support/LogCapture.h"
 #include "support/PlayAreaTest.h"
 

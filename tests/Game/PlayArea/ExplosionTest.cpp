@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Game/PlayArea/ExplosionParticle.h"
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "support/LogCapture.h"
 #include "support/PlayAreaTest.h"
 #include "support/TestMixer.h"

@@ -15,7 +15,7 @@
 
 #include "Game/PlayArea/NearestSearch.h"
 #include "Game/PlayArea/PlayAreaGrid.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 #include "support/PlayAreaTest.h"
 
 namespace {

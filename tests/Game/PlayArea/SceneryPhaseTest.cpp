@@ -11,8 +11,8 @@
 #include "Game/PlayArea/Crystal.h"
 #include "Game/PlayArea/Explosion.h"
 #include "Game/PlayArea/Powerup.h"
-#include "Game/PlayArea/Projectile.h"
 #include "Game/PlayArea/SectorMap.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "support/PlayAreaTest.h"
 
 namespace {

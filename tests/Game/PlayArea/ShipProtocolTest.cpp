@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Game/PlayArea/Explosion.h"
-#include "Game/PlayArea/Projectile.h"
 #include "Game/PlayArea/SectorMap.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "Game/Ships/AlienCapitalShip1.h"
 #include "Game/Ships/AlienConstructionBay1.h"
 #include "Game/Ships/AlienMillipede.h"

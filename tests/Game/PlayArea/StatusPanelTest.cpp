@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Base/Ui/UiTextBox.h"
-#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/ScoreFont.h"
+#include "Game/PlayAreaCore/Player.h"
 #include "support/DrawingTest.h"
 #include "support/TestMixer.h"
 #include "support/TestWindow.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "Base/Gph/GphObject.h"
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "support/PlayAreaTest.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Game/PlayArea/Explosion.h"
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "Game/Ships/AlienAce1.h"
 #include "Game/Ships/AlienFighterShip.h"
 #include "Game/Ships/AlienMotherShip.h"

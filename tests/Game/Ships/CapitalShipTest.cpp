@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "Game/PlayArea/Angles.h"
+#include "Game/PlayAreaCore/Angles.h"
 #include "Game/Ships/AlienCapitalShip1.h"
 #include "Game/Ships/AlienCapitalShip2.h"
 #include "Game/Ships/AlienCapitalShip3.h"

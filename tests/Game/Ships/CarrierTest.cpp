@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "Base/Gph/GphAnimatedTexture.h"
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "Game/Ships/AlienMotherShip.h"
 #include "Game/Ships/EarthCommandShip.h"
 #include "Game/Ships/EarthStation.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "Base/Gph/GphAnimatedTexture.h"
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "Game/Ships/AlienScoutShip.h"
 #include "RosterShips.h"
 #include "support/PlayAreaTest.h"

@@ -2,9 +2,9 @@
 
 #include <list>
 
-#include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/Projectile.h"
 #include "Game/PlayArea/Sector.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "Game/Ships/AlienSatellite2.h"
 #include "Game/Ships/SegmentedShip.h"
 #include "Game/Ships/Spider.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Base/Gph/GphAnimatedTexture.h"
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "Game/Ships/Ship.h"
 #include "Game/Ships/ShipType.h"
 #include "support/PlayAreaTest.h"

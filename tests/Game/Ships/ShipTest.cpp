@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "Base/Gph/GphRect.h"
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "support/PlayAreaTest.h"
 #include "support/TestMixer.h"
 

@@ -10,7 +10,7 @@
 
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphRect.h"
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "Game/Ships/DisabledShip.h"
 #include "Game/Ships/EarthCommandShip.h"
 #include "Game/Ships/JovianBaseShip.h"

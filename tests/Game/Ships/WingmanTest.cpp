@@ -6,7 +6,7 @@
 #include <list>
 
 #include "Base/Gph/GphRect.h"
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "RosterShips.h"
 #include "support/PlayAreaTest.h"
 

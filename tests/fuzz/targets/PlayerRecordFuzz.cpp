@@ -16,8 +16,8 @@
 #include "Base/UserPaths.h"
 #include "FuzzSupport.h"
 #include "FuzzTarget.h"
-#include "Game/PlayArea/ControlAction.h"
-#include "Game/PlayArea/Player.h"
+#include "Game/PlayAreaCore/ControlAction.h"
+#include "Game/PlayAreaCore/Player.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The player's part of the saved game: the exact text, the round trip, and
 // damaged records refused with the ship left as it was.
 
-#include "Game/PlayArea/PlayerRecord.h"
+#include "Game/PlayAreaCore/PlayerRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/PlayArea/Player.h"
+#include "Game/PlayAreaCore/Player.h"
 #include "support/DrawingTest.h"
 #include "support/LogCapture.h"
 

@@ -1,4 +1,4 @@
-#include "Game/PlayArea/Player.h"
+#include "Game/PlayAreaCore/Player.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,12 +17,12 @@
 #include "Base/Snd/SndListener.h"
 #include "Base/Snd/SndManager.h"
 #include "Base/Snd/SndSoundEffect.h"
-#include "Game/PlayArea/Angles.h"
-#include "Game/PlayArea/Exhaust.h"
-#include "Game/PlayArea/PlayerRecord.h"
-#include "Game/PlayArea/Projectile.h"
-#include "Game/PlayArea/SoundCues.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Angles.h"
+#include "Game/PlayAreaCore/Exhaust.h"
+#include "Game/PlayAreaCore/PlayerRecord.h"
+#include "Game/PlayAreaCore/Projectile.h"
+#include "Game/PlayAreaCore/SoundCues.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 
 namespace {
 

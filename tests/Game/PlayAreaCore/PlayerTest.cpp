@@ -1,6 +1,6 @@
 // The player's ship: controls, motion, damage, lifecycle.
 
-#include "Game/PlayArea/Player.h"
+#include "Game/PlayAreaCore/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "Base/Snd/SndListener.h"
 #include "Base/Snd/SndManager.h"
 #include "Base/UserPaths.h"
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "support/PlayAreaTest.h"
 #include "support/TestMixer.h"
 

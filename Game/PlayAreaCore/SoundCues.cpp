@@ -1,4 +1,4 @@
-#include "Game/PlayArea/SoundCues.h"
+#include "Game/PlayAreaCore/SoundCues.h"
 
 #include "Base/Snd/SndSoundEffect.h"
 

@@ -6,11 +6,11 @@
 
 #include "Base/Shp/ShpCoord.h"
 #include "Base/Sprite.h"
-#include "Game/PlayArea/ControlBinding.h"
-#include "Game/PlayArea/Difficulty.h"
-#include "Game/PlayArea/PlayerRecord.h"
-#include "Game/PlayArea/Points.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/ControlBinding.h"
+#include "Game/PlayAreaCore/Difficulty.h"
+#include "Game/PlayAreaCore/PlayerRecord.h"
+#include "Game/PlayAreaCore/Points.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 
 class AppBase;
 class Exhaust;

@@ -1,4 +1,4 @@
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 
 #include "Base/Gph/GphObject.h"
 

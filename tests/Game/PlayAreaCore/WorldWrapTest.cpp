@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "Base/Gph/GphRect.h"
-#include "Game/PlayArea/Player.h"
 #include "Game/PlayArea/Sector.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 #include "support/DrawingTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Game/PlayArea/ExhaustParticle.h"
+#include "Game/PlayAreaCore/ExhaustParticle.h"
 
 namespace {
 const char* const kPicture = "explosion.png";

@@ -1,4 +1,4 @@
-#include "Game/PlayArea/ControlBinding.h"
+#include "Game/PlayAreaCore/ControlBinding.h"
 
 #include "Base/App/JoystickInput.h"
 #include "Base/App/SpecialKey.h"

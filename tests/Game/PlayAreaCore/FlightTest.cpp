@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "support/CockpitTest.h"
 
 namespace {

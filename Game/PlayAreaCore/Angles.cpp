@@ -1,4 +1,4 @@
-#include "Game/PlayArea/Angles.h"
+#include "Game/PlayAreaCore/Angles.h"
 
 #include <cmath>
 

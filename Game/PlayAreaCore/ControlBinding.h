@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Game/PlayArea/ControlAction.h"
+#include "Game/PlayAreaCore/ControlAction.h"
 
 // The inputs bound to one control: a character key, a special key and a
 // joystick input, each of which may be none.

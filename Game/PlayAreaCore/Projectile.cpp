@@ -1,4 +1,4 @@
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/Projectile.h"
 
 #include <cmath>
 
@@ -8,10 +8,10 @@
 #include "Base/Gph/GphRect.h"
 #include "Base/Gph/GphWindow.h"
 #include "Base/OverlayDepth.h"
-#include "Game/PlayArea/Angles.h"
-#include "Game/PlayArea/PlayAreaView.h"
-#include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Angles.h"
+#include "Game/PlayAreaCore/PlayAreaView.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 
 namespace {
 

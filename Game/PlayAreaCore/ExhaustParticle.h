@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/PlayArea/FadingParticle.h"
+#include "Game/PlayAreaCore/FadingParticle.h"
 
 // One glowing dot of the exhaust behind the player's ship: 5 by 5, starting
 // at alpha 0.4.

@@ -1,6 +1,6 @@
 // Shots and missiles: flight, lifetime, homing, leaving the view, the seam.
 
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/Projectile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "Game/PlayArea/ParticleTrail.h"
+#include "Game/PlayAreaCore/ParticleTrail.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "Game/PlayArea/Angles.h"
-#include "Game/PlayArea/FadingParticle.h"
+#include "Game/PlayAreaCore/Angles.h"
+#include "Game/PlayAreaCore/FadingParticle.h"
 
 namespace {
 const float kGoneAlpha = 0.01f;

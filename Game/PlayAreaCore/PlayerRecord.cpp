@@ -1,4 +1,4 @@
-#include "Game/PlayArea/PlayerRecord.h"
+#include "Game/PlayAreaCore/PlayerRecord.h"
 
 #include <istream>
 #include <ostream>

@@ -1,13 +1,13 @@
 // The exhaust behind the player's ship: two dots a frame from the tail,
 // thrown back in a narrow cone, fading out.
 
-#include "Game/PlayArea/Exhaust.h"
+#include "Game/PlayAreaCore/Exhaust.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "Game/PlayArea/ExhaustParticle.h"
+#include "Game/PlayAreaCore/ExhaustParticle.h"
 #include "support/PlayAreaTest.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "Game/PlayArea/FadingParticle.h"
+#include "Game/PlayAreaCore/FadingParticle.h"
 
 #include "Base/FatalError.h"
 #include "Base/Gph/GphAnimatedTexture.h"
-#include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/WorldWrap.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/WorldWrap.h"
 
 namespace {
 const double kFadeRatePerS = -0.6;

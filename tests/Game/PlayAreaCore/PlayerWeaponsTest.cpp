@@ -7,8 +7,8 @@
 #include <list>
 #include <vector>
 
-#include "Game/PlayArea/Player.h"
-#include "Game/PlayArea/Projectile.h"
+#include "Game/PlayAreaCore/Player.h"
+#include "Game/PlayAreaCore/Projectile.h"
 #include "support/PlayAreaTest.h"
 
 namespace {

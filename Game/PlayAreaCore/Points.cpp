@@ -1,4 +1,4 @@
-#include "Game/PlayArea/Points.h"
+#include "Game/PlayAreaCore/Points.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,8 +1,8 @@
-#include "Game/PlayArea/Exhaust.h"
+#include "Game/PlayAreaCore/Exhaust.h"
 
 #include "Base/FatalError.h"
-#include "Game/PlayArea/ExhaustParticle.h"
-#include "Game/PlayArea/Player.h"
+#include "Game/PlayAreaCore/ExhaustParticle.h"
+#include "Game/PlayAreaCore/Player.h"
 
 namespace {
 const int kParticlesPerFrame = 2;
