@@ -84,13 +84,6 @@ bool isFightingAlien(const Ship* ship) {
     return !ship->isEarthShip() && shipKind(ship->getType()).holdsBackWaves;
 }
 
-// The distance along one axis between two coordinates of the play area,
-// across the seam when that is shorter.
-double wrappedGap(double a, double b, double size) {
-    const double gap = std::fabs(a - b);
-    return std::min(gap, size - gap);
-}
-
 // Brings a coordinate back into [0, size], both ends kept, by whole steps.
 double wrappedInto(double value, double size) {
     while (value < 0) {
@@ -401,10 +394,9 @@ void Sector::collideWithAsteroid(Ship* ship) {
     for (int id : rockGrid.near(centre.getX(), centre.getY(), halfLength, halfWidth)) {
         const RockReach& reach = rockReaches[id];
         // No corner of the ship's box reaches into a square this far away.
-        const bool outOfReach = wrappedGap(centre.getX(), reach.centre.getX(), wrap.getWidth()) >
-                                    halfLength + reach.radius ||
-                                wrappedGap(centre.getY(), reach.centre.getY(), wrap.getHeight()) >
-                                    halfWidth + reach.radius;
+        const bool outOfReach =
+            wrap.gapX(centre.getX(), reach.centre.getX()) > halfLength + reach.radius ||
+            wrap.gapY(centre.getY(), reach.centre.getY()) > halfWidth + reach.radius;
         if (outOfReach || !reach.rock->collidesWith(ship)) {
             continue;
         }
@@ -647,9 +639,8 @@ bool Sector::hitAsteroid(const Projectile* shot, ShotHit& hit) {
     for (int id : rockGrid.near(place.getX(), place.getY(), 0, 0)) {
         const RockReach& reach = rockReaches[id];
         // A shot is in a rock only inside the square around it.
-        const bool outOfReach =
-            wrappedGap(place.getX(), reach.centre.getX(), wrap.getWidth()) > reach.radius ||
-            wrappedGap(place.getY(), reach.centre.getY(), wrap.getHeight()) > reach.radius;
+        const bool outOfReach = wrap.gapX(place.getX(), reach.centre.getX()) > reach.radius ||
+                                wrap.gapY(place.getY(), reach.centre.getY()) > reach.radius;
         if (!outOfReach && reach.rock->isHitBy(shot)) {
             hitRock(id, shot, hit);
             return true;
@@ -701,8 +692,8 @@ bool Sector::hitShip(const Projectile* shot, ShotHit& hit) {
     for (int id : shipBoxGrid.near(place.getX(), place.getY(), 0, 0)) {
         const ShipBox& box = shipBoxes[id];
         // Every ship is hit only inside its box, edges included.
-        const bool outside = wrappedGap(place.getX(), box.x, wrap.getWidth()) > box.halfLength ||
-                             wrappedGap(place.getY(), box.y, wrap.getHeight()) > box.halfWidth;
+        const bool outside = wrap.gapX(place.getX(), box.x) > box.halfLength ||
+                             wrap.gapY(place.getY(), box.y) > box.halfWidth;
         if (outside || ignoresShots(box.ship) || !box.ship->isHitBy(shot)) {
             continue;
         }

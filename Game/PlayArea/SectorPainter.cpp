@@ -36,19 +36,12 @@ const double kScreenReachX = 800;
 const double kScreenReachY = 600;
 const double kBlastReachFactor = 2;
 
-// The distance along one axis between two coordinates of the play area,
-// across the seam when that is shorter.
-double wrappedDistance(double a, double b, double size) {
-    const double gap = std::fabs(a - b);
-    return std::min(gap, size - gap);
-}
-
 // The point lies within the reach of the player's ship on both axes.
 bool isNearPlayer(const Player& player, const ShpCoord& point, double reachX, double reachY) {
     const ShpCoord& centre = player.getGraphicCoord();
     const WorldWrap& wrap = player.getWrap();
-    return wrappedDistance(centre.getX(), point.getX(), wrap.getWidth()) < reachX &&
-           wrappedDistance(centre.getY(), point.getY(), wrap.getHeight()) < reachY;
+    return wrap.gapX(centre.getX(), point.getX()) < reachX &&
+           wrap.gapY(centre.getY(), point.getY()) < reachY;
 }
 
 template <typename Object>

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "Base/Shp/ShpCoord.h"
 
 class GphObject;
@@ -15,6 +18,13 @@ inline double nearestOnAxis(double reference, double value, int size, int half) 
         return value - size;
     }
     return value;
+}
+
+// The distance between two coordinates on one axis of the given size,
+// across the seam when that is shorter.
+inline double gapOnAxis(double a, double b, int size) {
+    const double gap = std::fabs(a - b);
+    return std::min(gap, size - gap);
 }
 
 // The geometry of one play area, a torus width by height: what leaves it on
@@ -35,6 +45,11 @@ public:
     int getHeight() const { return height; }
     int getHalfWidth() const { return halfWidth; }
     int getHalfHeight() const { return halfHeight; }
+
+    // The distance between two coordinates along one axis, across the seam
+    // when that is shorter.
+    double gapX(double a, double b) const { return gapOnAxis(a, b, width); }
+    double gapY(double a, double b) const { return gapOnAxis(a, b, height); }
 
     // The coordinate on each axis nearest the reference's.
     double nearestX(double referenceX, double x) const {
