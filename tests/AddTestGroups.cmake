@@ -5,8 +5,11 @@
 # at its exit, under the sanitizers, so most tests share one; the suites
 # whose tests each take long are split so that they still run side by side.
 #
+# Each process runs through LAUNCHER when one is given: a command that runs
+# the rest of its arguments.
+#
 # Variables: PROGRAM, RUN_DIR, CTEST_FILE, COST, TIMEOUT, SPLIT_SUITES (the
-# suite names, prefix included, separated by "|"), GROUP_SIZE.
+# suite names, prefix included, separated by "|"), GROUP_SIZE, LAUNCHER.
 
 execute_process(COMMAND "${PROGRAM}" --gtest_list_tests
     WORKING_DIRECTORY "${RUN_DIR}" TIMEOUT 60
@@ -17,6 +20,10 @@ if(NOT result EQUAL 0)
 endif()
 
 string(REPLACE "|" ";" SPLIT_SUITES "${SPLIT_SUITES}")
+set(launcher "")
+if(LAUNCHER)
+    set(launcher "[=[${LAUNCHER}]=] ")
+endif()
 set(script "")
 set(suite "")
 set(members "")
@@ -35,7 +42,7 @@ function(add_entry suite members index)
         string(REPLACE ";" ":" filter "${members}")
     endif()
     string(APPEND script
-        "add_test([=[${name}]=] [=[${PROGRAM}]=] [=[--gtest_filter=${filter}]=])\n"
+        "add_test([=[${name}]=] ${launcher}[=[${PROGRAM}]=] [=[--gtest_filter=${filter}]=])\n"
         "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${RUN_DIR}]=]"
         " TIMEOUT ${TIMEOUT} COST ${COST})\n")
     set(script "${script}" PARENT_SCOPE)
