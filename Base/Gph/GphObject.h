@@ -122,19 +122,19 @@ protected:
     // closing tag; 0, or the first failure.
     int writeBaseAndClose(std::ostream& out, const char* closingTag) const;
 
-    // What every frame's move and turn touch comes first, side by side.
+    // What every frame's move and turn touch comes first, side by side:
+    // the centre, what the perspective visible area below was worked out
+    // for (the viewport (not owned), its revision and the depth; none after
+    // an orthographic one), the orientation and the spin.
     ShpCoord coord;
+    const GphViewport* extentViewport = nullptr;
+    unsigned long extentRevision = 0;
+    double extentDepth = 0;
     double orientAngle = 0;
     double orientX = 0;
     double orientY = 0;
     double orientZ = 0;
     double angle = 0;
-    // What the perspective visible area below was worked out for: the
-    // viewport (not owned), its revision and the depth; none after an
-    // orthographic one.
-    const GphViewport* extentViewport = nullptr;
-    unsigned long extentRevision = 0;
-    double extentDepth = 0;
     double viewLength = 0;
     double viewWidth = 0;
     double halfViewLength = 0;
