@@ -290,9 +290,7 @@ void GphObject::updateViewExtent() {
     }
     extentViewport = nullptr;
     if (const auto* perspective = dynamic_cast<const GphViewportPerspective*>(viewport)) {
-        extentViewport = viewport;
-        extentRevision = viewport->getRevision();
-        extentDepth = coord.getZ();
+        keepExtentKey(viewport);
         const double depth = std::fabs(coord.getZ());
         const double h = kPerspectiveExtentFactor * depth *
                          std::tan(perspective->getFieldOfView() * kDegreesToRadians);
@@ -308,6 +306,8 @@ void GphObject::updateViewExtent() {
         return;
     }
     if (viewLength != 0 && viewWidth != 0) {
+        // Set once for good: nothing to work out while the projection stays.
+        keepExtentKey(viewport);
         return;
     }
     if (const auto* orthographic = dynamic_cast<const GphViewportOrthogonal*>(viewport)) {
@@ -316,6 +316,12 @@ void GphObject::updateViewExtent() {
     }
     halfViewLength = viewLength / 2;
     halfViewWidth = viewWidth / 2;
+}
+
+void GphObject::keepExtentKey(const GphViewport* viewport) {
+    extentViewport = viewport;
+    extentRevision = viewport != nullptr ? viewport->getRevision() : 0;
+    extentDepth = coord.getZ();
 }
 
 int GphObject::writeBaseAndClose(std::ostream& out, const char* closingTag) const {

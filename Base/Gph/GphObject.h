@@ -118,14 +118,16 @@ protected:
     void sendWhiteWithAlpha() const;
     // Recomputes the size of the visible area at the object's depth.
     void updateViewExtent();
+    // Notes the projection and depth the visible area now stands for.
+    void keepExtentKey(const GphViewport* viewport);
     // Ends a shape's block: the "<BASE_GRAPHIC>" block, then the shape's
     // closing tag; 0, or the first failure.
     int writeBaseAndClose(std::ostream& out, const char* closingTag) const;
 
     // What every frame's move and turn touch comes first, side by side:
-    // the centre, what the perspective visible area below was worked out
-    // for (the viewport (not owned), its revision and the depth; none after
-    // an orthographic one), the orientation and the spin.
+    // the centre, what the visible area below was worked out for (the
+    // viewport (not owned), its revision and the depth; none before the
+    // first placement), the orientation and the spin.
     ShpCoord coord;
     const GphViewport* extentViewport = nullptr;
     unsigned long extentRevision = 0;
