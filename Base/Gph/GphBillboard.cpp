@@ -37,7 +37,7 @@ int GphBillboard::draw() {
     }
     // Written straight into the centre: the view extents stay as they are.
     const ShpCoord* eye = camera->getPosition();
-    coord->set(eye->getX() + offsetX, eye->getY() + offsetY, eye->getZ() + distanceFromCamera);
+    coord.set(eye->getX() + offsetX, eye->getY() + offsetY, eye->getZ() + distanceFromCamera);
     return GphRect::draw();
 }
 

@@ -26,17 +26,32 @@ public:
     // Recomputes the face normal.
     void rebuild() override;
 
-    void setOuterRadius(double value) { outerRadius = value; }
+    void setOuterRadius(double value) {
+        outerRadius = value;
+        needsRebuild = true;
+    }
     double getOuterRadius() const { return outerRadius; }
-    void setInnerRadius(double value) { innerRadius = value; }
+    void setInnerRadius(double value) {
+        innerRadius = value;
+        needsRebuild = true;
+    }
     double getInnerRadius() const { return innerRadius; }
-    void setSlices(int value) { slices = value; }
+    void setSlices(int value) {
+        slices = value;
+        needsRebuild = true;
+    }
     int getSlices() const { return slices; }
     void setLoops(int value) { loops = value; }
     int getLoops() const { return loops; }
-    void setStartAngle(double value) { startAngle = value; }
+    void setStartAngle(double value) {
+        startAngle = value;
+        needsRebuild = true;
+    }
     double getStartAngle() const { return startAngle; }
-    void setSweepAngle(double value) { sweepAngle = value; }
+    void setSweepAngle(double value) {
+        sweepAngle = value;
+        needsRebuild = true;
+    }
     double getSweepAngle() const { return sweepAngle; }
     const float* getNormal() const { return normal; }
 

@@ -52,18 +52,17 @@ GphObject::Cloner* cloners() {
 
 GphCamera* GphObject::camera = nullptr;
 
-GphObject::GphObject(GphObjectType type) : coord(NEW_OR_EXIT(ShpCoord())), type(type) {}
+GphObject::GphObject(GphObjectType type) : type(type) {}
 
-GphObject::GphObject(const GphObject& other)
-    : coord(NEW_OR_EXIT(ShpCoord())), type(GphObjectType::Object) {
+GphObject::GphObject(const GphObject& other) : type(GphObjectType::Object) {
     operator=(other);
 }
 
 GphObject::GphObject(GphObjectType type, const ShpCoord* initialCoord, GphAnimatedTexture* texture,
                      bool ownsTexture)
-    : coord(NEW_OR_EXIT(ShpCoord())), type(type), texture(texture), ownsTexture(ownsTexture) {
+    : type(type), texture(texture), ownsTexture(ownsTexture) {
     if (initialCoord != nullptr) {
-        *coord = *initialCoord;
+        coord = *initialCoord;
         updateViewExtent();
     }
 }
@@ -83,10 +82,8 @@ GphObject& GphObject::operator=(const GphObject& other) {
     axisZ = other.axisZ;
     alpha = other.alpha;
     copyTextureFrom(other);
-    if (other.coord != nullptr) {
-        *coord = *other.coord;
-        updateViewExtent();
-    }
+    coord = other.coord;
+    updateViewExtent();
     return *this;
 }
 
@@ -109,7 +106,6 @@ void GphObject::copyTextureFrom(const GphObject& other) {
 }
 
 GphObject::~GphObject() {
-    delete coord;
     if (ownsTexture) {
         delete texture;
     }
@@ -133,12 +129,12 @@ bool GphObject::registerCloner(GphObjectType type, Cloner cloner) {
 }
 
 void GphObject::setCoord(const ShpCoord& value) {
-    *coord = value;
+    coord = value;
     updateViewExtent();
 }
 
 void GphObject::move(double dx, double dy, double dz) {
-    coord->translate(dx, dy, dz);
+    coord.translate(dx, dy, dz);
     if (dz != 0) {
         updateViewExtent();
     }
@@ -149,7 +145,6 @@ void GphObject::setOrientation(double newAngle, double x, double y, double z) {
     orientX = x;
     orientY = y;
     orientZ = z;
-    rebuild();
 }
 
 void GphObject::getOrientation(double& outAngle, double& x, double& y, double& z) const {
@@ -165,12 +160,10 @@ double GphObject::getOrientAngleRadians() const {
 
 void GphObject::rotate(double delta) {
     angle += delta;
-    rebuild();
 }
 
 void GphObject::setAngle(double newAngle) {
     angle = newAngle;
-    rebuild();
 }
 
 void GphObject::setAxis(double x, double y, double z) {
@@ -212,7 +205,7 @@ int GphObject::read(std::istream& in) {
 }
 
 int GphObject::readCoord(std::istream& in) {
-    const int result = coord->read(in);
+    const int result = coord.read(in);
     if (result == 0) {
         updateViewExtent();
     }
@@ -239,7 +232,7 @@ int GphObject::write(std::ostream& out) const {
         writer.entry(kRotationTags[entry], rotationValues[entry]);
     }
     writer.entry("<ALPHA>", alpha);
-    int result = coord->write(out);
+    int result = coord.write(out);
     if (result == 0 && texture != nullptr) {
         result = texture->write(out);
     }
@@ -256,9 +249,9 @@ void GphObject::applyModelTransform() const {
         modelMatrix = std::make_unique<GphModelMatrix>();
     }
     glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixf(modelMatrix->compose(static_cast<float>(coord->getX() - eye->getX()),
-                                       static_cast<float>(coord->getY() - eye->getY()),
-                                       static_cast<float>(coord->getZ() - eye->getZ()),
+    glLoadMatrixf(modelMatrix->compose(static_cast<float>(coord.getX() - eye->getX()),
+                                       static_cast<float>(coord.getY() - eye->getY()),
+                                       static_cast<float>(coord.getZ() - eye->getZ()),
                                        turnOf(orientAngle, orientX, orientY, orientZ),
                                        turnOf(angle, axisX, axisY, axisZ)));
 }
@@ -268,8 +261,8 @@ bool GphObject::isBoxInView(double halfX, double halfY) const {
         return false;
     }
     const ShpCoord* eye = camera->getPosition();
-    const double x = coord->getX();
-    const double y = coord->getY();
+    const double x = coord.getX();
+    const double y = coord.getY();
     const double cx = eye->getX();
     const double cy = eye->getY();
     // Written as conjunctions so that a NaN fails every comparison.
@@ -287,20 +280,18 @@ void GphObject::sendWhiteWithAlpha() const {
 }
 
 void GphObject::updateViewExtent() {
-    if (coord == nullptr || camera == nullptr) {
+    if (camera == nullptr) {
         return;
     }
     const GphViewport* viewport = camera->getViewport();
     if (viewport != nullptr && viewport == extentViewport &&
-        viewport->getRevision() == extentRevision && coord->getZ() == extentDepth) {
+        viewport->getRevision() == extentRevision && coord.getZ() == extentDepth) {
         return;  // worked out for this depth and this projection already
     }
     extentViewport = nullptr;
     if (const auto* perspective = dynamic_cast<const GphViewportPerspective*>(viewport)) {
-        extentViewport = viewport;
-        extentRevision = viewport->getRevision();
-        extentDepth = coord->getZ();
-        const double depth = std::fabs(coord->getZ());
+        keepExtentKey(viewport);
+        const double depth = std::fabs(coord.getZ());
         const double h = kPerspectiveExtentFactor * depth *
                          std::tan(perspective->getFieldOfView() * kDegreesToRadians);
         if (perspective->getWidth() <= perspective->getHeight()) {
@@ -315,6 +306,8 @@ void GphObject::updateViewExtent() {
         return;
     }
     if (viewLength != 0 && viewWidth != 0) {
+        // Set once for good: nothing to work out while the projection stays.
+        keepExtentKey(viewport);
         return;
     }
     if (const auto* orthographic = dynamic_cast<const GphViewportOrthogonal*>(viewport)) {
@@ -323,6 +316,12 @@ void GphObject::updateViewExtent() {
     }
     halfViewLength = viewLength / 2;
     halfViewWidth = viewWidth / 2;
+}
+
+void GphObject::keepExtentKey(const GphViewport* viewport) {
+    extentViewport = viewport;
+    extentRevision = viewport != nullptr ? viewport->getRevision() : 0;
+    extentDepth = coord.getZ();
 }
 
 int GphObject::writeBaseAndClose(std::ostream& out, const char* closingTag) const {

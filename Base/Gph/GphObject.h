@@ -52,7 +52,9 @@ public:
     // Writes a "<BASE_GRAPHIC>" block; 0, or -1 when a part or the stream
     // fails.
     virtual int write(std::ostream& out) const;
-    // Recomputes derived geometry after a change of shape or rotation.
+    // Recomputes derived geometry after a change of shape. A turn changes
+    // none: the geometry lies in the object's own frame, which the model
+    // matrix turns.
     virtual void rebuild() {}
 
     // A new copy made by the class `type` names, or null (logged unless the
@@ -71,8 +73,9 @@ public:
     GphObjectType getType() const { return type; }
 
     void setCoord(const ShpCoord& value);
-    // The owned centre; callers may change its values.
-    ShpCoord* getCoord() const { return coord; }
+    // The centre, part of the object; callers may change its values.
+    ShpCoord* getCoord() { return &coord; }
+    const ShpCoord* getCoord() const { return &coord; }
     void move(double dx, double dy, double dz);
 
     void setOrientation(double newAngle, double x, double y, double z);
@@ -115,33 +118,36 @@ protected:
     void sendWhiteWithAlpha() const;
     // Recomputes the size of the visible area at the object's depth.
     void updateViewExtent();
+    // Notes the projection and depth the visible area now stands for.
+    void keepExtentKey(const GphViewport* viewport);
     // Ends a shape's block: the "<BASE_GRAPHIC>" block, then the shape's
     // closing tag; 0, or the first failure.
     int writeBaseAndClose(std::ostream& out, const char* closingTag) const;
 
-    double viewLength = 0;
-    double viewWidth = 0;
-    double halfViewLength = 0;
-    double halfViewWidth = 0;
-    ShpCoord* coord = nullptr;  // owned
-    GphObjectType type;
-    GphAnimatedTexture* texture = nullptr;  // owned only when ownsTexture is set
+    // What every frame's move and turn touch comes first, side by side:
+    // the centre, what the visible area below was worked out for (the
+    // viewport (not owned), its revision and the depth; none before the
+    // first placement), the orientation and the spin.
+    ShpCoord coord;
+    const GphViewport* extentViewport = nullptr;
+    unsigned long extentRevision = 0;
+    double extentDepth = 0;
     double orientAngle = 0;
     double orientX = 0;
     double orientY = 0;
     double orientZ = 0;
     double angle = 0;
+    double viewLength = 0;
+    double viewWidth = 0;
+    double halfViewLength = 0;
+    double halfViewWidth = 0;
     double axisX = 0;
     double axisY = 0;
     double axisZ = 0;
+    GphObjectType type;
+    GphAnimatedTexture* texture = nullptr;  // owned only when ownsTexture is set
     float alpha = 1.0f;
     bool ownsTexture = false;
-    // What the perspective visible area above was worked out for: the
-    // viewport (not owned), its revision and the depth; none after an
-    // orthographic one.
-    const GphViewport* extentViewport = nullptr;
-    unsigned long extentRevision = 0;
-    double extentDepth = 0;
     // The matrix last loaded, kept so that its turns are worked out again
     // only when they change; made at the first drawing, never copied.
     mutable std::unique_ptr<GphModelMatrix> modelMatrix;  // owned

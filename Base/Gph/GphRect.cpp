@@ -52,11 +52,13 @@ bool GphRect::isInView() const {
 void GphRect::setLength(double value) {
     length = value;
     halfLength = value / 2;
+    rebuild();
 }
 
 void GphRect::setWidth(double value) {
     width = value;
     halfWidth = value / 2;
+    rebuild();
 }
 
 void GphRect::setColor(float r, float g, float b) {

@@ -73,7 +73,8 @@ private:
     void setCornerColor(Corner corner, float r, float g, float b);
     void sendCornerColor(Corner corner) const;
 
-    float cornerColors[kCornerCount][kColorChannels];
+    // The face normal, worked out again whenever a size changes.
     float normal[kAxes] = {0, 0, 0};
     bool needsRebuild = false;
+    float cornerColors[kCornerCount][kColorChannels];
 };

@@ -100,7 +100,7 @@ bool insideSquare(const ShpCoord& point, const ShpCoord& centre, double half) {
 // ---- Construction ----
 
 Asteroid::Asteroid(const Sector* sector, const Player* player, int size)
-    : sector(sector), player(player), size(std::clamp(size, kSmall, kLarge)) {
+    : player(player), size(std::clamp(size, kSmall, kLarge)), sector(sector) {
     if (this->size != size) {
         LOG("ERROR! Asteroid size ", size, " is not 0, 1 or 2; made of size ", this->size);
     }

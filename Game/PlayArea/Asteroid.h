@@ -128,22 +128,24 @@ private:
     bool touches(const ShpCoord& centre, double halfLength, double halfWidth,
                  const std::list<ShpCoord>& hullPoints) const;
 
-    const Sector* sector;         // not owned; gives the play area's half width
+    // What every frame reads comes first, side by side.
     const Player* player;         // not owned; difficulty, drawing and hit tests
     GphSphere* sphere = nullptr;  // owned; the round kind's picture
     GphRect* picture = nullptr;   // owned; the flat kinds' and the base's picture
     // The picture's centre, owned by the picture: kept at hand, as every
     // phase of the frame asks for it.
     const ShpCoord* position = nullptr;
-    int size;
     double spinSpeed = 0;  // degrees per second, signed
-    double heading = 0;    // degrees
     double speed = 0;      // units per second
-    bool base = false;
-    int hits = 1;
     double dirX = 0;
     double dirY = 0;
+    int size;
+    int kind = kRoundKind;
+    bool base = false;
     bool orbiting = false;
+    const Sector* sector;  // not owned; gives the play area's half width
+    double heading = 0;    // degrees
+    int hits = 1;
     double orbitAngle = 0;  // radians
     double orbitSpeed = 0;  // radians per second, signed
     double orbitRadius = 0;
@@ -151,7 +153,6 @@ private:
     double orbitMaxRadius = 0;
     double radialSpeed = 0;  // units per second
     bool outward = false;
-    int kind = kRoundKind;
     ShpCoord frontLobe;  // the lopsided kind's circles
     ShpCoord rearLobe;
 };

@@ -110,6 +110,17 @@ TEST_F(GphDiskTest, NormalOfAFullRingPointsAwayAndOfAHalfRingTowardsTheViewer) {
     EXPECT_EQ(none.getNormal()[2], 0.0f);
 }
 
+// A changed sweep gives the normal of the new shape at the next drawing.
+TEST_F(GphDiskTest, NewSweepIsUsedForTheNormalAtTheNextDraw) {
+    GphDisk ring(100, 50, 50, 2, 0, 360, &centre, nullptr, false);
+    ring.draw();
+    EXPECT_EQ(ring.getNormal()[2], -1.0f);
+    ring.setStartAngle(180);
+    ring.setSweepAngle(180);
+    ring.draw();
+    EXPECT_EQ(ring.getNormal()[2], 1.0f);
+}
+
 TEST_F(GphDiskTest, TranslucentTexturedRingBlendsOverTheScene) {
     GphTestPictures pictures;
     pictures.write("ring.png", 8, 8, 24, GphTestPictures::solid(0, 255, 0));

@@ -75,6 +75,20 @@ TEST_F(GphObjectTest, PerspectiveExtentsFollowTheDepth) {
     EXPECT_EQ(rect.getViewWidth(), std::trunc(1.5 * 55 * std::tan(M_PI / 3)));
 }
 
+TEST_F(GphObjectTest, ExtentsSetForTheScreenFollowASwitchToPerspective) {
+    const ShpCoord deep(0, 0, -100);
+    GphRect rect(1, 1, &deep, nullptr, false, GphObjectType::Rect);
+    rect.setCoord(deep);
+    EXPECT_EQ(rect.getViewLength(), 800.0);
+    GphCamera camera;
+    GphViewportPerspective viewport(0, 0, 800, 600, 1.0, 10000.0, 60.0);
+    camera.setViewport(&viewport);
+    GphObject::setCamera(&camera);
+    rect.setCoord(deep);
+    EXPECT_EQ(rect.getViewLength(), 347.0);
+    EXPECT_EQ(rect.getHalfViewWidth(), 129.5);
+}
+
 TEST_F(GphObjectTest, PerspectiveExtentsFollowAChangedProjectionAtTheSameDepth) {
     GphCamera camera;
     GphViewportPerspective viewport(0, 0, 800, 600, 1.0, 10000.0, 60.0);
@@ -160,6 +174,32 @@ TEST_F(GphObjectTest, CopiesOfAnOwnerTakeTheirOwnPictureAndOutliveIt) {
     owner.reset();
     EXPECT_EQ(clone->getTexture()->getFrameCount(), 2u);
     EXPECT_EQ(assigned.getTexture()->getFrameCount(), 2u);
+}
+
+// The centre is part of each graphic: moving the original, or a copy
+// through the pointer it hands out, leaves every other where it was.
+TEST_F(GphObjectTest, EveryCopyKeepsACentreOfItsOwn) {
+    const ShpCoord start(1, 2, 3);
+    GphRect original(2, 2, &start, nullptr, false, GphObjectType::Rect);
+    GphRect copy(original);
+    std::unique_ptr<GphObject> clone(original.clone());
+    GphRect assigned(1, 1, nullptr, nullptr, false, GphObjectType::Rect);
+    assigned = original;
+    GphObject* const copies[] = {&copy, clone.get(), &assigned};
+
+    original.getCoord()->setX(50);
+    original.move(0, 10, 0);
+    for (const GphObject* each : copies) {
+        EXPECT_EQ(*each->getCoord(), start);
+    }
+    for (GphObject* each : copies) {
+        each->getCoord()->set(-7, -8, -9);
+        EXPECT_EQ(*original.getCoord(), ShpCoord(50, 12, 3));
+        each->setCoord(start);
+    }
+    copy.move(4, 0, 0);
+    EXPECT_EQ(*assigned.getCoord(), start);
+    EXPECT_EQ(*clone->getCoord(), start);
 }
 
 TEST_F(GphObjectTest, CopiesShareAPictureThatBelongsToSomeoneElse) {

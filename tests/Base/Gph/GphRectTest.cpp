@@ -210,6 +210,25 @@ TEST_F(GphRectTest, NormalFollowsTheSignOfTheArea) {
     }
 }
 
+// A turn never changes the normal; a new size does, at once.
+TEST_F(GphRectTest, NormalFollowsANewSizeAndNotATurn) {
+    struct Case {
+        double length;
+        double width;
+        float normalZ;
+    };
+    const Case cases[] = {{-2, 3, -1}, {2, -3, -1}, {0, 3, 0}, {2, 3, 1}};
+    GphRect rect(2, 3, nullptr, nullptr, false, GphObjectType::Rect);
+    for (const Case& c : cases) {
+        rect.setLength(c.length);
+        rect.setWidth(c.width);
+        EXPECT_EQ(rect.getNormal()[2], c.normalZ) << c.length << "x" << c.width;
+        rect.rotate(90);
+        rect.setOrientation(45, 0, 0, 1);
+        EXPECT_EQ(rect.getNormal()[2], c.normalZ) << c.length << "x" << c.width;
+    }
+}
+
 TEST_F(GphRectTest, TexturedRectangleWithoutAFrameDrawsNothing) {
     GphAnimatedTexture empty;
     auto rect = square(&empty);
