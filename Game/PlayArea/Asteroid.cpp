@@ -295,10 +295,6 @@ GphObject& Asteroid::graphic() const {
     return *picture;
 }
 
-const ShpCoord& Asteroid::getCoord() const {
-    return *position;
-}
-
 // ---- Hit tests ----
 
 double Asteroid::getCollisionRadius() const {
@@ -330,7 +326,7 @@ std::list<Asteroid::Circle> Asteroid::hitCircles() const {
     return {{getCoord(), radiusOfColumn(kFirstTest)}};
 }
 
-bool Asteroid::anyInsideCircles(const std::list<ShpCoord>& points) const {
+bool Asteroid::anyInsideCircles(const std::vector<ShpCoord>& points) const {
     for (const Circle& circle : hitCircles()) {
         for (const ShpCoord& point : points) {
             ShpCoord image;
@@ -362,7 +358,7 @@ bool Asteroid::boxTouchesSquare(const ShpCoord& centre, double halfLength, doubl
 }
 
 bool Asteroid::touches(const ShpCoord& centre, double halfLength, double halfWidth,
-                       const std::list<ShpCoord>& hullPoints) const {
+                       const std::vector<ShpCoord>& hullPoints) const {
     return boxTouchesSquare(centre, halfLength, halfWidth) && anyInsideCircles(hullPoints);
 }
 

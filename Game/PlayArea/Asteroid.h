@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <vector>
 
 #include "Base/Shp/ShpCoord.h"
 
@@ -74,7 +75,7 @@ public:
     void changeHits(int delta) { hits += delta; }
     int getHits() const { return hits; }
     // The picture's centre.
-    const ShpCoord& getCoord() const;
+    const ShpCoord& getCoord() const { return *position; }
     double getX() const { return getCoord().getX(); }
     double getY() const { return getCoord().getY(); }
     double getZ() const { return getCoord().getZ(); }
@@ -119,14 +120,14 @@ private:
     std::list<Circle> hitCircles() const;
     // Any of the points strictly inside one of the circles, each point taken
     // at its image nearest the circle's centre.
-    bool anyInsideCircles(const std::list<ShpCoord>& points) const;
+    bool anyInsideCircles(const std::vector<ShpCoord>& points) const;
     // A box of the given half sizes around the centre's image nearest the
     // rock: its centre or a corner strictly inside the square around the
     // rock.
     bool boxTouchesSquare(const ShpCoord& centre, double halfLength, double halfWidth) const;
     // The box test, then the circle test over the hull points.
     bool touches(const ShpCoord& centre, double halfLength, double halfWidth,
-                 const std::list<ShpCoord>& hullPoints) const;
+                 const std::vector<ShpCoord>& hullPoints) const;
 
     // What every frame reads comes first, side by side.
     const Player* player;         // not owned; difficulty, drawing and hit tests

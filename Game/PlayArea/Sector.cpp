@@ -330,33 +330,47 @@ void Sector::offerShips(NearestSearch<Candidate>& search, const ShpCoord& from,
 
 void Sector::noteShipPlaces() {
     placedShips.assign(ships.begin(), ships.end());
-    shipPlaceIds.clear();
+    shipPlaceCursor = 0;
     shipPlaceGrid.clear(wrap);
     for (std::size_t id = 0; id < placedShips.size(); ++id) {
-        const Ship* ship = placedShips[id];
-        const ShpCoord& centre = ship->getGraphicCoord();
-        shipPlaceIds[ship] = static_cast<int>(id);
+        const ShpCoord& centre = placedShips[id]->getGraphicCoord();
         shipPlaceGrid.add(static_cast<int>(id), centre.getX(), centre.getY(), 0, 0);
     }
     shipPlacesKept = true;
 }
 
-void Sector::placeShipAgain(const Ship* ship) {
-    auto found = shipPlaceIds.find(ship);
-    if (!shipPlacesKept || found == shipPlaceIds.end()) {
-        return;
+int Sector::findShipPlace(const Ship* ship) {
+    if (!shipPlacesKept) {
+        return -1;
     }
-    const ShpCoord& centre = ship->getGraphicCoord();
-    shipPlaceGrid.move(found->second, centre.getX(), centre.getY(), 0, 0);
+    // The ship phase asks in list order, that is in the order of the ids:
+    // the search starts where the last one was found and goes round once.
+    const auto cursor = placedShips.begin() + static_cast<std::ptrdiff_t>(shipPlaceCursor);
+    auto found = std::find(cursor, placedShips.end(), ship);
+    if (found == placedShips.end()) {
+        found = std::find(placedShips.begin(), cursor, ship);
+        if (found == cursor) {
+            return -1;
+        }
+    }
+    shipPlaceCursor = static_cast<std::size_t>(found - placedShips.begin());
+    return static_cast<int>(shipPlaceCursor);
+}
+
+void Sector::placeShipAgain(const Ship* ship) {
+    const int id = findShipPlace(ship);
+    if (id >= 0) {
+        const ShpCoord& centre = ship->getGraphicCoord();
+        shipPlaceGrid.move(id, centre.getX(), centre.getY(), 0, 0);
+    }
 }
 
 void Sector::forgetShipPlace(const Ship* ship) {
-    auto found = shipPlaceIds.find(ship);
-    if (!shipPlacesKept || found == shipPlaceIds.end()) {
-        return;
+    const int id = findShipPlace(ship);
+    if (id >= 0) {
+        shipPlaceGrid.remove(id);
+        placedShips[id] = nullptr;  // the ship is about to go: its address may come again
     }
-    shipPlaceGrid.remove(found->second);
-    shipPlaceIds.erase(found);
 }
 
 // ---- Objective targets, seen from the player ----

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <list>
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 #include "Base/Shp/ShpCoord.h"
@@ -260,6 +260,8 @@ private:
     // or after a launch, one ship again once it has stepped, one forgotten
     // as it leaves.
     void noteShipPlaces();
+    // The ship's grid id in the ship phase, or -1.
+    int findShipPlace(const Ship* ship);
     void placeShipAgain(const Ship* ship);
     void forgetShipPlace(const Ship* ship);
     template <typename Test>
@@ -441,9 +443,10 @@ private:
     std::vector<ShipBox> shipBoxes;
     PlayAreaGrid shipBoxGrid;
     // The ship phase's view of where the ships stand, for the target
-    // queries: the ships in list order by grid id, and each ship's id.
+    // queries: the ships in list order by grid id (null once gone), and the
+    // id found last.
     std::vector<Ship*> placedShips;  // not owned
-    std::unordered_map<const Ship*, int> shipPlaceIds;
+    std::size_t shipPlaceCursor = 0;
     PlayAreaGrid shipPlaceGrid;
     bool shipPlacesKept = false;
     std::map<int, std::list<Ship*>> waves;  // owned ships not yet in play

@@ -21,6 +21,7 @@
 #include "Game/PlayArea/ObjectiveCheck.h"
 #include "Game/PlayArea/Planet.h"
 #include "Game/PlayArea/Powerup.h"
+#include "Game/PlayArea/ReadAhead.h"
 #include "Game/PlayArea/Sector.h"
 #include "Game/PlayArea/SectorMap.h"
 #include "Game/PlayArea/Starfield.h"
@@ -268,7 +269,9 @@ void Sector::applyPowerup(PowerupKind kind) {
 // hits the player changes the list, so the reaches are noted again.
 void Sector::updateAsteroids(double seconds) {
     forgetRockReaches();
+    ReadAhead readAhead(asteroids.begin(), asteroids.end());
     for (auto at = asteroids.begin(); at != asteroids.end(); ++at) {
+        readAhead.step(theObject<Asteroid>, [](const Asteroid* rock) { return &rock->getCoord(); });
         Asteroid* asteroid = *at;
         asteroid->update(seconds);
         if (!player->isDestroyed() && !player->isBlinking() && asteroid->collides(player)) {
@@ -604,7 +607,9 @@ void Sector::firePlayerShots() {
 
 void Sector::updateProjectiles(int ms, double seconds) {
     noteShipBoxes();  // the rock reaches stand as the ship phase left them
+    ReadAhead readAhead(projectiles.begin(), projectiles.end());
     for (auto at = projectiles.begin(); at != projectiles.end();) {
+        readAhead.step(theObject<Projectile>, graphicCentre);
         stepProjectile(at, ms, seconds);
     }
 }

@@ -13,6 +13,7 @@
 #include "Game/PlayArea/Asteroid.h"
 #include "Game/PlayArea/Comet.h"
 #include "Game/PlayArea/Planet.h"
+#include "Game/PlayArea/ReadAhead.h"
 #include "Game/PlayArea/Sector.h"
 #include "Game/PlayAreaCore/Player.h"
 #include "Game/PlayAreaCore/WorldWrap.h"
@@ -202,9 +203,24 @@ void SectorMap::update() {
     }
 }
 
+namespace {
+
+// Where the map reads an object's place.
+const void* placeOf(const Asteroid* rock) {
+    return &rock->getCoord();
+}
+const void* placeOf(const void* object) {
+    return object;
+}
+
+}  // namespace
+
 template <typename Icons>
 void SectorMap::placeIcons(Icons& icons) const {
+    ReadAhead readAhead(icons.begin(), icons.end());
     for (auto& [object, icon] : icons) {
+        readAhead.step([](const auto& entry) { return entry.first; },
+                       [](const auto& entry) { return placeOf(entry.first); });
         place(icon, object->getX(), object->getY());
     }
 }

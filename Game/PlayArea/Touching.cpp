@@ -6,7 +6,7 @@
 #include "Base/Sprite.h"
 #include "Game/PlayAreaCore/WorldWrap.h"
 
-bool anyPointInsideBox(const WorldWrap& wrap, const std::list<ShpCoord>& points, const Sprite& box,
+bool anyPointInsideBox(const WorldWrap& wrap, const std::vector<ShpCoord>& points, const Sprite& box,
                        double inset) {
     const ShpCoord& centre = box.getGraphicCoord();
     return std::any_of(points.begin(), points.end(), [&](const ShpCoord& point) {

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <list>
 #include <map>
+#include <vector>
 
 #include "Base/Shp/ShpCoord.h"
 #include "Base/Sprite.h"
@@ -83,7 +84,7 @@ public:
     // around its nearest image (power-ups and crystals).
     bool touchesPickup(const Sprite* pickup) const;
     // Centre, nose, tail, left wing, right wing, as of the last update.
-    const std::list<ShpCoord>& getCollisionPoints() const { return collisionPoints; }
+    const std::vector<ShpCoord>& getCollisionPoints() const { return collisionPoints; }
     void getTailPoint(ShpCoord& out) const { out = tailPoint; }
 
     // While the fire control is held: the EMP, a starburst, missiles and the
@@ -204,7 +205,7 @@ private:
     bool emp = false;
     std::map<int, GphAnimatedTexture*> images;  // owned
     Exhaust* exhaust;                           // owned
-    std::list<ShpCoord> collisionPoints;
+    std::vector<ShpCoord> collisionPoints;
     ShpCoord nosePoint;
     ShpCoord tailPoint;
     ShpCoord leftWingPoint;

@@ -62,7 +62,7 @@ bool AlienFreighter::collidesWithPlayer(const Player* target) const {
     if (target->isDestroyed()) {
         return false;
     }
-    const std::list<ShpCoord>& points = target->getCollisionPoints();
+    const std::vector<ShpCoord>& points = target->getCollisionPoints();
     return std::any_of(points.begin(), points.end(), [this](const ShpCoord& point) {
         ShpCoord image;
         getWrap().offset(getGraphicCoord(), point, image);

@@ -215,7 +215,7 @@ bool SegmentedShip::collidesWithPlayer(const Player* player) const {
         return false;
     }
     const ShpCoord& centre = getGraphicCoord();
-    const std::list<ShpCoord>& points = player->getCollisionPoints();
+    const std::vector<ShpCoord>& points = player->getCollisionPoints();
     return std::any_of(points.begin(), points.end(), [this, &centre](const ShpCoord& point) {
         ShpCoord image;
         getWrap().offset(centre, point, image);

@@ -280,7 +280,7 @@ bool Ship::isHitBy(const Projectile* projectile) const {
 }
 
 bool Ship::collidesWith(const Ship* other) const {
-    const std::list<ShpCoord>& others = other->getCollisionPoints();
+    const std::vector<ShpCoord>& others = other->getCollisionPoints();
     return std::any_of(others.begin(), others.end(),
                        [this](const ShpCoord& point) { return holdsStrictly(point); });
 }
@@ -290,7 +290,7 @@ bool Ship::collidesWithPlayer(const Player* target) const {
         target->isDestroyed()) {
         return false;
     }
-    const std::list<ShpCoord>& points = target->getCollisionPoints();
+    const std::vector<ShpCoord>& points = target->getCollisionPoints();
     return std::any_of(points.begin(), points.end(),
                        [this](const ShpCoord& point) { return holdsStrictly(point); });
 }

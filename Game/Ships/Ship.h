@@ -152,7 +152,7 @@ public:
     double getTurnRate() const { return turnRateDegPerS; }
     int getFireInterval() const { return fireIntervalMs; }
 
-    const std::list<ShpCoord>& getCollisionPoints() const { return collisionPoints; }
+    const std::vector<ShpCoord>& getCollisionPoints() const { return collisionPoints; }
     // An inactive ship never fires; an inactive space station is no target.
     void setActive(bool on) { active = on; }
     bool isActive() const { return active; }
@@ -279,7 +279,7 @@ private:
     bool firing = false;
     SndSoundEffect* shotSound;                  // owned through destroy; null without the sample
     std::map<int, GphAnimatedTexture*> images;  // owned
-    std::list<ShpCoord> collisionPoints;
+    std::vector<ShpCoord> collisionPoints;
     int msSinceShot = 0;
     int collisionCooldownMs = 0;
     bool active = true;

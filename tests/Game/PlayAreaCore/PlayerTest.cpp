@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Base/App/JoystickInput.h"
 #include "Base/App/SpecialKey.h"
@@ -212,7 +213,7 @@ TEST_F(PlayerTest, FlightWrapsAcrossTheEdgeAndCarriesTheListenerAndHullPoints) {
 
     player->setHeading(90);
     player->update(0, 0);
-    const std::list<ShpCoord>& points = player->getCollisionPoints();
+    const std::vector<ShpCoord>& points = player->getCollisionPoints();
     ASSERT_EQ(points.size(), 5u);
     const double x = player->getX();
     const double y = player->getY();

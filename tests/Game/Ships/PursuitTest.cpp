@@ -7,6 +7,7 @@
 #include <cmath>
 #include <list>
 #include <memory>
+#include <vector>
 
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Game/PlayAreaCore/Projectile.h"
@@ -237,7 +238,7 @@ TEST_F(PursuitTest, GunsAndCollisionPointsFollowTheHeadingPerClass) {
         SCOPED_TRACE(static_cast<int>(c.type));
         Ship* ship = place(c.type, 2500, 2300, 90, 0, 0);
         ship->update(0, 0);
-        const std::list<ShpCoord>& points = ship->getCollisionPoints();
+        const std::vector<ShpCoord>& points = ship->getCollisionPoints();
         ASSERT_EQ(points.size(), 5u);
         auto point = points.begin();
         expectAt(*point++, 2500, 2300);

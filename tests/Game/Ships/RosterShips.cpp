@@ -3,21 +3,19 @@
 #include "Game/Ships/AlienAce1.h"
 #include "Game/Ships/AlienAce2.h"
 #include "Game/Ships/AlienAce3.h"
+#include "Game/Ships/AlienAssaultShip.h"
 #include "Game/Ships/AlienBase.h"
 #include "Game/Ships/AlienBomberShip.h"
 #include "Game/Ships/AlienCapitalShip1.h"
 #include "Game/Ships/AlienCapitalShip2.h"
 #include "Game/Ships/AlienCapitalShip3.h"
+#include "Game/Ships/AlienCentipede.h"
 #include "Game/Ships/AlienComTower.h"
 #include "Game/Ships/AlienConstructionBay1.h"
 #include "Game/Ships/AlienConstructionBay2.h"
 #include "Game/Ships/AlienFighterShip.h"
 #include "Game/Ships/AlienFreighter.h"
 #include "Game/Ships/AlienGeothermalPlant.h"
-#include "Game/Ships/AlienAssaultShip.h"
-#include "Game/Ships/AlienBomberShip.h"
-#include "Game/Ships/AlienCentipede.h"
-#include "Game/Ships/AlienFighterShip.h"
 #include "Game/Ships/AlienMillipede.h"
 #include "Game/Ships/AlienMine.h"
 #include "Game/Ships/AlienMotherShip.h"
@@ -130,7 +128,7 @@ Projectile* RosterTest::earthShotAt(double x, double y) {
                           Projectile::kEarthSide, Projectile::kShipShot);
 }
 
-void RosterTest::expectPointsAt(const std::list<ShpCoord>& points,
+void RosterTest::expectPointsAt(const std::vector<ShpCoord>& points,
                                 const std::vector<std::array<double, 2>>& places) {
     ASSERT_EQ(points.size(), places.size());
     auto place = places.begin();

@@ -143,6 +143,6 @@ protected:
     Projectile* earthShotAt(double x, double y);
 
     // The points lie, in order, at the places (x, y), at z -10.
-    static void expectPointsAt(const std::list<ShpCoord>& points,
+    static void expectPointsAt(const std::vector<ShpCoord>& points,
                                const std::vector<std::array<double, 2>>& places);
 };

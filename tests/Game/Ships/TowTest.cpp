@@ -7,6 +7,7 @@
 #include <cmath>
 #include <list>
 #include <memory>
+#include <vector>
 
 #include "Base/Gph/GphAnimatedTexture.h"
 #include "Base/Gph/GphRect.h"
@@ -57,7 +58,7 @@ TEST_F(TowTest, ADisabledShipDriftsTurningClockwiseAndNothingHitsIt) {
     ship->getGunPositions(guns);
     EXPECT_TRUE(guns.empty());
     // Its points: centre, nose, tail and beside the tail, along its picture.
-    const std::list<ShpCoord>& points = ship->getCollisionPoints();
+    const std::vector<ShpCoord>& points = ship->getCollisionPoints();
     ASSERT_EQ(points.size(), 5u);
     const double angle = 88.5 * M_PI / 180;
     EXPECT_NEAR(std::next(points.begin())->getX(), 2300 + 20 * std::cos(angle), 1e-9);
