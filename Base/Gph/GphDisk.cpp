@@ -62,9 +62,7 @@ int GphDisk::draw() {
     }
     GphWindow* window = GphWindow::getInstance();
     applyModelTransform();
-    if (needsRebuild) {
-        rebuild();
-    }
+    ensureBuilt();
     const GphTexture* frame = nullptr;
     if (texture != nullptr) {
         window->enableTexturing();
@@ -120,7 +118,22 @@ void GphDisk::drawSegment(double a, double b) const {
     }
 }
 
+const float* GphDisk::getNormal() const {
+    ensureBuilt();
+    return normal;
+}
+
 void GphDisk::rebuild() {
+    buildNormal();
+}
+
+void GphDisk::ensureBuilt() const {
+    if (needsRebuild) {
+        buildNormal();
+    }
+}
+
+void GphDisk::buildNormal() const {
     const Sweep angles = sweep();
     const double second = angles.first + angles.step;
     // Two edges: along the inner circle, and from it out to the end of the
@@ -161,7 +174,6 @@ int GphDisk::read(std::istream& in) {
             reader.fail();
         }
     }
-    // The new shape needs its normal again.
     needsRebuild = true;
     return reader.result();
 }

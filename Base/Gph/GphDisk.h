@@ -23,7 +23,6 @@ public:
     int read(std::istream& in) override;
     // Writes a "<DISK>" block; 0, or the first failure.
     int write(std::ostream& out) const override;
-    // Recomputes the face normal.
     void rebuild() override;
 
     void setOuterRadius(double value) {
@@ -53,7 +52,7 @@ public:
         needsRebuild = true;
     }
     double getSweepAngle() const { return sweepAngle; }
-    const float* getNormal() const { return normal; }
+    const float* getNormal() const;
 
 private:
     // The sweep in radians: first angle, end angle and the angle of one slice.
@@ -64,6 +63,9 @@ private:
     };
     Sweep sweep() const;
     void drawSegment(double a, double b) const;
+    // Rebuilds the face normal when a shape setter has marked it.
+    void ensureBuilt() const;
+    void buildNormal() const;
 
     double outerRadius = 0;
     double innerRadius = 0;  // 0 gives a full disk
@@ -72,6 +74,7 @@ private:
     double startAngle = 0;   // degrees, counter-clockwise from +x
     double sweepAngle = 0;   // degrees
     static constexpr int kAxes = 3;
-    float normal[kAxes] = {0, 0, 0};
-    bool needsRebuild = true;
+    // The face normal is a cache that even a const reader brings up to date.
+    mutable float normal[kAxes] = {0, 0, 0};
+    mutable bool needsRebuild = true;
 };

@@ -52,13 +52,13 @@ bool GphRect::isInView() const {
 void GphRect::setLength(double value) {
     length = value;
     halfLength = value / 2;
-    rebuild();
+    needsRebuild = true;
 }
 
 void GphRect::setWidth(double value) {
     width = value;
     halfWidth = value / 2;
-    rebuild();
+    needsRebuild = true;
 }
 
 void GphRect::setColor(float r, float g, float b) {
@@ -101,9 +101,7 @@ int GphRect::draw() {
     }
     const bool lighting = GphWindow::getInstance()->isLightingEnabled();
     applyModelTransform();
-    if (needsRebuild) {
-        rebuild();
-    }
+    ensureBuilt();
     if (texture != nullptr) {
         drawTextured(lighting);
     } else {
@@ -217,7 +215,22 @@ int GphRect::write(std::ostream& out) const {
     return writeBaseAndClose(out, "</RECT>");
 }
 
+const float* GphRect::getNormal() const {
+    ensureBuilt();
+    return normal;
+}
+
 void GphRect::rebuild() {
+    buildNormal();
+}
+
+void GphRect::ensureBuilt() const {
+    if (needsRebuild) {
+        buildNormal();
+    }
+}
+
+void GphRect::buildNormal() const {
     // Two edges in world coordinates: bottom-right to bottom-left, and
     // top-right to bottom-right; their cross product is the face normal.
     const float edgeA[kAxes] = {static_cast<float>(-length), 0.0f, 0.0f};

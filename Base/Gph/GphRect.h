@@ -45,12 +45,9 @@ public:
 
     void setAlternateDiagonal(bool value) { alternateDiagonal = value; }
     bool getAlternateDiagonal() const { return alternateDiagonal; }
-    const float* getNormal() const { return normal; }
+    const float* getNormal() const;
 
 protected:
-    // Marks the geometry for a rebuild at the next draw.
-    void setNeedsRebuild() { needsRebuild = true; }
-
     double length = 0;
     double width = 0;
     double halfLength = 0;
@@ -72,9 +69,12 @@ private:
     void drawPlain(bool lighting) const;
     void setCornerColor(Corner corner, float r, float g, float b);
     void sendCornerColor(Corner corner) const;
+    // Rebuilds the face normal when a size setter has marked it.
+    void ensureBuilt() const;
+    void buildNormal() const;
 
-    // The face normal, worked out again whenever a size changes.
-    float normal[kAxes] = {0, 0, 0};
-    bool needsRebuild = false;
+    // The face normal is a cache that even a const reader brings up to date.
+    mutable float normal[kAxes] = {0, 0, 0};
+    mutable bool needsRebuild = false;
     float cornerColors[kCornerCount][kColorChannels];
 };

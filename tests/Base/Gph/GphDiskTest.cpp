@@ -121,6 +121,27 @@ TEST_F(GphDiskTest, NewSweepIsUsedForTheNormalAtTheNextDraw) {
     EXPECT_EQ(ring.getNormal()[2], 1.0f);
 }
 
+// With nothing reading the normal in between, a draw sends the normal of the
+// shape it draws.
+TEST_F(GphDiskTest, DrawSendsTheNormalOfTheNewShape) {
+    struct Case {
+        double startAngle;
+        double sweepAngle;
+        float sentZ;
+    };
+    const Case cases[] = {{0, 360, -1}, {180, 180, 1}, {0, 360, -1}};
+    GphDisk ring(100, 50, 50, 2, 0, 360, &centre, nullptr, false);
+    for (const Case& c : cases) {
+        ring.setStartAngle(c.startAngle);
+        ring.setSweepAngle(c.sweepAngle);
+        glNormal3f(0, 0, 0);
+        ring.draw();
+        GLfloat sent[4] = {};
+        glGetFloatv(GL_CURRENT_NORMAL, sent);
+        EXPECT_EQ(sent[2], c.sentZ) << c.startAngle << " + " << c.sweepAngle;
+    }
+}
+
 TEST_F(GphDiskTest, TranslucentTexturedRingBlendsOverTheScene) {
     GphTestPictures pictures;
     pictures.write("ring.png", 8, 8, 24, GphTestPictures::solid(0, 255, 0));

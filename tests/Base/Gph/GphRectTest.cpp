@@ -229,6 +229,29 @@ TEST_F(GphRectTest, NormalFollowsANewSizeAndNotATurn) {
     }
 }
 
+// With nothing reading the normal in between, a draw sends the normal of the
+// size it draws.
+TEST_F(GphRectTest, DrawSendsTheNormalOfTheNewSize) {
+    struct Case {
+        double length;
+        double width;
+        float sentZ;
+    };
+    const Case cases[] = {{-100, 100, -1}, {100, 100, 1}, {100, -100, -1}};
+    auto rect = square(nullptr);
+    window->enableLighting();
+    for (const Case& c : cases) {
+        rect->setLength(c.length);
+        rect->setWidth(c.width);
+        glNormal3f(0, 0, 0);
+        rect->draw();
+        GLfloat sent[4] = {};
+        glGetFloatv(GL_CURRENT_NORMAL, sent);
+        EXPECT_EQ(sent[2], c.sentZ) << c.length << "x" << c.width;
+    }
+    window->disableLighting();
+}
+
 TEST_F(GphRectTest, TexturedRectangleWithoutAFrameDrawsNothing) {
     GphAnimatedTexture empty;
     auto rect = square(&empty);
