@@ -91,6 +91,14 @@ double iconSide(const Sprite* ship, IconLayer layer) {
     return kShipIconSide;
 }
 
+// Where the map reads an object's place.
+const void* placeOf(const Asteroid* rock) {
+    return &rock->getCoord();
+}
+const void* placeOf(const void* object) {
+    return object;
+}
+
 }  // namespace
 
 SectorMap::SectorMap(const Sector* sector)
@@ -202,18 +210,6 @@ void SectorMap::update() {
         place(cometIcon, comet->getX(), comet->getY());
     }
 }
-
-namespace {
-
-// Where the map reads an object's place.
-const void* placeOf(const Asteroid* rock) {
-    return &rock->getCoord();
-}
-const void* placeOf(const void* object) {
-    return object;
-}
-
-}  // namespace
 
 template <typename Icons>
 void SectorMap::placeIcons(Icons& icons) const {
