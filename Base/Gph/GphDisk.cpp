@@ -62,7 +62,6 @@ int GphDisk::draw() {
     }
     GphWindow* window = GphWindow::getInstance();
     applyModelTransform();
-    ensureBuilt();
     const GphTexture* frame = nullptr;
     if (texture != nullptr) {
         window->enableTexturing();
@@ -107,7 +106,7 @@ void GphDisk::drawSegment(double a, double b) const {
     };
     const bool textured = texture != nullptr;
     for (const auto& triangle : triangles) {
-        glNormal3fv(normal);
+        glNormal3fv(getNormal());
         for (const RingVertex* vertex : triangle) {
             if (textured) {
                 glTexCoord2f(vertex->s, vertex->t);
@@ -119,21 +118,14 @@ void GphDisk::drawSegment(double a, double b) const {
 }
 
 const float* GphDisk::getNormal() const {
-    ensureBuilt();
-    return normal;
+    return normal.read([this](float* axes) { workOutNormal(axes); });
 }
 
 void GphDisk::rebuild() {
-    buildNormal();
+    normal.markStale();
 }
 
-void GphDisk::ensureBuilt() const {
-    if (needsRebuild) {
-        buildNormal();
-    }
-}
-
-void GphDisk::buildNormal() const {
+void GphDisk::workOutNormal(float* axes) const {
     const Sweep angles = sweep();
     const double second = angles.first + angles.step;
     // Two edges: along the inner circle, and from it out to the end of the
@@ -145,10 +137,9 @@ void GphDisk::buildNormal() const {
     // Normalised, that is its sign; a degenerate ring (no length, no
     // slices) gets no normal.
     const float z = static_cast<float>(e1x * e2y - e1y * e2x);
-    normal[0] = 0.0f;
-    normal[1] = 0.0f;
-    normal[2] = z > 0.0f ? 1.0f : (z < 0.0f ? -1.0f : 0.0f);
-    needsRebuild = false;
+    axes[0] = 0.0f;
+    axes[1] = 0.0f;
+    axes[2] = z > 0.0f ? 1.0f : (z < 0.0f ? -1.0f : 0.0f);
 }
 
 int GphDisk::read(std::istream& in) {
@@ -174,7 +165,7 @@ int GphDisk::read(std::istream& in) {
             reader.fail();
         }
     }
-    needsRebuild = true;
+    normal.markStale();
     return reader.result();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Gph/GphFaceNormal.h"
 #include "Base/Gph/GphObject.h"
 
 // A flat ring or ring sector in the plane z = 0 of its own frame, built from
@@ -27,29 +28,29 @@ public:
 
     void setOuterRadius(double value) {
         outerRadius = value;
-        needsRebuild = true;
+        normal.markStale();
     }
     double getOuterRadius() const { return outerRadius; }
     void setInnerRadius(double value) {
         innerRadius = value;
-        needsRebuild = true;
+        normal.markStale();
     }
     double getInnerRadius() const { return innerRadius; }
     void setSlices(int value) {
         slices = value;
-        needsRebuild = true;
+        normal.markStale();
     }
     int getSlices() const { return slices; }
     void setLoops(int value) { loops = value; }
     int getLoops() const { return loops; }
     void setStartAngle(double value) {
         startAngle = value;
-        needsRebuild = true;
+        normal.markStale();
     }
     double getStartAngle() const { return startAngle; }
     void setSweepAngle(double value) {
         sweepAngle = value;
-        needsRebuild = true;
+        normal.markStale();
     }
     double getSweepAngle() const { return sweepAngle; }
     const float* getNormal() const;
@@ -63,9 +64,8 @@ private:
     };
     Sweep sweep() const;
     void drawSegment(double a, double b) const;
-    // Rebuilds the face normal when a shape setter has marked it.
-    void ensureBuilt() const;
-    void buildNormal() const;
+    // The face normal of the shape now, into the three axes.
+    void workOutNormal(float* axes) const;
 
     double outerRadius = 0;
     double innerRadius = 0;  // 0 gives a full disk
@@ -73,8 +73,5 @@ private:
     int loops = 0;           // kept and written only
     double startAngle = 0;   // degrees, counter-clockwise from +x
     double sweepAngle = 0;   // degrees
-    static constexpr int kAxes = 3;
-    // The face normal is a cache that even a const reader brings up to date.
-    mutable float normal[kAxes] = {0, 0, 0};
-    mutable bool needsRebuild = true;
+    GphFaceNormal normal;
 };

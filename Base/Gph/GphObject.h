@@ -52,10 +52,10 @@ public:
     // Writes a "<BASE_GRAPHIC>" block; 0, or -1 when a part or the stream
     // fails.
     virtual int write(std::ostream& out) const;
-    // Recomputes derived geometry after a change of shape. A shape setter
-    // only marks the geometry for a rebuild; the next draw, or the next read
-    // of that geometry, does it. A turn changes none: the geometry lies in
-    // the object's own frame, which the model matrix turns.
+    // Derived geometry follows a change of shape: this, like a shape
+    // setter, only marks it, and the next draw, or the next read of that
+    // geometry, works it out. A turn changes none: the geometry lies in the
+    // object's own frame, which the model matrix turns.
     virtual void rebuild() {}
 
     // A new copy made by the class `type` names, or null (logged unless the

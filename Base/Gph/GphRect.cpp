@@ -31,7 +31,6 @@ const bool kRectCloner =
 
 GphRect::GphRect(GphObjectType type) : GphObject(type) {
     setColor(1.0f, 1.0f, 1.0f);
-    rebuild();
 }
 
 GphRect::GphRect(double length, double width, const ShpCoord* coord, GphAnimatedTexture* texture,
@@ -42,7 +41,6 @@ GphRect::GphRect(double length, double width, const ShpCoord* coord, GphAnimated
       halfLength(length / 2),
       halfWidth(width / 2) {
     setColor(1.0f, 1.0f, 1.0f);
-    rebuild();
 }
 
 bool GphRect::isInView() const {
@@ -52,13 +50,13 @@ bool GphRect::isInView() const {
 void GphRect::setLength(double value) {
     length = value;
     halfLength = value / 2;
-    needsRebuild = true;
+    normal.markStale();
 }
 
 void GphRect::setWidth(double value) {
     width = value;
     halfWidth = value / 2;
-    needsRebuild = true;
+    normal.markStale();
 }
 
 void GphRect::setColor(float r, float g, float b) {
@@ -101,7 +99,6 @@ int GphRect::draw() {
     }
     const bool lighting = GphWindow::getInstance()->isLightingEnabled();
     applyModelTransform();
-    ensureBuilt();
     if (texture != nullptr) {
         drawTextured(lighting);
     } else {
@@ -148,7 +145,7 @@ void GphRect::drawTextured(bool lighting) const {
     glBegin(GL_TRIANGLES);
     for (int index = 0; index < kSplitVertices; ++index) {
         if (lighting && index % kTriangleVertices == 0) {
-            glNormal3fv(normal);
+            glNormal3fv(getNormal());
         }
         const Vertex& vertex = vertices[index];
         sendCornerColor(vertex.corner);
@@ -165,7 +162,7 @@ void GphRect::drawPlain(bool lighting) const {
     const Edges e = edges();
     glBegin(GL_QUADS);
     if (lighting) {
-        glNormal3fv(normal);
+        glNormal3fv(getNormal());
     }
     glVertex3f(e.left, e.bottom, 0.0f);
     glVertex3f(e.right, e.bottom, 0.0f);
@@ -216,34 +213,26 @@ int GphRect::write(std::ostream& out) const {
 }
 
 const float* GphRect::getNormal() const {
-    ensureBuilt();
-    return normal;
+    return normal.read([this](float* axes) { workOutNormal(axes); });
 }
 
 void GphRect::rebuild() {
-    buildNormal();
+    normal.markStale();
 }
 
-void GphRect::ensureBuilt() const {
-    if (needsRebuild) {
-        buildNormal();
-    }
-}
-
-void GphRect::buildNormal() const {
+void GphRect::workOutNormal(float* axes) const {
     // Two edges in world coordinates: bottom-right to bottom-left, and
     // top-right to bottom-right; their cross product is the face normal.
-    const float edgeA[kAxes] = {static_cast<float>(-length), 0.0f, 0.0f};
-    const float edgeB[kAxes] = {0.0f, static_cast<float>(-width), 0.0f};
-    const float cross[kAxes] = {edgeA[1] * edgeB[2] - edgeA[2] * edgeB[1],
-                                edgeA[2] * edgeB[0] - edgeA[0] * edgeB[2],
-                                edgeA[0] * edgeB[1] - edgeA[1] * edgeB[0]};
+    const float edgeA[GphFaceNormal::kAxes] = {static_cast<float>(-length), 0.0f, 0.0f};
+    const float edgeB[GphFaceNormal::kAxes] = {0.0f, static_cast<float>(-width), 0.0f};
+    const float cross[GphFaceNormal::kAxes] = {edgeA[1] * edgeB[2] - edgeA[2] * edgeB[1],
+                                               edgeA[2] * edgeB[0] - edgeA[0] * edgeB[2],
+                                               edgeA[0] * edgeB[1] - edgeA[1] * edgeB[0]};
     float size = std::sqrt(cross[0] * cross[0] + cross[1] * cross[1] + cross[2] * cross[2]);
     if (size == 0.0f) {
         size = 1.0f;
     }
-    for (int axis = 0; axis < kAxes; ++axis) {
-        normal[axis] = cross[axis] / size;
+    for (int axis = 0; axis < GphFaceNormal::kAxes; ++axis) {
+        axes[axis] = cross[axis] / size;
     }
-    needsRebuild = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Gph/GphFaceNormal.h"
 #include "Base/Gph/GphObject.h"
 
 // A rectangle of `length` along x by `width` along y around its centre, with
@@ -58,7 +59,6 @@ private:
     enum Corner { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3 };
     static constexpr int kCornerCount = 4;
     static constexpr int kColorChannels = 3;  // red, green, blue
-    static constexpr int kAxes = 3;
 
     // The rectangle's edges in its own frame, around its centre.
     struct Edges {
@@ -69,12 +69,9 @@ private:
     void drawPlain(bool lighting) const;
     void setCornerColor(Corner corner, float r, float g, float b);
     void sendCornerColor(Corner corner) const;
-    // Rebuilds the face normal when a size setter has marked it.
-    void ensureBuilt() const;
-    void buildNormal() const;
+    // The face normal of the sizes now, into the three axes.
+    void workOutNormal(float* axes) const;
 
-    // The face normal is a cache that even a const reader brings up to date.
-    mutable float normal[kAxes] = {0, 0, 0};
-    mutable bool needsRebuild = false;
+    GphFaceNormal normal;
     float cornerColors[kCornerCount][kColorChannels];
 };
