@@ -2,6 +2,7 @@
 
 #include "Base/Shp/ShpCoord.h"
 #include "Base/Sprite.h"
+#include "Game/PlayArea/Asteroid.h"
 
 // Walks ahead of a loop over objects spread through memory and asks the
 // processor for what the loop is about to read, so that the loop waits less
@@ -46,11 +47,15 @@ private:
     Iterator end;
 };
 
-// The parts of a list of objects: the object, and its picture's centre.
+// The parts of a list of objects: the object, and its picture's centre (a
+// sprite's or a rock's).
 template <typename Object>
 const Object* theObject(const Object* object) {
     return object;
 }
 inline const ShpCoord* graphicCentre(const Sprite* sprite) {
     return &sprite->getGraphicCoord();
+}
+inline const ShpCoord* rockCentre(const Asteroid* rock) {
+    return &rock->getCoord();
 }

@@ -271,7 +271,7 @@ void Sector::updateAsteroids(double seconds) {
     forgetRockReaches();
     ReadAhead readAhead(asteroids.begin(), asteroids.end());
     for (auto at = asteroids.begin(); at != asteroids.end(); ++at) {
-        readAhead.step(theObject<Asteroid>, [](const Asteroid* rock) { return &rock->getCoord(); });
+        readAhead.step(theObject<Asteroid>, rockCentre);
         Asteroid* asteroid = *at;
         asteroid->update(seconds);
         if (!player->isDestroyed() && !player->isBlinking() && asteroid->collides(player)) {

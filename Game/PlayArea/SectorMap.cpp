@@ -93,7 +93,7 @@ double iconSide(const Sprite* ship, IconLayer layer) {
 
 // Where the map reads an object's place.
 const void* placeOf(const Asteroid* rock) {
-    return &rock->getCoord();
+    return rockCentre(rock);
 }
 const void* placeOf(const void* object) {
     return object;
