@@ -7,6 +7,8 @@
 #include <chrono>
 #include <thread>
 
+#include "support/FileBytes.h"
+
 extern char** environ;
 
 namespace {
@@ -88,4 +90,19 @@ std::vector<std::string> ChildProcess::environmentWith(const std::vector<std::st
     }
     result.insert(result.end(), entries.begin(), entries.end());
     return result;
+}
+
+std::string ChildProcess::outputOf(const std::vector<std::string>& arguments,
+                                   const std::vector<std::string>& environment,
+                                   const std::string& outputPath, int timeoutMs) {
+    std::vector<std::string> command = {
+        "/bin/sh", "-c", "output=$1; shift; exec \"$@\" >\"$output\"", "sh", outputPath};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    ChildProcess program(command, environment);
+    int status = 0;
+    if (!program.waitForExit(timeoutMs, &status) || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return "";
+    }
+    return FileBytes::read(outputPath);
 }

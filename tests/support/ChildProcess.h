@@ -29,6 +29,12 @@ public:
 
     // This process's environment with the given entries replaced or added.
     static std::vector<std::string> environmentWith(const std::vector<std::string>& entries);
+    // Runs the program to its end, at most timeoutMs, and gives what it
+    // printed, through the file at outputPath; empty when it failed or did
+    // not end in time.
+    static std::string outputOf(const std::vector<std::string>& arguments,
+                                const std::vector<std::string>& environment,
+                                const std::string& outputPath, int timeoutMs);
 
 private:
     pid_t pid = -1;

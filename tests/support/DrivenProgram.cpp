@@ -1,10 +1,11 @@
 #include "support/DrivenProgram.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <csignal>
-#include <random>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -12,38 +13,56 @@
 #include "support/ChildProcess.h"
 #include "support/FileBytes.h"
 #include "support/GraphicsDriver.h"
+#include "support/OtherUser.h"
+#include "support/PrivateDisplay.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
 const char* const kWindowHelper = JJ_SOAK_WINDOW;
-// Limits for a sanitizer build on a busy machine; no result depends on them
-// unless the program hangs.
-const int kDisplayTimeoutMs = 10000;
-const int kDisplayAttempts = 5;
-const int kFirstDisplay = 1000;
-const int kLastDisplay = 29999;
+const char* const kScreenSize = "1024x768";
+// Limits for a sanitizer build on a loaded machine; no result depends on
+// them unless the program or a helper hangs.
 const int kExitTimeoutMs = 60000;
-const int kHelperTimeoutMs = 10000;
-// Far more than a frame of the sanitizer build takes, and within the
-// helper's own limit.
-const char* const kDrawingTimeoutSeconds = "8";
+const int kHelperTimeoutMs = 60000;
 const auto kPoll = std::chrono::milliseconds(50);
 const int kViewHeight = 600;
 const int kKeyGapMs = 100;
-const char* const kNobody = "65534";
+const char* const kSuppressions = "suppressions=";
 
-// Runs a helper to its end and gives what it printed; empty when it failed.
-std::string outputOf(const std::vector<std::string>& arguments,
-                     const std::vector<std::string>& environment, const std::string& outputPath) {
-    std::vector<std::string> command = {"/bin/sh", "-c", "exec \"$@\" >" + outputPath, "sh"};
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    ChildProcess helper(command, environment);
-    int status = 0;
-    if (!helper.waitForExit(kHelperTimeoutMs, &status) || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-        return "";
+int millisecondsUntil(std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+std::chrono::steady_clock::time_point after(int ms) {
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+}
+
+// The entries of a list such as a sanitizer's options or LD_PRELOAD.
+std::vector<std::string> split(const std::string& list, char separator) {
+    std::vector<std::string> items;
+    std::istringstream stream(list);
+    for (std::string item; std::getline(stream, item, separator);) {
+        items.push_back(item);
     }
-    return FileBytes::read(outputPath);
+    return items;
+}
+
+bool isSanitizerOptions(const std::string& name) {
+    const std::string suffix = "SAN_OPTIONS";
+    return name.size() > suffix.size() &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// The folder and every entry below it.
+void addTree(const std::string& folder, std::vector<std::string>* paths) {
+    paths->push_back(folder);
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        paths->push_back(entry.path().string());
+    }
 }
 
 }  // namespace
@@ -52,83 +71,79 @@ DrivenProgram::DrivenProgram(const Settings& settings) : settings(settings) {}
 
 DrivenProgram::~DrivenProgram() {
     program.reset();
-    // Ended in order, the server removes its socket and lock file.
-    if (display != nullptr) {
-        int status = 0;
-        display->sendSignal(SIGTERM);
-        display->waitForExit(kExitTimeoutMs, &status);
-    }
+    display.reset();
 }
 
-bool DrivenProgram::startDisplay() {
-    // A display number of its own, far from the ones other servers on the
-    // machine take; a number still in use, or one whose last server is still
-    // going away, makes the server fail or the probe fail, and another is
-    // tried. The server must not reset when its last client leaves, or the
-    // program's connection can meet it resetting after the probe's.
-    std::random_device seed;
-    std::mt19937 random(seed());
-    std::uniform_int_distribution<int> number(kFirstDisplay, kLastDisplay);
-    for (int attempt = 0; attempt < kDisplayAttempts; ++attempt) {
-        displayName = ":" + std::to_string(number(random));
-        display = std::make_unique<ChildProcess>(
-            std::vector<std::string>{"/bin/sh", "-c", "exec \"$@\" 2>>" + displayErrorsPath(), "sh",
-                                     "Xvfb", displayName, "-screen", "0", "1024x768x24",
-                                     "-nolisten", "tcp", "-noreset", "+extension", "GLX"},
-            ChildProcess::environmentWith({}));
-        if (isDisplayAnswering()) {
-            return true;
-        }
-        int status = 0;
-        display->sendSignal(SIGTERM);
-        display->waitForExit(kExitTimeoutMs, &status);
-    }
-    return false;
-}
-
-bool DrivenProgram::isDisplayAnswering() {
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(kDisplayTimeoutMs);
-    int status = 0;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (display->waitForExit(0, &status)) {
-            return false;
-        }
-        if (!outputOf({"xdotool", "getdisplaygeometry"},
-                      ChildProcess::environmentWith({"DISPLAY=" + displayName}),
-                      settings.errorsPath + ".probe")
-                 .empty()) {
-            return true;
-        }
-        std::this_thread::sleep_for(kPoll);
-    }
-    return false;
+std::vector<std::string> DrivenProgram::displayEnvironment() const {
+    return ChildProcess::environmentWith({"DISPLAY=" + display->getName()});
 }
 
 bool DrivenProgram::launch() {
-    if (!startDisplay()) {
+    display = std::make_unique<PrivateDisplay>(kScreenSize, displayErrorsPath());
+    if (display->getName().empty()) {
         return false;
     }
-    std::vector<std::string> environment = GraphicsDriver::childEnvironment();
-    environment.push_back("DISPLAY=" + displayName);
-    environment.push_back("SDL_AUDIODRIVER=dummy");
-    environment.push_back("XDG_DATA_HOME=" + settings.dataHome);
-    environment.insert(environment.end(), settings.environment.begin(), settings.environment.end());
-    std::vector<std::string> command = {"/bin/sh", "-c", "exec \"$@\" 2>" + settings.errorsPath,
-                                        "sh"};
+    std::vector<std::string> entries = GraphicsDriver::childEnvironment();
+    entries.push_back("DISPLAY=" + display->getName());
+    entries.push_back("SDL_AUDIODRIVER=dummy");
+    entries.push_back("XDG_DATA_HOME=" + settings.dataHome);
+    entries.insert(entries.end(), settings.environment.begin(), settings.environment.end());
+    std::vector<std::string> environment = ChildProcess::environmentWith(entries);
+    // The shell sends the program's error output to the errors file.
+    std::vector<std::string> command = {
+        "/bin/sh", "-c", "errors=$1; shift; exec \"$@\" 2>\"$errors\"", "sh", settings.errorsPath};
     if (settings.asNobody) {
-        command.insert(command.end(), {"setpriv", std::string("--reuid=") + kNobody,
-                                       std::string("--regid=") + kNobody, "--clear-groups"});
+        if (!handOverToNobody(&environment)) {
+            return false;
+        }
+        const std::vector<std::string> asNobody = OtherUser::command();
+        command.insert(command.end(), asNobody.begin(), asNobody.end());
     }
     command.push_back(settings.program);
-    program = std::make_unique<ChildProcess>(command, ChildProcess::environmentWith(environment),
-                                             settings.runFolder);
+    program = std::make_unique<ChildProcess>(command, environment, settings.runFolder);
     return program->isStarted();
 }
 
+bool DrivenProgram::handOverToNobody(std::vector<std::string>* environment) {
+    std::vector<std::string> handed = {settings.program, settings.dataHome};
+    addTree(settings.runFolder, &handed);
+    for (std::string& entry : *environment) {
+        const size_t equals = entry.find('=');
+        const std::string name = entry.substr(0, equals);
+        if (name == "LD_PRELOAD") {
+            const std::vector<std::string> libraries = split(entry.substr(equals + 1), ':');
+            handed.insert(handed.end(), libraries.begin(), libraries.end());
+        }
+        if (!isSanitizerOptions(name)) {
+            continue;
+        }
+        std::string options;
+        for (std::string option : split(entry.substr(equals + 1), ':')) {
+            if (option.rfind(kSuppressions, 0) == 0) {
+                const fs::path original = option.substr(std::string(kSuppressions).size());
+                const fs::path copy = fs::path(settings.runFolder) / original.filename();
+                fs::copy_file(original, copy, fs::copy_options::overwrite_existing);
+                fs::permissions(copy, fs::perms::others_read, fs::perm_options::add);
+                option = kSuppressions + copy.string();
+                handed.push_back(copy.string());
+            }
+            options += (options.empty() ? "" : ":") + option;
+        }
+        entry = name + "=" + options;
+    }
+    const std::string unreachable =
+        OtherUser::unreachable(handed, settings.errorsPath + ".reachable");
+    if (!unreachable.empty()) {
+        ADD_FAILURE() << "The user nobody, who runs the program, cannot reach what it is handed; "
+                         "the test must copy these into its run folder or open them to it:\n"
+                      << unreachable;
+        return false;
+    }
+    return true;
+}
+
 bool DrivenProgram::waitForWindow() {
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepTimeoutMs);
+    const auto deadline = after(kStepTimeoutMs);
     // Input goes in once the window shows and the main loop draws into it.
     while (!findWindow() || !isDrawing()) {
         if (!isRunning() || std::chrono::steady_clock::now() > deadline) {
@@ -146,10 +161,7 @@ std::string DrivenProgram::programPid() const {
 }
 
 bool DrivenProgram::findWindow() {
-    const std::string found = outputOf({kWindowHelper, "find", programPid()},
-                                       ChildProcess::environmentWith({"DISPLAY=" + displayName}),
-                                       settings.errorsPath + ".window");
-    std::istringstream fields(found);
+    std::istringstream fields(helperOutput({kWindowHelper, "find", programPid()}));
     return static_cast<bool>(fields >> windowId >> windowX >> windowY);
 }
 
@@ -162,7 +174,7 @@ bool DrivenProgram::isRunning() {
 
 bool DrivenProgram::waitFor(const std::string& text, std::string (DrivenProgram::*read)() const,
                             int timeoutMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const auto deadline = after(timeoutMs);
     for (;;) {
         if ((this->*read)().find(text) != std::string::npos) {
             return true;
@@ -174,29 +186,50 @@ bool DrivenProgram::waitFor(const std::string& text, std::string (DrivenProgram:
     }
 }
 
-bool DrivenProgram::isDrawing() const {
-    if (program == nullptr) {
-        return false;
+bool DrivenProgram::isDrawing() {
+    const auto deadline = after(kDrawingTimeoutMs);
+    while (isRunning()) {
+        const int leftMs = millisecondsUntil(deadline);
+        if (leftMs == 0) {
+            return false;
+        }
+        // The helper waits whole seconds for the next frame; it gives up at
+        // once while the program shows no window.
+        const std::string seconds = std::to_string((leftMs + 999) / 1000);
+        if (runHelper({kWindowHelper, "draws", programPid(), seconds}, leftMs + kHelperTimeoutMs)) {
+            return true;
+        }
+        std::this_thread::sleep_for(kPoll);
     }
-    std::vector<std::string> command = {kWindowHelper, "draws", programPid(),
-                                        kDrawingTimeoutSeconds};
-    ChildProcess helper(command, ChildProcess::environmentWith({"DISPLAY=" + displayName}));
-    int status = 0;
-    return helper.waitForExit(kHelperTimeoutMs, &status) && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
+    return false;
 }
 
-void DrivenProgram::runXdotool(const std::vector<std::string>& arguments) const {
+bool DrivenProgram::runHelper(const std::vector<std::string>& arguments, int timeoutMs) const {
+    ChildProcess helper(arguments, displayEnvironment());
+    int status = 0;
+    return helper.waitForExit(timeoutMs, &status) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string DrivenProgram::helperOutput(const std::vector<std::string>& arguments) const {
+    return ChildProcess::outputOf(arguments, displayEnvironment(), settings.errorsPath + ".helper",
+                                  kHelperTimeoutMs);
+}
+
+void DrivenProgram::sendInput(const std::vector<std::string>& arguments, int lastsMs) const {
     std::vector<std::string> command = {"xdotool"};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    ChildProcess xdotool(command, ChildProcess::environmentWith({"DISPLAY=" + displayName}));
-    int status = 0;
-    xdotool.waitForExit(kHelperTimeoutMs, &status);
+    if (!runHelper(command, lastsMs + kHelperTimeoutMs)) {
+        std::string words;
+        for (const std::string& word : command) {
+            words += word + " ";
+        }
+        ADD_FAILURE() << "The input did not reach the display: " << words;
+    }
 }
 
 void DrivenProgram::pressKeys(const std::string& key, int count) const {
-    runXdotool(
-        {"key", "--repeat", std::to_string(count), "--delay", std::to_string(kKeyGapMs), key});
+    sendInput({"key", "--repeat", std::to_string(count), "--delay", std::to_string(kKeyGapMs), key},
+              count * kKeyGapMs);
 }
 
 void DrivenProgram::holdKeys(const std::vector<std::string>& keys, int ms) const {
@@ -204,20 +237,33 @@ void DrivenProgram::holdKeys(const std::vector<std::string>& keys, int ms) const
     arguments.insert(arguments.end(), keys.begin(), keys.end());
     arguments.insert(arguments.end(), {"sleep", std::to_string(ms / 1000.0), "keyup"});
     arguments.insert(arguments.end(), keys.begin(), keys.end());
-    runXdotool(arguments);
+    sendInput(arguments, ms);
 }
 
 void DrivenProgram::click(int x, int y) const {
     // A button lights under the pointer first and acts when released.
-    runXdotool({"mousemove", std::to_string(windowX + x), std::to_string(windowY + kViewHeight - y),
-                "sleep", "0.2", "click", "1"});
+    const int hoverMs = 200;
+    sendInput({"mousemove", std::to_string(windowX + x), std::to_string(windowY + kViewHeight - y),
+               "sleep", std::to_string(hoverMs / 1000.0), "click", "1"},
+              hoverMs);
+}
+
+bool DrivenProgram::sendClose() {
+    const auto deadline = after(kExitTimeoutMs);
+    while (isRunning() && std::chrono::steady_clock::now() < deadline) {
+        // The window found last may have gone with a switch of full screen.
+        if (runHelper({kWindowHelper, "close", windowId}, kHelperTimeoutMs)) {
+            return true;
+        }
+        std::this_thread::sleep_for(kPoll);
+        findWindow();
+    }
+    return !isRunning();
 }
 
 int DrivenProgram::close() {
-    if (isRunning()) {
-        outputOf({kWindowHelper, "close", windowId},
-                 ChildProcess::environmentWith({"DISPLAY=" + displayName}),
-                 settings.errorsPath + ".window");
+    if (isRunning() && !sendClose()) {
+        ADD_FAILURE() << "The window manager's close could not be sent to window " << windowId;
     }
     return waitForExitCode();
 }
@@ -230,8 +276,7 @@ int DrivenProgram::terminate() {
 }
 
 int DrivenProgram::waitForExitCode() {
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(kExitTimeoutMs);
+    const auto deadline = after(kExitTimeoutMs);
     while (isRunning() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(kPoll);
     }

@@ -5,12 +5,14 @@
 #include <vector>
 
 class ChildProcess;
+class PrivateDisplay;
 
 // The real program on a virtual display of its own, worked as a player
 // would: keys and clicks go in through xdotool, and the program's log and
 // its error output (where the sanitizers report) are read back. The display
 // is private, so tests that run at the same time never take each other's
-// input. The destructor kills what still runs.
+// input. Input that does not reach the display, and a close that cannot be
+// sent, fail the test. The destructor kills what still runs.
 class DrivenProgram {
 public:
     struct Settings {
@@ -21,8 +23,11 @@ public:
         std::vector<std::string> environment;  // extra "NAME=value" entries
         // Where the program's log is looked for; empty for the user folder.
         std::string logFolder;
-        // Runs the program as the unprivileged user "nobody", for whom
-        // permissions hold even when the tests run as root.
+        // Runs the program as the unprivileged user "nobody" (OtherUser), for
+        // whom permissions hold even when the tests run as root. The
+        // sanitizers' suppressions are copied into the run folder for it, and
+        // the launch fails the test when it cannot reach the program, the run
+        // folder and all in it, the user data folder or those copies.
         bool asNobody = false;
     };
 
@@ -31,6 +36,10 @@ public:
     // hangs, and it is generous, as a start of the sanitizer build has taken
     // more than a minute on a loaded machine.
     static constexpr int kStepTimeoutMs = 240000;
+    // The longest the program may go without drawing before it counts as no
+    // longer answering: a frame takes well under a second, but a loaded
+    // machine can hold the program or the display back for many.
+    static constexpr int kDrawingTimeoutMs = 60000;
 
     explicit DrivenProgram(const Settings& settings);
     DrivenProgram(const DrivenProgram&) = delete;
@@ -56,7 +65,8 @@ public:
     bool waitForErrors(const std::string& text, int timeoutMs) {
         return waitFor(text, &DrivenProgram::errorText, timeoutMs);
     }
-    // Input, in the game's view coordinates (800 by 600, y upwards).
+    // Input, in the game's view coordinates (800 by 600, y upwards); input
+    // the display does not take fails the test.
     void pressKey(const std::string& key) const { pressKeys(key, 1); }
     // The key pressed count times, a tenth of a second apart.
     void pressKeys(const std::string& key, int count) const;
@@ -64,14 +74,16 @@ public:
     void click(int x, int y) const;
     // Closes the window as a window manager does and waits for the program
     // to end; its exit code, or -1 when it did not end by itself or was
-    // killed by a signal.
+    // killed by a signal. A close that cannot be sent fails the test.
     int close();
     // Asks the program to end with SIGTERM and waits for it, as close() does.
     int terminate();
     bool isRunning();
-    // Whether the program still draws into its window within a few seconds:
-    // it draws every frame, so one that does not no longer answers.
-    bool isDrawing() const;
+    // Whether the program still draws into its window within
+    // kDrawingTimeoutMs: it draws every frame, so one that does not no
+    // longer answers. A window missing for a moment (full screen switched)
+    // is looked for again.
+    bool isDrawing();
 
     std::string logText() const;
     // The program's error output, then the display's.
@@ -79,23 +91,34 @@ public:
     std::string userFolder() const { return settings.dataHome + "/Hollowpine/JaxJetley"; }
 
 private:
-    bool startDisplay();
-    bool isDisplayAnswering();
     std::string displayErrorsPath() const { return settings.errorsPath + ".display"; }
+    // This process's environment, on the program's display.
+    std::vector<std::string> displayEnvironment() const;
+    // Copies the sanitizers' suppressions named in the environment into the
+    // run folder and names the copies instead, then checks that the user
+    // nobody reaches all the program is handed; false, with the test
+    // failed, when it does not.
+    bool handOverToNobody(std::vector<std::string>* environment);
     std::string programPid() const;
     bool findWindow();
+    // Sends the window manager's close until one is sent or the program ends.
+    bool sendClose();
     // Waits until what the reader gives holds the text.
     bool waitFor(const std::string& text, std::string (DrivenProgram::*read)() const,
                  int timeoutMs);
     // Waits for the program to end; its exit code, or -1 when it did not
     // end or was killed by a signal.
     int waitForExitCode();
-    void runXdotool(const std::vector<std::string>& arguments) const;
+    // Runs a helper on the display to its end, at most timeoutMs; whether it
+    // succeeded.
+    bool runHelper(const std::vector<std::string>& arguments, int timeoutMs) const;
+    std::string helperOutput(const std::vector<std::string>& arguments) const;
+    // Sends input that lasts the given time through xdotool.
+    void sendInput(const std::vector<std::string>& arguments, int lastsMs) const;
 
     Settings settings;
-    std::unique_ptr<ChildProcess> display;
+    std::unique_ptr<PrivateDisplay> display;
     std::unique_ptr<ChildProcess> program;
-    std::string displayName;
     std::string windowId;
     int windowX = 0;
     int windowY = 0;

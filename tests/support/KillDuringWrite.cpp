@@ -18,10 +18,11 @@ const char* const kWriter = JJ_TEST_WRITER;
 // The file the looping writer creates once it has written both states.
 const char* const kReadyFileName = "writing";
 const int kExitFewerSteps = 3;
-// Generous limits for a sanitizer build on a busy machine; no result
-// depends on them unless the writer hangs.
-const int kWriteTimeoutMs = 30000;
-const auto kReadyTimeout = std::chrono::seconds(30);
+// Generous limits for a sanitizer build on a loaded machine: the writer
+// opens a window, as the program does, whose start there has taken more
+// than a minute. No result depends on them unless the writer hangs.
+const int kWriteTimeoutMs = 240000;
+const auto kReadyTimeout = std::chrono::seconds(240);
 const auto kReadyPoll = std::chrono::milliseconds(2);
 // The kills at random moments of the usual run.
 const int kUsualMoments = 3;

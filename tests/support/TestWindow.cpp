@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -29,8 +30,8 @@ const char* const kIconFile = "./Textures/iconwin.bmp";
 std::unique_ptr<GphWindow> openedWindow;
 
 // A virtual display busy with many test processes at once may turn a
-// connection away; it is tried again for a few seconds.
-const int kConnectAttempts = 50;
+// connection away; it is tried again for up to a minute.
+const auto kConnectTimeout = std::chrono::seconds(60);
 const Uint32 kConnectPauseMs = 100;
 
 // The virtual display's one pointer is shared by every test process, and
@@ -44,13 +45,14 @@ void ignoreTheDisplaysPointer() {
 }
 
 bool startVideo() {
-    for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
-        if (SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-            return true;
+    const auto deadline = std::chrono::steady_clock::now() + kConnectTimeout;
+    while (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
         }
         SDL_Delay(kConnectPauseMs);
     }
-    return false;
+    return true;
 }
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <string>
 #include <vector>
 
@@ -261,17 +263,21 @@ TEST_F(AppBaseEventTest, QuitEventEndsTheLoopAfterItsPass) {
 }
 
 // An application frame started as the game starts, on the test window,
-// that gives up after a number of passes.
+// that gives up when the loop has run for a time without ending: far longer
+// than a loaded display takes to deliver a message already sent.
 class ClosingApp : public AppBase {
 public:
-    static const int kPassLimit = 50;
+    static constexpr auto kGiveUpAfter = std::chrono::seconds(60);
     bool gaveUp = false;
 
 protected:
-    void onInit() override { adoptWindow(TestWindow::handOver()); }
+    void onInit() override {
+        adoptWindow(TestWindow::handOver());
+        giveUpAt = std::chrono::steady_clock::now() + kGiveUpAfter;
+    }
     bool getMinFrameTime(unsigned* ms) override {
         (void)ms;
-        if (++passes > kPassLimit) {
+        if (std::chrono::steady_clock::now() > giveUpAt) {
             gaveUp = true;
             quit();
         }
@@ -279,7 +285,7 @@ protected:
     }
 
 private:
-    int passes = 0;
+    std::chrono::steady_clock::time_point giveUpAt;
 };
 
 // SDL drops events that arrive while its queue is full; on a busy machine

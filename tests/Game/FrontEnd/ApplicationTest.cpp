@@ -3,14 +3,10 @@
 #include <GL/gl.h>
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,81 +19,11 @@
 #include "Base/UserPaths.h"
 #include "FrontEndTest.h"
 #include "Game/Campaign/Options.h"
-#include "support/ChildProcess.h"
 #include "support/GraphicsDriver.h"
+#include "support/PrivateDisplay.h"
 #include "support/SdlEvents.h"
 
 namespace {
-
-const int kServerStartTimeoutMs = 10000;
-// Servers started at the same moment may race for one display number; the
-// loser gives up and is started again.
-const int kServerStartAttempts = 5;
-
-// An X server of its own size, on a display number it picks itself.
-class PrivateDisplay {
-public:
-    explicit PrivateDisplay(const std::string& size) {
-        for (int attempt = 0; attempt < kServerStartAttempts && name.empty(); ++attempt) {
-            stop();
-            start(size);
-        }
-    }
-    ~PrivateDisplay() { stop(); }
-    // ":N", or empty when no server could be started.
-    const std::string& getName() const { return name; }
-
-private:
-    void start(const std::string& size) {
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0) {
-            return;
-        }
-        fcntl(pipeEnds[0], F_SETFD, FD_CLOEXEC);
-        server = std::make_unique<ChildProcess>(
-            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen",
-                                     "0", size + "x24", "+extension", "GLX", "-nolisten", "tcp",
-                                     "-noreset"},
-            ChildProcess::environmentWith({}));
-        close(pipeEnds[1]);
-        numberPipe = pipeEnds[0];
-        readDisplayNumber();
-    }
-
-    void stop() {
-        if (server != nullptr) {
-            int status = 0;
-            server->sendSignal(SIGTERM);
-            server->waitForExit(kServerStartTimeoutMs, &status);
-            server.reset();
-        }
-        if (numberPipe >= 0) {
-            close(numberPipe);
-            numberPipe = -1;
-        }
-        name.clear();
-    }
-
-    // The server writes its display number and a line feed once it listens.
-    void readDisplayNumber() {
-        std::string number;
-        pollfd ready = {numberPipe, POLLIN, 0};
-        char c = 0;
-        while (poll(&ready, 1, kServerStartTimeoutMs) == 1 && read(numberPipe, &c, 1) == 1) {
-            if (c == '\n') {
-                name = ":" + number;
-                return;
-            }
-            number.push_back(c);
-        }
-    }
-
-    std::unique_ptr<ChildProcess> server;
-    // The server writes its number again whenever it resets, so the pipe
-    // stays open as long as the server runs.
-    int numberPipe = -1;
-    std::string name;
-};
 
 // Stored options that ask for a window, music at volume 40 and no sound.
 void storeQuietWindowedOptions() {

@@ -10,6 +10,7 @@
 
 #include "support/DrivenProgram.h"
 #include "support/FileBytes.h"
+#include "support/RunFolder.h"
 #include "support/ScratchDataHome.h"
 #include "support/UserFilesCheck.h"
 
@@ -54,22 +55,12 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(kProgram)) << "build the jaxjetley target first";
         runFolder = dataHome.scratch() + "/run";
-        fs::create_directories(runFolder);
-        linkFolder(kPictures);
-        linkFolder(kSounds);
-        settings.program = fs::absolute(kProgram).string();
+        settings.program = RunFolder::make(runFolder);
         settings.runFolder = runFolder;
         settings.dataHome = dataHome.path();
         settings.errorsPath = dataHome.scratch() + "/errors.txt";
     }
 
-    void linkFolder(const std::string& folder) const {
-        fs::create_directory(runFolder + "/" + folder);
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            fs::create_symlink(fs::absolute(entry.path()),
-                               runFolder + "/" + folder + "/" + entry.path().filename().string());
-        }
-    }
     // Removes the files of the run folder's copy of the folder whose names
     // are chosen; their names.
     std::vector<std::string> remove(const std::string& folder,

@@ -6,6 +6,7 @@
 // end well when its window is closed, and leave the player's files as they
 // were.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "support/DrivenProgram.h"
 #include "support/FileBytes.h"
 #include "support/GameFiles.h"
+#include "support/RunFolder.h"
 #include "support/ScratchDataHome.h"
 
 namespace {
@@ -85,14 +87,9 @@ class OddUserFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(kProgram)) << "build the jaxjetley target first";
-        runFolder = dataHome.scratch() + "/run";
-        fs::create_directories(runFolder);
         fs::create_directories(dataHome.userFolder());
-        for (const char* parts : {"Textures", "Audio"}) {
-            fs::create_directory_symlink(fs::absolute(parts), runFolder + "/" + parts);
-        }
-        settings.program = fs::absolute(kProgram).string();
-        settings.runFolder = runFolder;
+        settings.runFolder = dataHome.scratch() + "/run";
+        settings.program = RunFolder::make(settings.runFolder);
         settings.dataHome = dataHome.path();
         settings.errorsPath = dataHome.scratch() + "/errors.txt";
     }
@@ -153,7 +150,6 @@ protected:
     }
 
     ScratchDataHome dataHome;
-    std::string runFolder;
     DrivenProgram::Settings settings;
 };
 
@@ -273,13 +269,42 @@ TEST_F(OddUserFilesTest, AnUnreadableProfilesFileIsKeptAndItsSavedGamesAreLeftAl
         << "before: " << namesOf(expected) << "\nafter: " << namesOf(after);
 }
 
+// Whatever is handed to the user nobody must be reachable by it, wherever
+// the checkout lies: from a folder only root may enter (root's home, where
+// a clone often sits) the program is not started, and the test is told
+// what that user cannot reach rather than failing in some later step.
+TEST_F(OddUserFilesTest, AHandOverToNobodyOfWhatItCannotReachFailsTheTestNamingIt) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root runs the program as another user";
+    }
+    fs::permissions(dataHome.scratch(), fs::perms::owner_all);
+    settings.asNobody = true;
+
+    DrivenProgram program(settings);
+    ::testing::TestPartResultArray failures;
+    bool launched = true;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        launched = program.launch();
+    }
+    EXPECT_FALSE(launched);
+    EXPECT_FALSE(program.isRunning());
+    ASSERT_EQ(failures.size(), 1);
+    const std::string message = failures.GetTestPartResult(0).message();
+    for (const std::string& handed :
+         {settings.program, settings.runFolder + "/Textures/title.png", settings.dataHome}) {
+        EXPECT_NE(message.find(handed + "\n"), std::string::npos) << handed << "\n" << message;
+    }
+}
+
 // Where the user folder cannot be made, the log and every file go to the
 // working folder, and the log's first line says so.
 TEST_F(OddUserFilesTest, WithoutAUserFolderTheFilesGoToTheWorkingFolderAndTheLogSaysSo) {
     const std::string blocker = dataHome.scratch() + "/file";
     FileBytes::write(blocker, "not a folder");
     settings.dataHome = blocker + "/data";
-    settings.logFolder = runFolder;
+    settings.logFolder = settings.runFolder;
 
     DrivenProgram program(settings);
     runAndClose(program);
@@ -289,10 +314,10 @@ TEST_F(OddUserFilesTest, WithoutAUserFolderTheFilesGoToTheWorkingFolderAndTheLog
         firstLine.find("ERROR! The user data folder cannot be made: " + settings.dataHome +
                        "/Hollowpine/JaxJetley, the log and the game's files go to the working "
                        "folder instead: " +
-                       runFolder + "\n"),
+                       settings.runFolder + "\n"),
         std::string::npos)
         << log;
-    EXPECT_TRUE(fs::exists(runFolder + "/highscores.dat"));
+    EXPECT_TRUE(fs::exists(settings.runFolder + "/highscores.dat"));
     EXPECT_EQ(FileBytes::read(blocker), "not a folder");
 }
 
