@@ -76,6 +76,11 @@ bool ChildProcess::waitForExit(int timeoutMs, int* status) {
     }
 }
 
+bool ChildProcess::endsWell(int timeoutMs) {
+    int status = 0;
+    return waitForExit(timeoutMs, &status) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 std::vector<std::string> ChildProcess::environmentWith(const std::vector<std::string>& entries) {
     std::vector<std::string> result;
     for (char** variable = environ; *variable != nullptr; ++variable) {
@@ -92,6 +97,14 @@ std::vector<std::string> ChildProcess::environmentWith(const std::vector<std::st
     return result;
 }
 
+std::string ChildProcess::commandLine(const std::vector<std::string>& arguments) {
+    std::string line;
+    for (const std::string& word : arguments) {
+        line += (line.empty() ? "" : " ") + word;
+    }
+    return line;
+}
+
 std::string ChildProcess::outputOf(const std::vector<std::string>& arguments,
                                    const std::vector<std::string>& environment,
                                    const std::string& outputPath, int timeoutMs) {
@@ -99,10 +112,5 @@ std::string ChildProcess::outputOf(const std::vector<std::string>& arguments,
         "/bin/sh", "-c", "output=$1; shift; exec \"$@\" >\"$output\"", "sh", outputPath};
     command.insert(command.end(), arguments.begin(), arguments.end());
     ChildProcess program(command, environment);
-    int status = 0;
-    if (!program.waitForExit(timeoutMs, &status) || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-        return "";
-    }
-    return FileBytes::read(outputPath);
+    return program.endsWell(timeoutMs) ? FileBytes::read(outputPath) : "";
 }

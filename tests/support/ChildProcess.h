@@ -26,9 +26,14 @@ public:
     // Waits at most timeoutMs for the program to end; true when it ended,
     // with its wait status in *status.
     bool waitForExit(int timeoutMs, int* status);
+    // Waits at most timeoutMs for the program to end; true when it ended by
+    // itself with exit code 0.
+    bool endsWell(int timeoutMs);
 
     // This process's environment with the given entries replaced or added.
     static std::vector<std::string> environmentWith(const std::vector<std::string>& entries);
+    // The words of a command line joined by spaces, for a message.
+    static std::string commandLine(const std::vector<std::string>& arguments);
     // Runs the program to its end, at most timeoutMs, and gives what it
     // printed, through the file at outputPath; empty when it failed or did
     // not end in time.

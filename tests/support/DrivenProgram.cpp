@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "support/ChildProcess.h"
+#include "support/Deadline.h"
 #include "support/FileBytes.h"
 #include "support/GraphicsDriver.h"
 #include "support/OtherUser.h"
@@ -24,21 +25,21 @@ const char* const kWindowHelper = JJ_SOAK_WINDOW;
 const char* const kScreenSize = "1024x768";
 // Limits for a sanitizer build on a loaded machine; no result depends on
 // them unless the program or a helper hangs.
-const int kExitTimeoutMs = 60000;
+const auto kExitTimeout = std::chrono::seconds(60);
 const int kHelperTimeoutMs = 60000;
+// The longest the program may go without drawing before it counts as no
+// longer answering: a frame takes well under a second, but a loaded machine
+// can hold the program or the display back for many.
+const auto kDrawingTimeout = std::chrono::seconds(60);
 const auto kPoll = std::chrono::milliseconds(50);
 const int kViewHeight = 600;
 const int kKeyGapMs = 100;
-const char* const kSuppressions = "suppressions=";
+const std::string kSuppressions = "suppressions=";
+const std::string kSanitizerOptions = "SAN_OPTIONS";
 
-int millisecondsUntil(std::chrono::steady_clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
-}
-
-std::chrono::steady_clock::time_point after(int ms) {
-    return std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // The entries of a list such as a sanitizer's options or LD_PRELOAD.
@@ -49,12 +50,6 @@ std::vector<std::string> split(const std::string& list, char separator) {
         items.push_back(item);
     }
     return items;
-}
-
-bool isSanitizerOptions(const std::string& name) {
-    const std::string suffix = "SAN_OPTIONS";
-    return name.size() > suffix.size() &&
-           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // The folder and every entry below it.
@@ -74,17 +69,16 @@ DrivenProgram::~DrivenProgram() {
     display.reset();
 }
 
+std::string DrivenProgram::displayVariable() const {
+    return "DISPLAY=" + display->getName();
+}
+
 std::vector<std::string> DrivenProgram::displayEnvironment() const {
-    return ChildProcess::environmentWith({"DISPLAY=" + display->getName()});
+    return ChildProcess::environmentWith({displayVariable()});
 }
 
 bool DrivenProgram::launch() {
-    display = std::make_unique<PrivateDisplay>(kScreenSize, displayErrorsPath());
-    if (display->getName().empty()) {
-        return false;
-    }
     std::vector<std::string> entries = GraphicsDriver::childEnvironment();
-    entries.push_back("DISPLAY=" + display->getName());
     entries.push_back("SDL_AUDIODRIVER=dummy");
     entries.push_back("XDG_DATA_HOME=" + settings.dataHome);
     entries.insert(entries.end(), settings.environment.begin(), settings.environment.end());
@@ -100,36 +94,31 @@ bool DrivenProgram::launch() {
         command.insert(command.end(), asNobody.begin(), asNobody.end());
     }
     command.push_back(settings.program);
+
+    display = std::make_unique<PrivateDisplay>(kScreenSize, displayErrorsPath());
+    if (display->getName().empty()) {
+        return false;
+    }
+    environment.push_back(displayVariable());
     program = std::make_unique<ChildProcess>(command, environment, settings.runFolder);
     return program->isStarted();
 }
 
-bool DrivenProgram::handOverToNobody(std::vector<std::string>* environment) {
+bool DrivenProgram::handOverToNobody(std::vector<std::string>* environment) const {
     std::vector<std::string> handed = {settings.program, settings.dataHome};
     addTree(settings.runFolder, &handed);
     for (std::string& entry : *environment) {
         const size_t equals = entry.find('=');
         const std::string name = entry.substr(0, equals);
-        if (name == "LD_PRELOAD") {
-            const std::vector<std::string> libraries = split(entry.substr(equals + 1), ':');
+        const std::string value = entry.substr(equals + 1);
+        if (name == "HOME") {
+            entry = name + "=" + settings.dataHome;
+        } else if (name == "LD_PRELOAD") {
+            const std::vector<std::string> libraries = split(value, ':');
             handed.insert(handed.end(), libraries.begin(), libraries.end());
+        } else if (endsWith(name, kSanitizerOptions)) {
+            entry = name + "=" + withCopiedSuppressions(name, value, &handed);
         }
-        if (!isSanitizerOptions(name)) {
-            continue;
-        }
-        std::string options;
-        for (std::string option : split(entry.substr(equals + 1), ':')) {
-            if (option.rfind(kSuppressions, 0) == 0) {
-                const fs::path original = option.substr(std::string(kSuppressions).size());
-                const fs::path copy = fs::path(settings.runFolder) / original.filename();
-                fs::copy_file(original, copy, fs::copy_options::overwrite_existing);
-                fs::permissions(copy, fs::perms::others_read, fs::perm_options::add);
-                option = kSuppressions + copy.string();
-                handed.push_back(copy.string());
-            }
-            options += (options.empty() ? "" : ":") + option;
-        }
-        entry = name + "=" + options;
     }
     const std::string unreachable =
         OtherUser::unreachable(handed, settings.errorsPath + ".reachable");
@@ -142,11 +131,36 @@ bool DrivenProgram::handOverToNobody(std::vector<std::string>* environment) {
     return true;
 }
 
+std::string DrivenProgram::withCopiedSuppressions(const std::string& variable,
+                                                  const std::string& options,
+                                                  std::vector<std::string>* handed) const {
+    std::string result;
+    for (std::string option : split(options, ':')) {
+        if (option.rfind(kSuppressions, 0) == 0) {
+            const fs::path original = option.substr(kSuppressions.size());
+            const fs::path copy =
+                fs::path(settings.runFolder) / (variable + "-" + original.filename().string());
+            std::error_code error;
+            fs::copy_file(original, copy, fs::copy_options::overwrite_existing, error);
+            if (!error) {
+                fs::permissions(copy, fs::perms::others_read, fs::perm_options::add, error);
+            }
+            // A file that cannot be copied is handed as it is, and the check
+            // names it.
+            const std::string handedFile = error ? original.string() : copy.string();
+            option = kSuppressions + handedFile;
+            handed->push_back(handedFile);
+        }
+        result += (result.empty() ? "" : ":") + option;
+    }
+    return result;
+}
+
 bool DrivenProgram::waitForWindow() {
-    const auto deadline = after(kStepTimeoutMs);
+    const Deadline deadline{std::chrono::milliseconds(kStepTimeoutMs)};
     // Input goes in once the window shows and the main loop draws into it.
     while (!findWindow() || !isDrawing()) {
-        if (!isRunning() || std::chrono::steady_clock::now() > deadline) {
+        if (!isRunning() || deadline.hasPassed()) {
             return false;
         }
         std::this_thread::sleep_for(kPoll);
@@ -174,12 +188,12 @@ bool DrivenProgram::isRunning() {
 
 bool DrivenProgram::waitFor(const std::string& text, std::string (DrivenProgram::*read)() const,
                             int timeoutMs) {
-    const auto deadline = after(timeoutMs);
+    const Deadline deadline{std::chrono::milliseconds(timeoutMs)};
     for (;;) {
         if ((this->*read)().find(text) != std::string::npos) {
             return true;
         }
-        if (!isRunning() || std::chrono::steady_clock::now() > deadline) {
+        if (!isRunning() || deadline.hasPassed()) {
             return false;
         }
         std::this_thread::sleep_for(kPoll);
@@ -187,16 +201,13 @@ bool DrivenProgram::waitFor(const std::string& text, std::string (DrivenProgram:
 }
 
 bool DrivenProgram::isDrawing() {
-    const auto deadline = after(kDrawingTimeoutMs);
-    while (isRunning()) {
-        const int leftMs = millisecondsUntil(deadline);
-        if (leftMs == 0) {
-            return false;
-        }
-        // The helper waits whole seconds for the next frame; it gives up at
-        // once while the program shows no window.
-        const std::string seconds = std::to_string((leftMs + 999) / 1000);
-        if (runHelper({kWindowHelper, "draws", programPid(), seconds}, leftMs + kHelperTimeoutMs)) {
+    const Deadline deadline(kDrawingTimeout);
+    while (isRunning() && !deadline.hasPassed()) {
+        // The helper waits the seconds left for the next frame; it gives up
+        // at once while the program shows no window.
+        const int leftMs = deadline.millisecondsLeft();
+        if (runHelper({kWindowHelper, "draws", programPid(), std::to_string(leftMs / 1000.0)},
+                      leftMs + kHelperTimeoutMs)) {
             return true;
         }
         std::this_thread::sleep_for(kPoll);
@@ -205,9 +216,7 @@ bool DrivenProgram::isDrawing() {
 }
 
 bool DrivenProgram::runHelper(const std::vector<std::string>& arguments, int timeoutMs) const {
-    ChildProcess helper(arguments, displayEnvironment());
-    int status = 0;
-    return helper.waitForExit(timeoutMs, &status) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return ChildProcess(arguments, displayEnvironment()).endsWell(timeoutMs);
 }
 
 std::string DrivenProgram::helperOutput(const std::vector<std::string>& arguments) const {
@@ -219,11 +228,8 @@ void DrivenProgram::sendInput(const std::vector<std::string>& arguments, int las
     std::vector<std::string> command = {"xdotool"};
     command.insert(command.end(), arguments.begin(), arguments.end());
     if (!runHelper(command, lastsMs + kHelperTimeoutMs)) {
-        std::string words;
-        for (const std::string& word : command) {
-            words += word + " ";
-        }
-        ADD_FAILURE() << "The input did not reach the display: " << words;
+        ADD_FAILURE() << "The input did not reach the display: "
+                      << ChildProcess::commandLine(command);
     }
 }
 
@@ -249,8 +255,8 @@ void DrivenProgram::click(int x, int y) const {
 }
 
 bool DrivenProgram::sendClose() {
-    const auto deadline = after(kExitTimeoutMs);
-    while (isRunning() && std::chrono::steady_clock::now() < deadline) {
+    const Deadline deadline(kExitTimeout);
+    while (isRunning() && !deadline.hasPassed()) {
         // The window found last may have gone with a switch of full screen.
         if (runHelper({kWindowHelper, "close", windowId}, kHelperTimeoutMs)) {
             return true;
@@ -276,8 +282,8 @@ int DrivenProgram::terminate() {
 }
 
 int DrivenProgram::waitForExitCode() {
-    const auto deadline = after(kExitTimeoutMs);
-    while (isRunning() && std::chrono::steady_clock::now() < deadline) {
+    const Deadline deadline(kExitTimeout);
+    while (isRunning() && !deadline.hasPassed()) {
         std::this_thread::sleep_for(kPoll);
     }
     if (!ended || !WIFEXITED(exitStatus)) {

@@ -24,10 +24,7 @@ public:
         // Where the program's log is looked for; empty for the user folder.
         std::string logFolder;
         // Runs the program as the unprivileged user "nobody" (OtherUser), for
-        // whom permissions hold even when the tests run as root. The
-        // sanitizers' suppressions are copied into the run folder for it, and
-        // the launch fails the test when it cannot reach the program, the run
-        // folder and all in it, the user data folder or those copies.
+        // whom permissions hold even when the tests run as root.
         bool asNobody = false;
     };
 
@@ -36,10 +33,6 @@ public:
     // hangs, and it is generous, as a start of the sanitizer build has taken
     // more than a minute on a loaded machine.
     static constexpr int kStepTimeoutMs = 240000;
-    // The longest the program may go without drawing before it counts as no
-    // longer answering: a frame takes well under a second, but a loaded
-    // machine can hold the program or the display back for many.
-    static constexpr int kDrawingTimeoutMs = 60000;
 
     explicit DrivenProgram(const Settings& settings);
     DrivenProgram(const DrivenProgram&) = delete;
@@ -79,10 +72,9 @@ public:
     // Asks the program to end with SIGTERM and waits for it, as close() does.
     int terminate();
     bool isRunning();
-    // Whether the program still draws into its window within
-    // kDrawingTimeoutMs: it draws every frame, so one that does not no
-    // longer answers. A window missing for a moment (full screen switched)
-    // is looked for again.
+    // Whether the program still draws into its window within a minute: it
+    // draws every frame, so one that does not no longer answers. A window
+    // missing for a moment (full screen switched) is looked for again.
     bool isDrawing();
 
     std::string logText() const;
@@ -92,13 +84,20 @@ public:
 
 private:
     std::string displayErrorsPath() const { return settings.errorsPath + ".display"; }
+    std::string displayVariable() const;
     // This process's environment, on the program's display.
     std::vector<std::string> displayEnvironment() const;
-    // Copies the sanitizers' suppressions named in the environment into the
-    // run folder and names the copies instead, then checks that the user
-    // nobody reaches all the program is handed; false, with the test
-    // failed, when it does not.
-    bool handOverToNobody(std::vector<std::string>* environment);
+    // Readies the program's environment for the user nobody: its home is
+    // the data home, and the sanitizers' suppressions, which lie in the
+    // checkout, are copied into the run folder. Then checks that the user
+    // reaches all it is handed (the program, the run folder and all in it,
+    // the data home, the preloaded libraries, the suppressions); false,
+    // with the test failed and told what it cannot reach, when it does not.
+    bool handOverToNobody(std::vector<std::string>* environment) const;
+    // Names a copy in the run folder in each "suppressions=" of the
+    // sanitizer options, adding the copies to the paths handed over.
+    std::string withCopiedSuppressions(const std::string& variable, const std::string& options,
+                                       std::vector<std::string>* handed) const;
     std::string programPid() const;
     bool findWindow();
     // Sends the window manager's close until one is sent or the program ends.

@@ -11,15 +11,16 @@ namespace {
 const char* const kNobody = "65534";
 const int kCheckTimeoutMs = 60000;
 // Ends the answer of a check that ran to its end.
-const std::string kChecked = "checked\n";
+const std::string kChecked = "checked";
 
 // Takes the paths in pairs, what the user must do ("read", or "run" for a
 // file it must also run or a folder it must also enter) and the path, and
 // prints each path the user cannot use so; then the end mark.
-const char* const kCheckScript =
+const std::string kCheckScript =
     "while [ $# -gt 1 ]; do"
     " test -r \"$2\" && { [ \"$1\" = read ] || test -x \"$2\"; } || echo \"$2\"; shift 2;"
-    " done; echo checked";
+    " done; echo " +
+    kChecked;
 
 // A folder is entered and a program run: a file its owner may run.
 bool isEnteredOrRun(const fs::path& path) {
@@ -47,11 +48,13 @@ std::string unreachable(const std::vector<std::string>& paths, const std::string
     }
     const std::string answer = ChildProcess::outputOf(arguments, ChildProcess::environmentWith({}),
                                                       answerPath, kCheckTimeoutMs);
-    if (answer.size() < kChecked.size() ||
-        answer.compare(answer.size() - kChecked.size(), kChecked.size(), kChecked) != 0) {
-        return "(the check could not run as the user nobody: " + answer + ")\n";
+    const std::string end = kChecked + "\n";
+    if (answer.size() < end.size() ||
+        answer.compare(answer.size() - end.size(), end.size(), end) != 0) {
+        return "(the check could not run as the user nobody, through " +
+               ChildProcess::commandLine(command()) + ")\n";
     }
-    return answer.substr(0, answer.size() - kChecked.size());
+    return answer.substr(0, answer.size() - end.size());
 }
 
 }  // namespace OtherUser

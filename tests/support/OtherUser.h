@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-// The unprivileged user "nobody", as whom a test runs the program when the
-// tests run as root, for whom no permission holds. Whatever a test hands
-// that user (the program, its run folder, the user data folder, the
-// sanitizers' files) must be reachable by it wherever the checkout lies,
-// and root's home folder, where a clone often sits, admits no other user.
+// The unprivileged user "nobody". Root passes every permission check, so a
+// test run as root that needs permissions to hold runs the program as this
+// user. Whatever it hands the user (the program, its run folder, the user
+// data folder, the sanitizers' files) must be reachable by it wherever the
+// checkout lies, and root's home folder, where a clone often sits, admits
+// no other user.
 namespace OtherUser {
 
 // The words that run the command after them as the other user.

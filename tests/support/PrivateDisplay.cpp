@@ -2,34 +2,38 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <thread>
 #include <vector>
 
 #include "support/ChildProcess.h"
+#include "support/Deadline.h"
 
 namespace {
 
 // A server with its GL extension takes well under a second to start; many
 // started at once on a loaded two-core machine take far longer.
 const auto kStartTimeout = std::chrono::seconds(120);
+const auto kRetryPause = std::chrono::seconds(1);
 const int kStopTimeoutMs = 30000;
-
-int millisecondsUntil(std::chrono::steady_clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
-}
+// The shell's exit codes for a server it cannot find or run.
+const int kCannotRun = 126;
 
 }  // namespace
 
 PrivateDisplay::PrivateDisplay(const std::string& size, const std::string& errorsPath) {
-    const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
-    while (millisecondsUntil(deadline) > 0 &&
-           !start(size, errorsPath, millisecondsUntil(deadline))) {
+    const Deadline deadline(kStartTimeout);
+    while (!start(size, errorsPath, deadline.millisecondsLeft())) {
+        const bool mayRetry = !cannotRun() && !deadline.hasPassed();
         stop();
+        if (!mayRetry) {
+            return;
+        }
+        std::this_thread::sleep_for(kRetryPause);
     }
 }
 
@@ -39,28 +43,30 @@ PrivateDisplay::~PrivateDisplay() {
 
 bool PrivateDisplay::start(const std::string& size, const std::string& errorsPath, int timeoutMs) {
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
         return false;
     }
-    fcntl(pipeEnds[0], F_SETFD, FD_CLOEXEC);
     numberPipe = pipeEnds[0];
-    // The shell appends the server's messages to the errors file, if any.
+    // The server writes to the other end, which it must inherit; the shell
+    // appends the server's messages to the errors file, if any.
+    fcntl(pipeEnds[1], F_SETFD, 0);
     server = std::make_unique<ChildProcess>(
-        std::vector<std::string>{
-            "/bin/sh", "-c",
-            "errors=$1; shift; [ -z \"$errors\" ] || exec 2>>\"$errors\"; exec \"$@\"", "sh",
-            errorsPath, "Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0",
-            size + "x24", "+extension", "GLX", "-nolisten", "tcp", "-noreset"},
+        std::vector<std::string>{"/bin/sh", "-c",
+                                 "errors=$1; shift; [ -z \"$errors\" ] || exec 2>>\"$errors\"; "
+                                 "exec \"$@\"",
+                                 "sh", errorsPath, "Xvfb", "-displayfd",
+                                 std::to_string(pipeEnds[1]), "-screen", "0", size + "x24",
+                                 "+extension", "GLX", "-nolisten", "tcp", "-noreset"},
         ChildProcess::environmentWith({}));
     close(pipeEnds[1]);
 
     // The number and a line feed come once the server listens; the pipe
     // ends at once when the server exits.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const Deadline deadline{std::chrono::milliseconds(timeoutMs)};
     std::string number;
     pollfd ready = {numberPipe, POLLIN, 0};
     char c = 0;
-    while (poll(&ready, 1, millisecondsUntil(deadline)) == 1 && read(numberPipe, &c, 1) == 1) {
+    while (poll(&ready, 1, deadline.millisecondsLeft()) == 1 && read(numberPipe, &c, 1) == 1) {
         if (c == '\n') {
             name = ":" + number;
             return true;
@@ -68,6 +74,13 @@ bool PrivateDisplay::start(const std::string& size, const std::string& errorsPat
         number.push_back(c);
     }
     return false;
+}
+
+bool PrivateDisplay::cannotRun() {
+    int status = 0;
+    return server == nullptr || !server->isStarted() ||
+           (server->waitForExit(0, &status) && WIFEXITED(status) &&
+            WEXITSTATUS(status) >= kCannotRun);
 }
 
 void PrivateDisplay::stop() {

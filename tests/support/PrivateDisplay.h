@@ -9,7 +9,8 @@ class ChildProcess;
 // picks a free display number itself and says which once it takes
 // connections, so nothing has to probe it. Servers started at the same
 // moment may race for one number; the loser exits and another is started,
-// until a deadline generous for a loaded machine.
+// until a deadline generous for a loaded machine. A server that cannot be
+// run at all is not tried again.
 class PrivateDisplay {
 public:
     // A screen of the size ("1024x768") at 24 bits a pixel. The server's
@@ -27,6 +28,9 @@ private:
     // Starts a server and reads its number, at most timeoutMs; false when
     // the server ended (it lost a race) or said nothing in time.
     bool start(const std::string& size, const std::string& errorsPath, int timeoutMs);
+    // Whether the last server failed to start, or was not found or could
+    // not be run.
+    bool cannotRun();
     void stop();
 
     std::unique_ptr<ChildProcess> server;

@@ -15,6 +15,7 @@
 #include "Base/Gph/GphWindow.h"
 #include "Base/Shp/ShpCoord.h"
 #include "Base/UserPaths.h"
+#include "support/Deadline.h"
 
 namespace {
 const int kDepth = 24;
@@ -29,8 +30,8 @@ const char* const kIconFile = "./Textures/iconwin.bmp";
 // checker can still name (and ignore) the driver's own allocations.
 std::unique_ptr<GphWindow> openedWindow;
 
-// A virtual display busy with many test processes at once may turn a
-// connection away; it is tried again for up to a minute.
+// A display on a loaded machine may be slow to take a connection; it is
+// tried again for up to a minute.
 const auto kConnectTimeout = std::chrono::seconds(60);
 const Uint32 kConnectPauseMs = 100;
 
@@ -45,9 +46,9 @@ void ignoreTheDisplaysPointer() {
 }
 
 bool startVideo() {
-    const auto deadline = std::chrono::steady_clock::now() + kConnectTimeout;
+    const Deadline deadline(kConnectTimeout);
     while (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
+        if (deadline.hasPassed()) {
             return false;
         }
         SDL_Delay(kConnectPauseMs);

@@ -13,7 +13,11 @@ bool send() {
     }
     info.info.x11.lock_func();
     Display* display = info.info.x11.display;
-    const Window window = info.info.x11.wmwindow;
+    // Classic SDL names the window the window manager sees apart from the
+    // one it draws in; sdl12-compat has one window and leaves the other 0,
+    // which as a destination means whatever window lies under the pointer.
+    const Window window =
+        info.info.x11.wmwindow != 0 ? info.info.x11.wmwindow : info.info.x11.window;
     XEvent event = {};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;

@@ -47,16 +47,14 @@ bool hasSanitizerReport(const std::string& errors) {
     return false;
 }
 
-// The real program started from a run folder of its own, a copy of the
-// build's run folder made of links, from which a test takes parts away; the
-// build's own Textures/ and Audio/ stay whole.
+// The real program started from a run folder of its own (RunFolder), from
+// which a test removes parts.
 class MissingPartsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(kProgram)) << "build the jaxjetley target first";
-        runFolder = dataHome.scratch() + "/run";
-        settings.program = RunFolder::make(runFolder);
-        settings.runFolder = runFolder;
+        settings.runFolder = dataHome.scratch() + "/run";
+        settings.program = RunFolder::make(settings.runFolder);
         settings.dataHome = dataHome.path();
         settings.errorsPath = dataHome.scratch() + "/errors.txt";
     }
@@ -66,14 +64,14 @@ protected:
     std::vector<std::string> remove(const std::string& folder,
                                     const std::function<bool(const std::string&)>& chosen) const {
         std::vector<std::string> removed;
-        for (const auto& entry : fs::directory_iterator(runFolder + "/" + folder)) {
+        for (const auto& entry : fs::directory_iterator(settings.runFolder + "/" + folder)) {
             const std::string name = entry.path().filename().string();
             if (chosen(name)) {
                 removed.push_back(name);
             }
         }
         for (const std::string& name : removed) {
-            fs::remove(runFolder + "/" + folder + "/" + name);
+            fs::remove(settings.runFolder + "/" + folder + "/" + name);
         }
         return removed;
     }
@@ -119,7 +117,6 @@ protected:
     }
 
     ScratchDataHome dataHome;
-    std::string runFolder;
     DrivenProgram::Settings settings;
 };
 
@@ -143,7 +140,7 @@ const char* const kSoundMissing = "Failed to read sound: ./Audio/";
 const char* const kMusicMissing = "Couldn't open './Audio/";
 
 TEST_F(MissingPartsTest, WithoutPicturesTheGameRunsAndNamesEachMissingOne) {
-    fs::remove_all(runFolder + "/" + kPictures);
+    fs::remove_all(settings.runFolder + "/" + kPictures);
     DrivenProgram program(settings);
     playAndClose(program);
     const std::string log = program.logText();
@@ -168,7 +165,7 @@ TEST_F(MissingPartsTest, WithHalfThePicturesTheGameRunsAndNamesOnlyMissingOnes) 
 }
 
 TEST_F(MissingPartsTest, WithoutSoundsTheGameRunsAndNamesThem) {
-    fs::remove_all(runFolder + "/" + kSounds);
+    fs::remove_all(settings.runFolder + "/" + kSounds);
     DrivenProgram program(settings);
     playAndClose(program);
     const std::string log = program.logText();

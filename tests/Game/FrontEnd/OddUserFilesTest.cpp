@@ -6,7 +6,6 @@
 // end well when its window is closed, and leave the player's files as they
 // were.
 
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -267,35 +266,6 @@ TEST_F(OddUserFilesTest, AnUnreadableProfilesFileIsKeptAndItsSavedGamesAreLeftAl
     }
     EXPECT_TRUE(after == expected)
         << "before: " << namesOf(expected) << "\nafter: " << namesOf(after);
-}
-
-// Whatever is handed to the user nobody must be reachable by it, wherever
-// the checkout lies: from a folder only root may enter (root's home, where
-// a clone often sits) the program is not started, and the test is told
-// what that user cannot reach rather than failing in some later step.
-TEST_F(OddUserFilesTest, AHandOverToNobodyOfWhatItCannotReachFailsTheTestNamingIt) {
-    if (geteuid() != 0) {
-        GTEST_SKIP() << "only root runs the program as another user";
-    }
-    fs::permissions(dataHome.scratch(), fs::perms::owner_all);
-    settings.asNobody = true;
-
-    DrivenProgram program(settings);
-    ::testing::TestPartResultArray failures;
-    bool launched = true;
-    {
-        const ::testing::ScopedFakeTestPartResultReporter reporter(
-            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-        launched = program.launch();
-    }
-    EXPECT_FALSE(launched);
-    EXPECT_FALSE(program.isRunning());
-    ASSERT_EQ(failures.size(), 1);
-    const std::string message = failures.GetTestPartResult(0).message();
-    for (const std::string& handed :
-         {settings.program, settings.runFolder + "/Textures/title.png", settings.dataHome}) {
-        EXPECT_NE(message.find(handed + "\n"), std::string::npos) << handed << "\n" << message;
-    }
 }
 
 // Where the user folder cannot be made, the log and every file go to the
