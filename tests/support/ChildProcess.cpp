@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "support/Deadline.h"
 #include "support/FileBytes.h"
 
 extern char** environ;
@@ -63,13 +64,13 @@ bool ChildProcess::waitForExit(int timeoutMs, int* status) {
     if (!isStarted() || reaped) {
         return false;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const Deadline deadline{std::chrono::milliseconds(timeoutMs)};
     for (;;) {
         if (waitpid(pid, status, WNOHANG) == pid) {
             reaped = true;
             return true;
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
+        if (deadline.hasPassed()) {
             return false;
         }
         std::this_thread::sleep_for(kPollInterval);

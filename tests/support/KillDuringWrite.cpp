@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/ChildProcess.h"
+#include "support/Deadline.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ const int kExitFewerSteps = 3;
 // Generous limits for a sanitizer build on a loaded machine: the writer
 // opens a window, as the program does, whose start there has taken more
 // than a minute. No result depends on them unless the writer hangs.
-const int kWriteTimeoutMs = 240000;
-const auto kReadyTimeout = std::chrono::seconds(240);
+const auto kWriterTimeout = std::chrono::minutes(4);
+const int kWriterTimeoutMs = std::chrono::milliseconds(kWriterTimeout).count();
 const auto kReadyPoll = std::chrono::milliseconds(2);
 // The kills at random moments of the usual run.
 const int kUsualMoments = 3;
@@ -48,7 +49,7 @@ int KillDuringWrite::run(const std::string& state, const std::string& step) cons
     }
     ChildProcess writer(arguments, ChildProcess::environmentWith({"XDG_DATA_HOME=" + dataHome}));
     int status = 0;
-    if (!writer.isStarted() || !writer.waitForExit(kWriteTimeoutMs, &status)) {
+    if (!writer.isStarted() || !writer.waitForExit(kWriterTimeoutMs, &status)) {
         return -1;
     }
     return status;
@@ -78,15 +79,15 @@ bool KillDuringWrite::killWhileWriting(int pauseMicroseconds) const {
     if (!writer.isStarted()) {
         return false;
     }
-    const auto deadline = std::chrono::steady_clock::now() + kReadyTimeout;
+    const Deadline deadline(kWriterTimeout);
     int status = 0;
     while (!std::filesystem::exists(ready)) {
-        if (std::chrono::steady_clock::now() > deadline || writer.waitForExit(0, &status)) {
+        if (deadline.hasPassed() || writer.waitForExit(0, &status)) {
             return false;
         }
         std::this_thread::sleep_for(kReadyPoll);
     }
     std::this_thread::sleep_for(std::chrono::microseconds(pauseMicroseconds));
     writer.sendSignal(SIGKILL);
-    return writer.waitForExit(kWriteTimeoutMs, &status) && killedBySigkill(status);
+    return writer.waitForExit(kWriterTimeoutMs, &status) && killedBySigkill(status);
 }

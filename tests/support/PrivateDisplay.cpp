@@ -27,7 +27,7 @@ const int kCannotRun = 126;
 
 PrivateDisplay::PrivateDisplay(const std::string& size, const std::string& errorsPath) {
     const Deadline deadline(kStartTimeout);
-    while (!start(size, errorsPath, deadline.millisecondsLeft())) {
+    while (!start(size, errorsPath, deadline)) {
         const bool mayRetry = !cannotRun() && !deadline.hasPassed();
         stop();
         if (!mayRetry) {
@@ -41,15 +41,16 @@ PrivateDisplay::~PrivateDisplay() {
     stop();
 }
 
-bool PrivateDisplay::start(const std::string& size, const std::string& errorsPath, int timeoutMs) {
+bool PrivateDisplay::start(const std::string& size, const std::string& errorsPath,
+                           const Deadline& deadline) {
     int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
+    if (pipe(pipeEnds) != 0) {
         return false;
     }
+    // The server inherits the end it writes to; the shell appends the
+    // server's messages to the errors file, if any.
     numberPipe = pipeEnds[0];
-    // The server writes to the other end, which it must inherit; the shell
-    // appends the server's messages to the errors file, if any.
-    fcntl(pipeEnds[1], F_SETFD, 0);
+    fcntl(numberPipe, F_SETFD, FD_CLOEXEC);
     server = std::make_unique<ChildProcess>(
         std::vector<std::string>{"/bin/sh", "-c",
                                  "errors=$1; shift; [ -z \"$errors\" ] || exec 2>>\"$errors\"; "
@@ -62,7 +63,6 @@ bool PrivateDisplay::start(const std::string& size, const std::string& errorsPat
 
     // The number and a line feed come once the server listens; the pipe
     // ends at once when the server exits.
-    const Deadline deadline{std::chrono::milliseconds(timeoutMs)};
     std::string number;
     pollfd ready = {numberPipe, POLLIN, 0};
     char c = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 class ChildProcess;
+class Deadline;
 
 // A virtual X display of its own for the life of the object. The server
 // picks a free display number itself and says which once it takes
@@ -25,9 +26,9 @@ public:
     const std::string& getName() const { return name; }
 
 private:
-    // Starts a server and reads its number, at most timeoutMs; false when
+    // Starts a server and reads its number before the deadline; false when
     // the server ended (it lost a race) or said nothing in time.
-    bool start(const std::string& size, const std::string& errorsPath, int timeoutMs);
+    bool start(const std::string& size, const std::string& errorsPath, const Deadline& deadline);
     // Whether the last server failed to start, or was not found or could
     // not be run.
     bool cannotRun();

@@ -12,6 +12,7 @@
 #include "Base/Gph/GphWindow.h"
 #include "Base/Shp/ShpCoord.h"
 #include "RecordingWindow.h"
+#include "support/Deadline.h"
 #include "support/SdlEvents.h"
 #include "support/TestWindow.h"
 #include "support/WindowManagerClose.h"
@@ -270,13 +271,10 @@ public:
     bool gaveUp = false;
 
 protected:
-    void onInit() override {
-        adoptWindow(TestWindow::handOver());
-        giveUpAt = std::chrono::steady_clock::now() + kGiveUpAfter;
-    }
+    void onInit() override { adoptWindow(TestWindow::handOver()); }
     bool getMinFrameTime(unsigned* ms) override {
         (void)ms;
-        if (std::chrono::steady_clock::now() > giveUpAt) {
+        if (giveUpAt.hasPassed()) {
             gaveUp = true;
             quit();
         }
@@ -284,7 +282,7 @@ protected:
     }
 
 private:
-    std::chrono::steady_clock::time_point giveUpAt;
+    const Deadline giveUpAt{kGiveUpAfter};
 };
 
 // SDL drops events that arrive while its queue is full; on a busy machine
